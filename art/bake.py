@@ -1,0 +1,22 @@
+"""Bakes assets/ from the recipes in this folder: `./run art [NAME [PIECE...]]`.
+
+A recipe is a folder with a bake.py whose `bake(pieces)` writes its assets. `pieces` narrows the work
+to the named ones; an empty list means all of them.
+"""
+
+import importlib
+import sys
+from pathlib import Path
+
+
+def main(arguments):
+    recipes = sorted(path.parent.name for path in Path(__file__).parent.glob("*/bake.py"))
+    if arguments and arguments[0] not in recipes:
+        sys.exit(f"No recipe '{arguments[0]}'. There are: {', '.join(recipes)}")
+    for name in arguments[:1] or recipes:
+        print(f"Baking {name}", flush=True)
+        importlib.import_module(f"{name}.bake").bake(arguments[1:])
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
