@@ -1,0 +1,47 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace mg {
+
+/// Where the game's printed lines go, and the error hook that every call-back runs under.
+class Log {
+public:
+    enum class Level { Debug, Error };
+    using Sink = std::function<void(Level, std::string_view)>;
+
+    explicit Log(Sink sink) : sink_(std::move(sink)) {}
+
+    /// A sink that writes errors to standard error, and debug lines too when `verbose`.
+    static Sink terminal(bool verbose);
+
+    /// A line for developers, which players do not see.
+    void debug(std::string_view line) const { sink_(Level::Debug, line); }
+
+    /// A line that always shows: something went wrong and was worked around.
+    void error(std::string_view line) const { sink_(Level::Error, line); }
+
+    /// The error hook: prints the text and the stack trace between two rules.
+    void report(const std::exception& exception);
+
+    /// How often the error hook has run.
+    int reportCount() const { return reportCount_; }
+
+    /// Runs a call-back; an exception ends it and is reported, and the caller goes on.
+    template <typename Callback>
+    void guard(Callback&& callback) {
+        try {
+            callback();
+        } catch (const std::exception& exception) {
+            report(exception);
+        }
+    }
+
+private:
+    Sink sink_;
+    int reportCount_ = 0;
+};
+
+}  // namespace mg

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace mg {
+
+/// A picture as the engine knows it: where it comes from and how large it is. Its pixels are the renderer's
+/// business, so a game that is stepped but never drawn decodes nothing.
+class Texture final {
+public:
+    /// Whatever a renderer keeps for a texture; it ends with the texture.
+    struct Residence {
+        virtual ~Residence() = default;
+    };
+
+    /// A picture file, or with an empty path a canvas for Renderer::drawInto.
+    Texture(std::string path, Size pixelSize, double density)
+        : path_(std::move(path)), pixelSize_(pixelSize), density_(density) {}
+
+    const std::string& path() const { return path_; }
+    Size pixelSize() const { return pixelSize_; }
+    /// File pixels per design pixel.
+    double density() const { return density_; }
+    /// The size in design pixels.
+    Size size() const { return {pixelSize_.width / density_, pixelSize_.height / density_}; }
+
+    mutable std::unique_ptr<Residence> residence;
+
+private:
+    std::string path_;
+    Size pixelSize_;
+    double density_;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace mg
