@@ -2,8 +2,7 @@
 
 namespace mg {
 
-TotalData::TotalData() = default;
-
-void TotalData::localize(const Strings& /*strings*/) {}
+TotalData::TotalData(const BuildFlags& buildFlags, Links buildLinks)
+    : flags(buildFlags), links(std::move(buildLinks)) {}
 
 }  // namespace mg

@@ -1,6 +1,19 @@
 #pragma once
 
 #include "data/Table.h"
+#include "data/config/BuildSettings.h"
+#include "data/config/Globals.h"
+#include "data/config/Goals.h"
+#include "data/config/Guns.h"
+#include "data/config/Items.h"
+#include "data/config/Levels.h"
+#include "data/config/MapPages.h"
+#include "data/config/Offers.h"
+#include "data/config/Partners.h"
+#include "data/config/Purchases.h"
+#include "data/config/Rewards.h"
+#include "data/config/Shops.h"
+#include "data/config/Tutorial.h"
 
 namespace mg {
 
@@ -11,12 +24,43 @@ class Strings;
 class TotalData final {
 public:
     /// Builds every table. The display texts stay empty until localize() has run.
-    TotalData();
+    explicit TotalData(const BuildFlags& buildFlags = {}, Links buildLinks = {});
 
     /// Fills every display text from the string id in its `Language...` twin, in the current language.
     void localize(const Strings& strings);
 
+    /// The one row of game-wide settings.
+    const GlobalConfig& global() const { return data_globalConfigs.at(1); }
+
+    BuildFlags flags;
+    Links links;
+
+    // The purchase catalogue by pay id. It comes first, since the other tables take their real-money prices from it.
+    Table<Product> table_stopDatastringcharging = makeProducts();
+    Table<GamePayConfig> GamePay = makeGamePayConfigs(table_stopDatastringcharging);
+
     // The configuration tables.
+    Table<GlobalConfig> data_globalConfigs{GlobalConfig{}};
+    Table<ItemConfig> data_itemConfigs = makeItemConfigs();
+    Table<GunConfig> data_gunConfigs = makeGunConfigs();
+    Table<ArmorConfig> data_armorConfigs = makeArmorConfigs();
+    Table<PartnerConfig> data_partnerConfigs = makePartnerConfigs();
+    Table<LevelConfig> data_levelConfigs = makeLevelConfigs();
+    Table<ShopConfig> data_shopEquipConfigs = makeShopEquipConfigs();
+    Table<ShopConfig> data_shopRaidConfigs = makeShopRaidConfigs();
+    Table<ShopConfig> data_shopGoldConfigs = makeShopGoldConfigs(table_stopDatastringcharging);
+    Table<ShopConfig> data_shopMoneyConfigs = makeShopMoneyConfigs();
+    Table<FirstConfig> data_firstConfigs = makeFirstConfigs(table_stopDatastringcharging);
+    Table<LostConfig> data_lostConfigs = makeLostConfigs(table_stopDatastringcharging);
+    Table<OverseasConfig> data_overseasConfigs = makeOverseasConfigs(links);
+    Table<LuckConfig> data_luckConfigs = makeLuckConfigs();
+    Table<EverydayConfig> data_everydayConfigs = makeEverydayConfigs();
+    Table<MissionConfig> data_missionConfigs = makeMissionConfigs();
+    Table<AchievementConfig> data_achievementConfigs = makeAchievementConfigs(data_gunConfigs);
+    Table<MapConfig> data_mapConfigs = makeMapConfigs();
+    Table<NewHandStepConfig> data_newHandStepConfigs = makeNewHandStepConfigs();
+    Table<NewHandConfig> data_newHandConfigs = makeNewHandConfigs();
+    Table<TipsConfig> data_tipsConfigs = makeTipsConfigs();
 
     // The monster and raid catalogues.
 };

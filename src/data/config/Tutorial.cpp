@@ -1,0 +1,113 @@
+#include "data/config/Tutorial.h"
+
+#include <optional>
+
+namespace mg {
+
+namespace {
+
+struct Highlight {
+    Rect area;
+    HandSide hand;
+    std::optional<Vec2> textCorner{};
+};
+
+NewHandConfig page(int id, int text, std::initializer_list<Highlight> highlights) {
+    NewHandConfig config{.id = id, .Languageinfo = text};
+    for (const Highlight& highlight : highlights) {
+        config.area.push_back(highlight.area);
+        config.arrow.push_back(highlight.hand);
+        if (highlight.textCorner) config.frame.push_back(*highlight.textCorner);
+    }
+    return config;
+}
+
+}  // namespace
+
+std::string windowName(TutorialWindow window) {
+    switch (window) {
+        case TutorialWindow::Menu: return "Menu";
+        case TutorialWindow::Weapons:
+        case TutorialWindow::WeaponsAgain: return "CWq";
+        case TutorialWindow::Briefing: return "CTask";
+        case TutorialWindow::Loadout: return "CGetready";
+        case TutorialWindow::Fight: return "CGame";
+        case TutorialWindow::Mercenary: return "Mercenary";
+        case TutorialWindow::Pause: return "CPause";
+    }
+    return {};
+}
+
+Table<NewHandStepConfig> makeNewHandStepConfigs() {
+    using enum TutorialWindow;
+    using enum TutorialTest;
+    // clang-format off
+    return {
+        {1, Menu, {{AlwaysToo}, {Always}}},
+        {2, Weapons, {{AlwaysToo}, {Always}}},
+        {3, Menu, {{Always}}},
+        {4, Briefing, {{Always}}},
+        {5, Loadout, {{Always}}, TutorialStart::Nothing, TutorialEnd::ResumeAndWatch},
+        {6, Fight, {{Always}, {SecondsAtLeast, 2}}, TutorialStart::PauseWithPicture, TutorialEnd::ResumeAndWatch},
+        {7, Fight, {{Always}, {MagazineAtMost, 10}}, TutorialStart::Pause},
+        {8, Pause, {{Always}}, TutorialStart::Nothing, TutorialEnd::HidePauseResumeAndWatch},
+        {9, Fight, {{Always}, {SecondsAtLeast, 15}}, TutorialStart::Pause, TutorialEnd::Resume},
+        {10, Fight, {{Always}}},
+        {11, Menu, {{LastResult, 0}, {Always}, {Checkpoint, 2}}},
+        {12, Weapons, {{Always}}},
+        {13, Menu, {{LastResult, 0}, {Always}, {Checkpoint, 4}}},
+        {14, Weapons, {{Always}, {Checkpoint, 4}}},
+        {15, Menu, {{LastResult, 0}, {Always}, {Checkpoint, 7}}},
+        {16, Menu, {{LastResult, 0}, {Always}, {Checkpoint, 8}}},
+        {17, Menu, {{LastResult, 0}, {Always}, {Checkpoint, 12}}},
+        {18, Menu, {{LastResult, 0}, {Always}, {Checkpoint, 15}}},
+        {19, Menu, {{LastResult, 1}, {Always}, {Checkpoint, 20}}},
+        {20, Menu, {{PlayerLevel, 5}, {Always}}},
+        {21, Mercenary, {{PlayerLevel, 5}, {Always}}},
+        {22, Loadout, {{PlayerLevel, 6}, {Always}}},
+    };
+    // clang-format on
+}
+
+Table<NewHandConfig> makeNewHandConfigs() {
+    using enum HandSide;
+    // clang-format off
+    return {
+        page(1, 101, {{{35, 45, 130, 130}, Right, Vec2{250, 230}}}),
+        page(2, 102, {{{20, 385, 307, 135}, Right, Vec2{420, 510}},
+                      {{757, 15, 343, 99}, Left, Vec2{300, 220}},
+                      {{765, 160, 335, 112}, Left, Vec2{300, 260}},
+                      {{760, 83, 348, 80}, Left, Vec2{300, 250}},
+                      {{320, 134, 172, 75}, Left, Vec2{600, 240}},
+                      {{5, 542, 130, 100}, Right}}),
+        page(3, 103, {{{815, 349, 100, 100}, Right, Vec2{500, 280}}}),
+        page(4, 104, {{{690, 85, 190, 90}, Right, Vec2{200, 260}}}),
+        page(5, 105, {{{755, 2, 355, 95}, Left, Vec2{310, 210}}}),
+        page(6, 106, {{{5, 5, 380, 380}, Right, Vec2{470, 220}},
+                      {{891, 75, 160, 160}, Left, Vec2{300, 220}}}),
+        page(7, 107, {{{870, 470, 261, 164}, Bottom, Vec2{700, 410}},
+                      {{1037, 227, 80, 80}, Left, Vec2{630, 230}},
+                      {{5, 550, 85, 85}, Bottom, Vec2{50, 510}}}),
+        page(8, 126, {{{300, 225, 490, 80}, Right, Vec2{500, 200}}}),
+        page(9, 108, {{{715, 65, 80, 80}, Top, Vec2{300, 220}}}),
+        page(10, 109, {{{612, 67, 80, 80}, Top, Vec2{100, 220}}}),
+        page(11, 110, {{{35, 45, 130, 130}, Left, Vec2{250, 230}}}),
+        page(12, 111, {{{750, 160, 365, 112}, Left, Vec2{300, 260}}}),
+        page(13, 112, {{{35, 45, 130, 130}, Left, Vec2{250, 230}}}),
+        page(14, 113, {{{21, 261, 300, 123}, Left, Vec2{420, 410}},
+                       {{757, 5, 343, 109}, Left, Vec2{300, 220}},
+                       {{759, 83, 358, 80}, Left, Vec2{300, 250}}}),
+        page(15, 114, {{{968, 398, 130, 130}, Left, Vec2{420, 540}}}),
+        page(16, 115, {{{35, 45, 130, 130}, Left, Vec2{250, 230}}}),
+        page(17, 116, {{{35, 45, 130, 130}, Left, Vec2{250, 230}}}),
+        page(18, 117, {{{35, 45, 130, 130}, Left, Vec2{250, 230}}}),
+        page(19, 118, {{{35, 45, 130, 130}, Left, Vec2{250, 230}}}),
+        page(20, 119, {{{25, 222, 130, 130}, Right, Vec2{270, 350}}}),
+        page(21, 120, {{{90, 2, 340, 95}, Top, Vec2{540, 210}},
+                       {{690, 2, 340, 95}, Top, Vec2{260, 210}}}),
+        page(22, 121, {{{735, 120, 181, 80}, Top, Vec2{430, 400}}}),
+    };
+    // clang-format on
+}
+
+}  // namespace mg
