@@ -24,6 +24,12 @@ void TotalData::localize(const Strings& strings) {
     for (auto& row : data_mapConfigs) row.name = strings.text(row.Languagename);
     for (auto& row : data_newHandConfigs) row.info = List(strings.list(row.Languageinfo));
     for (auto& row : data_tipsConfigs) row.info = strings.text(row.Languageinfo);
+    for (auto* raids : {&data_raidConfigs, &data_raid_WConfigs, &data_raid_JConfigs}) {
+        for (auto& row : *raids) {
+            row.monsterInfo = strings.text(row.LanguagemonsterInfo);
+            row.raidInfo = strings.text(row.LanguageraidInfo);
+        }
+    }
 }
 
 }  // namespace mg

@@ -14,6 +14,8 @@
 #include "data/config/Rewards.h"
 #include "data/config/Shops.h"
 #include "data/config/Tutorial.h"
+#include "data/monsters/MonsterCatalogue.h"
+#include "data/raids/RaidCatalogue.h"
 
 namespace mg {
 
@@ -31,6 +33,9 @@ public:
 
     /// The one row of game-wide settings.
     const GlobalConfig& global() const { return data_globalConfigs.at(1); }
+
+    /// The record of a fight, from the table that its raid mode selects. Throws std::out_of_range if there is none.
+    const RaidConfig& raid(RaidMode mode, int id) const;
 
     BuildFlags flags;
     Links links;
@@ -63,6 +68,10 @@ public:
     Table<TipsConfig> data_tipsConfigs = makeTipsConfigs();
 
     // The monster and raid catalogues.
+    Table<MonsterConfig> monsterConfigs = makeMonsterConfigs();
+    Table<RaidConfig> data_raidConfigs = makeStoryRaids();
+    Table<RaidConfig> data_raid_WConfigs = makeEndlessRaids();
+    Table<RaidConfig> data_raid_JConfigs = makeBonusRaids(data_raidConfigs);
 };
 
 }  // namespace mg

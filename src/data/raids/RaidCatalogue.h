@@ -5,8 +5,6 @@
 
 namespace mg {
 
-class Strings;
-
 /// Builds the record of every story checkpoint.
 Table<RaidConfig> makeStoryRaids();
 
@@ -15,8 +13,5 @@ Table<RaidConfig> makeBonusRaids(const Table<RaidConfig>& storyRaids);
 
 /// Builds the endless raid.
 Table<RaidConfig> makeEndlessRaids();
-
-/// Fills the raids' two texts in the current language.
-void localizeRaids(Table<RaidConfig>& raids, const Strings& strings);
 
 }  // namespace mg

@@ -1,4 +1,4 @@
-#include "data/Steps.h"
+#include "data/IdStep.h"
 #include "data/raids/RaidCatalogue.h"
 #include "data/raids/SpawnLayouts.h"
 #include "data/raids/StoryTimelines.h"
@@ -55,7 +55,7 @@ constexpr int kDollarsByPlace[kCheckpointsPerPage] = {300, 300, 350, 350, 400, 4
 constexpr int kDollarsPerPage = 800;
 constexpr int kCheckpointsPerGoldBar = 30;
 
-constexpr Step kSuggestedGun[] = {{1, 1}, {3, 2}, {6, 3}, {10, 4}, {24, 5}, {35, 6}};
+constexpr IdStep kSuggestedGun[] = {{1, 1}, {3, 2}, {6, 3}, {10, 4}, {24, 5}, {35, 6}};
 
 /// The buttons of the stage map by place, on the first page and on all later ones.
 // clang-format off

@@ -5,15 +5,15 @@
 namespace mg {
 
 /// A value that holds from one id up to the next step.
-struct Step {
+struct IdStep {
     int fromId = 0;
     int value = 0;
 };
 
 /// The value of the last step at or below an id. The steps ascend; an id below the first gives 0.
-constexpr int stepValue(std::span<const Step> steps, int id) {
+constexpr int stepValue(std::span<const IdStep> steps, int id) {
     int value = 0;
-    for (const Step& step : steps) {
+    for (const IdStep& step : steps) {
         if (step.fromId <= id) value = step.value;
     }
     return value;
