@@ -16,7 +16,8 @@ std::vector<int> spawnedIn(const RaidConfig& raid) {
     const int lastSecond = raid.winMode == WinMode::Time ? raid.winModeValue : 100;
     std::vector<int> monsters;
     for (int second = 0; second <= lastSecond; ++second) {
-        if (const Wave* wave = raid.waveAt(second)) monsters.insert(monsters.end(), wave->group.begin(), wave->group.end());
+        if (const Wave* wave = raid.waveAt(second))
+            monsters.insert(monsters.end(), wave->group.begin(), wave->group.end());
     }
     return monsters;
 }
@@ -61,12 +62,15 @@ TEST_F(RaidCatalogueTest, EveryStoryRaidCanBeWonWithItsChaptersMonsters) {
         const int chapter = chapterOf(raid.id);
         const int firstId = raid.id == 1 ? 1 : monsterIdAt(chapter, 1);
         const int lastId = monsterIdAt(chapter, kMonstersPerChapter);
-        EXPECT_EQ(countSpawned(raid, [&](const auto& monster) { return monster.id < firstId || monster.id > lastId; }), 0);
-        EXPECT_EQ(countSpawned(raid, [](const auto& monster) { return monster.boss; }), raid.raidType == RaidType::Boss ? 1 : 0);
+        EXPECT_EQ(countSpawned(raid, [&](const auto& monster) { return monster.id < firstId || monster.id > lastId; }),
+                  0);
+        EXPECT_EQ(countSpawned(raid, [](const auto& monster) { return monster.boss; }),
+                  raid.raidType == RaidType::Boss ? 1 : 0);
         EXPECT_EQ(data_.data_raid_JConfigs.contains(raid.id + kBonusRaidOffset), raid.raidType == RaidType::Bonus);
         if (raid.winMode == WinMode::Kills) {
             // A gold monster may run off uncounted.
-            EXPECT_GE(countSpawned(raid, [](const auto& monster) { return monster.monsterType != MonsterType::Gold; }), raid.winModeValue);
+            EXPECT_GE(countSpawned(raid, [](const auto& monster) { return monster.monsterType != MonsterType::Gold; }),
+                      raid.winModeValue);
         }
     }
 }
@@ -115,11 +119,11 @@ TEST_F(RaidCatalogueTest, SampleRaidsHaveTheirValues) {
     };
     using enum RaidMode;
     const Case cases[] = {
-        {Story, 1, "map1", 20, 300, 10, 1, 202, 24},        {Story, 4, "map4", 48, 350, 50, 1, 205, 54},
-        {Story, 15, "map2", 70, 700, 10, 1, 216, 80},       {Story, 31, "map1", 72, 1900, 102, 2, 232, 62},
-        {Story, 92, "map5", 72, 5100, 230, 4, 293, 78},     {Story, 100, "map4", 70, 5400, 340, 4, 301, 80},
-        {Story, 149, "map6", 90, 7850, 766, 5, 350, 72},    {Bonus, 1006, "map6", 48, 400, 10, 2, 352, 28},
-        {Bonus, 1076, "map3", 60, 3200, 164, 5, 366, 26},   {Bonus, 1146, "map4", 60, 6000, 766, 9, 379, 33},
+        {Story, 1, "map1", 20, 300, 10, 1, 202, 24},       {Story, 4, "map4", 48, 350, 50, 1, 205, 54},
+        {Story, 15, "map2", 70, 700, 10, 1, 216, 80},      {Story, 31, "map1", 72, 1900, 102, 2, 232, 62},
+        {Story, 92, "map5", 72, 5100, 230, 4, 293, 78},    {Story, 100, "map4", 70, 5400, 340, 4, 301, 80},
+        {Story, 149, "map6", 90, 7850, 766, 5, 350, 72},   {Bonus, 1006, "map6", 48, 400, 10, 2, 352, 28},
+        {Bonus, 1076, "map3", 60, 3200, 164, 5, 366, 26},  {Bonus, 1146, "map4", 60, 6000, 766, 9, 379, 33},
         {Endless, 9001, "map3", 900, 0, 100, 0, 380, 702},
     };
     for (const Case& expected : cases) {

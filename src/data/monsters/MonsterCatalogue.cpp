@@ -15,14 +15,14 @@ constexpr int kAttackHarm = 10;
 
 // Rewards rise with the id, often in the middle of a chapter.
 constexpr IdStep kDeathDollars[] = {{1, 5},    {56, 10},  {110, 15}, {161, 20}, {215, 25},
-                                  {266, 30}, {320, 35}, {371, 40}, {425, 45}, {476, 50}};
+                                    {266, 30}, {320, 35}, {371, 40}, {425, 45}, {476, 50}};
 constexpr IdStep kHeadshotDollars[] = {{1, 10}, {161, 20}, {371, 40}};
 constexpr IdStep kDeathExperience[] = {{1, 4},    {16, 3},   {31, 4},   {51, 3},   {71, 4},   {81, 5},
-                                     {85, 4},   {145, 5},  {180, 6},  {215, 7},  {250, 8},  {285, 9},
-                                     {320, 10}, {355, 11}, {390, 13}, {425, 15}, {460, 18}, {495, 22}};
+                                       {85, 4},   {145, 5},  {180, 6},  {215, 7},  {250, 8},  {285, 9},
+                                       {320, 10}, {355, 11}, {390, 13}, {425, 15}, {460, 18}, {495, 22}};
 /// The ammunition item that a monster most often drops. The rarer drop is the next item.
 constexpr IdStep kDroppedAmmunition[] = {{1, 53},   {55, 54},  {89, 55},  {143, 56}, {195, 57}, {265, 58},
-                                       {318, 59}, {370, 60}, {423, 61}, {475, 62}, {528, 63}};
+                                         {318, 59}, {370, 60}, {423, 61}, {475, 62}, {528, 63}};
 constexpr IdStep kDropProbability[] = {{1, 99}, {283, 1}};
 
 /// These shrug off body hits and are weak at the head.
