@@ -4,7 +4,9 @@ import io
 import json
 import subprocess
 
+import numpy
 from PIL import Image, ImageDraw
+from scipy import ndimage
 
 from common.paths import asset
 
@@ -35,6 +37,16 @@ def trim(image, pivot):
     """Cuts the empty margin off a part, and answers it with its pivot moved to match."""
     left, top, right, bottom = image.getchannel("A").getbbox()
     return image.crop((left, top, right, bottom)), (pivot[0] - left, pivot[1] - top)
+
+
+def outlined(image, width, color="#0C0E11"):
+    """The picture over a line `width` pixels wide round its silhouette."""
+    distance = ndimage.distance_transform_edt(numpy.asarray(image.getchannel("A")) < 128)
+    cover = ndimage.gaussian_filter(numpy.clip(width + 1 - distance, 0, 1), 0.6)
+    result = Image.new("RGBA", image.size, color)
+    result.putalpha(Image.fromarray((cover * 255).round().astype(numpy.uint8)))
+    result.alpha_composite(image)
+    return result
 
 
 def pack(images, width, padding=8):
