@@ -1,30 +1,24 @@
 #pragma once
 
-#include "data/text/Language.h"
-
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/text/LabelEntry.h"
+#include "data/text/Language.h"
+
 namespace mg {
 
 class AssetFolder;
 class LanguageFile;
 
-/// What a label key shows in one language.
-struct LabelEntry {
-    std::string font;    ///< From the language's folder, with a leading "/". Empty keeps the label's font.
-    std::string text;    ///< The whole text, or the part before a value.
-    std::string suffix;  ///< The part after a value.
-};
-
 /// Every text that the player reads, and the language that it is read in. A language's file is
 /// parsed at its first look-up and then kept, so a run pays only for the languages that it shows and
 /// the references handed out last as long as this object.
 ///
-/// There is no fallback language: a missing or malformed file, id or key throws std::runtime_error
+/// There is no fallback language: a missing or malformed file, id or key is an AssetError
 /// naming the file and the place.
 class Strings final {
 public:
