@@ -1,0 +1,101 @@
+"""Runs inside Blender: renders the named guns from the side and in first person into a folder."""
+
+import sys
+from pathlib import Path
+
+import bpy
+from mathutils import Matrix, Vector
+
+from common import studio
+from common.hardsurface import Model
+from guns import hands, heavies, rifles, sidearms
+from guns.catalogue import DISPLAY_DENSITY, DISPLAY_SIZE, FILE_PIXELS_PER_SCREEN_PIXEL, GUNS, STAGE
+
+SAMPLES = 20
+BARE = ("body", "action")
+# In first person, in screen pixels. Barrels run towards a point a little left of the crosshair, which
+# still reads as aiming at it and shows more of their flank.
+FOCAL_LENGTH = 1050
+VANISHING_POINT = (505, 312)
+
+
+def build(name):
+    model = Model()
+    maker = next(getattr(module, name.lower()) for module in (sidearms, rifles, heavies)
+                 if hasattr(module, name.lower()))
+    hold = maker(model)
+    hands.hold(model, hold)
+    model.freeze()
+    return model, hold
+
+
+def show(model, groups, masks=()):
+    """Renders only `groups`, of which `masks` merely hide what is behind them."""
+    for group, parts in model.groups.items():
+        for part in parts:
+            part.hide_render, part.is_holdout = group not in groups, group in masks
+
+
+def clear_lamps():
+    for lamp in [thing for thing in bpy.data.objects if thing.type == "LIGHT"]:
+        bpy.data.objects.remove(lamp)
+
+
+def render_side(model, gun, folder):
+    """The bare gun, then each upgrade as far as it shows on the look before it."""
+    upgrades = [f"level{level}" for level in range(2, gun.upgrades + 2)]
+    size = [round(side * DISPLAY_DENSITY) for side in DISPLAY_SIZE]
+    centre, span = studio.frame(model.corners(*BARE, *upgrades), (0.16, -1, 0.14), size, margin=8, distance=2.2)
+    clear_lamps()
+    studio.lamp(centre, (-0.3 * span, -0.8 * span, 0.8 * span), studio.WARM, 3.6, softness=0.7)
+    studio.lamp(centre, (0.1 * span, -1.2 * span, 0.16 * span), studio.WARM, 0.55, softness=0.35)
+    studio.lamp(centre, (0.7 * span, 0.5 * span, 0.8 * span), studio.COLD, 3.5)
+    studio.lamp(centre, (0.3 * span, -0.3 * span, -span), studio.COLD, 1.3, softness=0.8)
+    show(model, BARE)
+    studio.shoot(folder / f"{gun.name}-level1.png")
+    for index, upgrade in enumerate(upgrades):
+        fitted = (*BARE, *upgrades[:index])
+        show(model, (*fitted, upgrade), masks=fitted)
+        studio.shoot(folder / f"{gun.name}-{upgrade}.png")
+
+
+def aim_first_person(gun, hold):
+    """Stands the eye so that the muzzle falls on its point of the screen."""
+    x, y = gun.muzzle_on_screen
+    spread = hold.reach / FOCAL_LENGTH
+    eye = Vector((hold.muzzle - hold.reach, (x - VANISHING_POINT[0]) * spread, (VANISHING_POINT[1] - y) * spread))
+    left, bottom, right, top = STAGE
+    zoom = FILE_PIXELS_PER_SCREEN_PIXEL
+    studio.camera(eye, eye + Vector((1, 0, 0)), FOCAL_LENGTH * zoom,
+                  (round((right - left) * zoom), round((top - bottom) * zoom)),
+                  ((VANISHING_POINT[0] - left) * zoom, (VANISHING_POINT[1] - bottom) * zoom))
+
+
+def render_first_person(model, hold, gun, folder):
+    """The gun at rest, and at the instant of a shot: lit by its own flash, its action cycling."""
+    aim_first_person(gun, hold)
+    show(model, (*BARE, "hands"))
+    clear_lamps()
+    centre = (hold.muzzle * 0.4, 0, 0)
+    studio.lamp(centre, (-10, 80, 80), studio.WARM, 3.0)
+    studio.lamp(centre, (100, 55, 12), studio.SUNSET, 0.9)
+    studio.lamp(centre, (50, -80, 60), studio.COLD, 3.0)
+    studio.lamp(centre, (-100, 10, 10), studio.COLD, 0.5)
+    studio.shoot(folder / f"{gun.name}-rest.png")
+
+    cycle = Matrix.Rotation(0.5, 4, "X") if hold.support else Matrix.Translation((-3.2, 0, 0))
+    for part in model.parts("action"):
+        part.matrix_world = cycle @ part.matrix_world
+    studio.lamp(centre, (hold.muzzle * 0.6 + 12, 22, 16), "#FFA040", 3.2)
+    studio.shoot(folder / f"{gun.name}-shot.png")
+
+
+def main(folder, *names):
+    studio.open_studio(SAMPLES)
+    for name in names:
+        model, hold = build(name)
+        render_side(model, GUNS[name], Path(folder))
+        render_first_person(model, hold, GUNS[name], Path(folder))
+
+
+main(*sys.argv[sys.argv.index("--") + 1:])
