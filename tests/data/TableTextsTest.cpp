@@ -31,10 +31,10 @@ MATCHER_P(States, number, "") {
 }
 
 /// The tables in one language. Localizing them throws if they name a text that the language lacks.
-class TableTexts : public testing::TestWithParam<CountryLanguage> {
+class TableTexts : public testing::TestWithParam<std::size_t> {
 protected:
     void SetUp() override {
-        strings.setCountry(GetParam().country);
+        strings.setCountry(Text_Language.at(GetParam()).country);
         data.localize(strings);
     }
 
@@ -94,8 +94,8 @@ TEST_P(TableTexts, TutorialPagesHaveOneTextAnAreaAndABoxForEachText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, TableTexts, testing::ValuesIn(Text_Language),
-                         [](const auto& row) { return std::string(row.param.country); });
+INSTANTIATE_TEST_SUITE_P(, TableTexts, testing::Range<std::size_t>(0, Text_Language.size()),
+                         [](const auto& row) { return std::string(Text_Language.at(row.param).country); });
 
 }  // namespace
 }  // namespace mg
