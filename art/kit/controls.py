@@ -6,7 +6,7 @@ import numpy as np
 
 from common.noise import smoothstep
 from kit.canvas import Canvas
-from kit.palette import AMBER, INK, Finish
+from kit.palette import AMBER, INK, TOXIC, Finish
 from kit.symbols import SYMBOLS
 
 _COLOURS = {"amber": Finish.AMBER, "steel": Finish.STEEL, "green": Finish.GREEN, "red": Finish.RED}
@@ -115,6 +115,17 @@ def icon(name, material=Finish.BONE, size=64):
     return canvas
 
 
+def progress_box(done):
+    """Stands where a goal's claim button will: empty for a percentage, or ticked once claimed."""
+    canvas = Canvas(160, 64)
+    canvas.raised(canvas.box(3, cut=10), Finish.GREEN if done else Finish.STEEL, 1.5, 0.6)
+    canvas.sunk(canvas.box(6.5, cut=8))
+    if done:
+        canvas.glow(canvas.disc(80, 32, 14), TOXIC, 7, 0.6)
+        canvas.emboss(canvas.symbol("tick", 80, 31, 46), Finish.GREEN)
+    return canvas
+
+
 def _with_pressed(name, *arguments, **options):
     return {name: partial(button, *arguments, **options),
             f"{name}Pressed": partial(button, *arguments, pressed=True, **options)}
@@ -145,3 +156,6 @@ def _controls():
 
 CONTROLS = _controls()
 ICONS = {f"icon/{name}": partial(icon, name) for name in SYMBOLS}
+SHARED_BUTTONS = {"button15": partial(progress_box, False), "gou": partial(progress_box, True),
+                  "Button14": partial(button, (240, 76), Finish.GREEN),
+                  "Button_big": partial(button, (240, 76), Finish.STEEL)}
