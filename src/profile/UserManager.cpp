@@ -1,0 +1,84 @@
+#include "profile/UserManager.h"
+
+#include <limits>
+
+#include "data/TotalData.h"
+#include "engine/platform/Calendar.h"
+
+namespace mg {
+
+namespace {
+
+List<int> initialList(const ListRule& rule) {
+    List<int> list;
+    for (std::size_t index = 0; index < rule.shortest(); ++index) {
+        list.push_back(static_cast<int>(rule.entries[index].initial));
+    }
+    return list;
+}
+
+}  // namespace
+
+UserManager::UserManager(Store& store, const TotalData& data, const Calendar& calendar, Log& log)
+    : store_(store, log), data_(data), calendar_(calendar), keys_(data) {}
+
+void UserManager::init() {
+    if (!getOpenGameFirst()) writeDefaults();
+    if (onMusicSwitched) onMusicSwitched(getBgSongState());
+    if (onSoundSwitched) onSoundSwitched(getSoundState());
+}
+
+void UserManager::writeDefaults() {
+    for (const auto& [key, rule] : keys_.numbers) {
+        if (key != "dayend") store_.setNumber(key, rule.initial);  // That one waits for the first daily reset.
+    }
+    for (const auto& [key, rule] : keys_.lists) store_.setList(key, initialList(rule));
+    setrefTimer(today());
+    setEndlesstimer(today());
+    for (const auto& [key, initial] : keys_.flags) store_.setFlag(key, initial);
+    // "GameFirst" must never last without the rest, or the rest would never be written.
+    store_.commit();
+}
+
+int UserManager::today() const {
+    return calendar_.dayOfYear();
+}
+
+int UserManager::getMercenaryIndex() const {
+    const int id = number("MercenaryIndex");
+    if (id == 0 || getMercenaryData().at(id) > 0) return id;
+    store_.report("MercenaryIndex");
+    return 0;
+}
+
+int UserManager::getGuideIdIndex() const {
+    const NewHandConfig* page = data_.data_newHandConfigs.find(getGuideId());
+    if (!page) return number("GuideIdIndex");
+    return static_cast<int>(store_.number("GuideIdIndex", {.max = page->area.size() - 1}));
+}
+
+void UserManager::setBgSongState(bool on) {
+    store_.setFlag("BgSong", on);
+    if (onMusicSwitched) onMusicSwitched(on);
+}
+
+void UserManager::setSoundState(bool on) {
+    store_.setFlag("Sound", on);
+    if (onSoundSwitched) onSoundSwitched(on);
+}
+
+List<int> UserManager::getCharts(const std::string& key) const {
+    if (const auto known = keys_.lists.find(key); known != keys_.lists.end()) return store_.list(key, known->second);
+    constexpr NumberRule kAnyInt{0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    return store_.list(key, {std::vector(static_cast<std::size_t>(store_.pieces(key).size()), kAnyInt)});
+}
+
+bool UserManager::flag(const std::string& key) const {
+    return store_.flag(key, keys_.flags.at(key));
+}
+
+std::int64_t UserManager::wideNumber(const std::string& key) const {
+    return store_.number(key, keys_.numbers.at(key));
+}
+
+}  // namespace mg
