@@ -12,6 +12,7 @@ from common.pictures import save_png
 from kit.palette import rgb
 
 _GUTTER = 2
+_WIDEST_SHEET = 2048
 _FIRE = ("#000000", "#6E1404", "#D8460A", "#FF9620", "#FFD866", "#FFF8DC", "#FFFFFF")
 
 
@@ -78,8 +79,9 @@ class Frame:
 
 
 def _shelve(frames):
-    """Places frames in rows of a roughly square sheet. Answers their corners."""
-    columns = int(np.ceil(np.sqrt(len(frames))))
+    """Places frames in rows, leaving as few empty places as the widest sheet allows. Answers their corners."""
+    most = _WIDEST_SHEET // (max(frame.width + _GUTTER for frame in frames) * frames[0].density)
+    columns = min(range(most, 1, -1), key=lambda count: -len(frames) % count)
     corners, top = [], 0
     for first in range(0, len(frames), columns):
         row, left = frames[first:first + columns], 0
