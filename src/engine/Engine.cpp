@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "engine/actions/Scheduler.h"
+#include "engine/armature/ArmatureLibrary.h"
 #include "engine/draw/Pen.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Fonts.h"
 
 namespace mg {
 
@@ -16,6 +18,8 @@ Engine::Engine(const AssetFolder& assets, Log& log, Renderer* renderer)
       log_(log),
       renderer_(renderer),
       textures_(std::make_unique<TextureCache>(assets)),
+      fonts_(std::make_unique<Fonts>(assets)),
+      armatures_(std::make_unique<ArmatureLibrary>(*this)),
       layouts_(std::make_unique<LayoutLibrary>(*this)),
       scheduler_(std::make_unique<Scheduler>(*this)),
       touches_(std::make_unique<TouchDispatcher>(*this)),
@@ -32,6 +36,7 @@ void Engine::step() {
     ++stepCount_;
     stepNodes();
     scheduler_->step();
+    armatures_->step();
     // Ending one object may release others.
     while (!released_.empty()) std::exchange(released_, {});
 }
@@ -61,6 +66,7 @@ void Engine::clear() {
     scene_->removeAllChildren();
     scene_->stopAllActions();
     scheduler_->clear();
+    armatures_->cancelLoads();
     touches_->clear();
     for (const NodePtr& node : std::exchange(busyNodes_, {})) node->listedAsBusy_ = false;
     while (!released_.empty()) std::exchange(released_, {});

@@ -6,7 +6,9 @@
 
 namespace mg {
 
+class ArmatureLibrary;
 class AssetFolder;
+class Fonts;
 class LayoutLibrary;
 class Log;
 class Node;
@@ -31,6 +33,8 @@ public:
     const AssetFolder& assets() const { return assets_; }
     Log& log() const { return log_; }
     TextureCache& textures() const { return *textures_; }
+    Fonts& fonts() const { return *fonts_; }
+    ArmatureLibrary& armatures() const { return *armatures_; }
     LayoutLibrary& layouts() const { return *layouts_; }
     Scheduler& scheduler() const { return *scheduler_; }
     TouchDispatcher& touches() const { return *touches_; }
@@ -66,6 +70,8 @@ private:
     Renderer* renderer_;
     std::int64_t stepCount_ = 0;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<ArmatureLibrary> armatures_;
     std::unique_ptr<LayoutLibrary> layouts_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<TouchDispatcher> touches_;

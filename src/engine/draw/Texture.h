@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -16,7 +18,7 @@ public:
         virtual ~Residence() = default;
     };
 
-    /// A picture file, or with an empty path a canvas for Renderer::drawInto.
+    /// A picture file, or with an empty path a canvas for Renderer::drawInto or a shape given by `coverage`.
     Texture(std::string path, Size pixelSize, double density)
         : path_(std::move(path)), pixelSize_(pixelSize), density_(density) {}
 
@@ -28,6 +30,8 @@ public:
     Size size() const { return {pixelSize_.width / density_, pixelSize_.height / density_}; }
 
     mutable std::unique_ptr<Residence> residence;
+    /// The alpha of a white shape such as a glyph, in rows from the top, until the renderer has taken it.
+    mutable std::vector<std::uint8_t> coverage;
 
 private:
     std::string path_;

@@ -1,0 +1,125 @@
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/text/Fonts.h"
+#include "engine/text/Unicode.h"
+
+namespace mg {
+namespace {
+
+constexpr double kUnlimited = std::numeric_limits<double>::infinity();
+/// Ideographs fill their em, and would tower over the display face's capitals.
+constexpr double kFallbackScale = 0.84;
+constexpr double kFallbackRise = 0.035;
+constexpr double kShrinkStep = 0.97;
+constexpr double kSmallestWrapped = 4;
+
+/// A glyph before it has a place. Lengths are ems.
+struct Piece {
+    char32_t character = 0;
+    const Typeface* typeface = nullptr;
+    unsigned glyph = 0;
+    double advance = 0;
+    bool isFallback = false;
+};
+
+/// A range of pieces, and its width in ems.
+struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    double width = 0;
+};
+
+double lineHeight(Face face) {
+    return face == Face::Display ? 1.1 : 1.3;
+}
+
+std::vector<Piece> shape(Fonts& fonts, std::u32string_view text, Face face) {
+    std::vector<Piece> pieces;
+    while (!text.empty()) {
+        const Typeface& typeface = fonts.typefaceFor(face, text.front());
+        const bool isFallback = &typeface != &fonts.typeface(face);
+        std::size_t length = 1;
+        while (length < text.size() && &fonts.typefaceFor(face, text[length]) == &typeface) ++length;
+        for (const auto& glyph : typeface.shape(text.substr(0, length))) {
+            const double advance = glyph.advance * (isFallback ? kFallbackScale : 1);
+            pieces.push_back({text[glyph.character], &typeface, glyph.id, advance, isFallback});
+        }
+        text.remove_prefix(length);
+    }
+    return pieces;
+}
+
+/// The longest line from `begin` that fits. A word that is too wide by itself stays whole.
+Line takeLine(const std::vector<Piece>& pieces, std::size_t begin, double limit) {
+    Line atLastBreak{begin, begin};
+    Line whole{begin, begin};
+    double inkedWidth = 0;
+    for (; whole.end < pieces.size() && pieces[whole.end].character != U'\n'; ++whole.end) {
+        const Piece& piece = pieces[whole.end];
+        if (inkedWidth > 0 && mayBreakBetween(pieces[whole.end - 1].character, piece.character)) {
+            atLastBreak = {begin, whole.end, inkedWidth};
+        }
+        whole.width += piece.advance;
+        if (piece.character != U' ') inkedWidth = whole.width;
+        if (inkedWidth > limit && atLastBreak.end > begin) return atLastBreak;
+    }
+    return whole;
+}
+
+std::vector<Line> breakLines(const std::vector<Piece>& pieces, double limit) {
+    std::vector<Line> lines{takeLine(pieces, 0, limit)};
+    for (std::size_t end = lines.back().end; end < pieces.size(); end = lines.back().end) {
+        lines.push_back(takeLine(pieces, pieces[end].character == U'\n' ? end + 1 : end, limit));
+    }
+    return lines;
+}
+
+Size sizeInEms(const std::vector<Line>& lines, Face face) {
+    return {std::ranges::max(lines, {}, &Line::width).width, static_cast<double>(lines.size()) * lineHeight(face)};
+}
+
+/// The largest font size at which the lines fit the box.
+double fittingSize(const std::vector<Line>& lines, const TextLayout::Format& format) {
+    const Size ems = sizeInEms(lines, format.face);
+    const auto limit = [](double room, double needed) { return room > 0 && needed > 0 ? room / needed : kUnlimited; };
+    return std::min({format.fontSize, limit(format.box.width, ems.width), limit(format.box.height, ems.height)});
+}
+
+/// Smaller type breaks differently, so wrapped text is tried at ever smaller sizes.
+std::vector<Line> fitLines(const std::vector<Piece>& pieces, const TextLayout::Format& format) {
+    if (!format.wrap || format.box.width <= 0) return breakLines(pieces, kUnlimited);
+    for (double size = format.fontSize;; size *= kShrinkStep) {
+        auto lines = breakLines(pieces, format.box.width / size);
+        if (fittingSize(lines, format) >= size * kShrinkStep || size <= kSmallestWrapped) return lines;
+    }
+}
+
+}  // namespace
+
+TextLayout TextLayout::of(Fonts& fonts, std::string_view text, const Format& format) {
+    const std::vector<Piece> pieces = shape(fonts, decodeUtf8(text), format.face);
+    const std::vector<Line> lines = fitLines(pieces, format);
+    const double em = fittingSize(lines, format);
+    const Size ems = sizeInEms(lines, format.face);
+    TextLayout layout{{}, {ems.width * em, ems.height * em}, em, static_cast<int>(lines.size())};
+
+    const double indentShare = format.align == TextAlign::Left ? 0 : format.align == TextAlign::Center ? 0.5 : 1;
+    double baseline = ems.height - (lineHeight(format.face) + kCapitalHeight) / 2;
+    for (const Line& line : lines) {
+        double x = (ems.width - line.width) * indentShare;
+        for (std::size_t index = line.begin; index < line.end; x += pieces[index++].advance) {
+            const Piece& piece = pieces[index];
+            if (piece.character <= U' ') continue;
+            const Vec2 pen{x, baseline + (piece.isFallback ? kFallbackRise : 0)};
+            layout.glyphs.push_back(
+                {piece.typeface, piece.glyph, pen * em, em * (piece.isFallback ? kFallbackScale : 1)});
+        }
+        baseline -= lineHeight(format.face);
+    }
+    return layout;
+}
+
+}  // namespace mg
