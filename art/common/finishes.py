@@ -18,14 +18,14 @@ class Finish(NamedTuple):
     glow: float = 0.0
 
 
-BLUED = Finish("#4C535C", 0.85, 0.36, "#C9CED4")
-PARKERISED = Finish("#383C42", 0.7, 0.42, "#A9B0B8")
+BLUED = Finish("#525B67", 0.85, 0.36, "#C9CED4")
+PARKERISED = Finish("#40454C", 0.7, 0.42, "#A9B0B8")
 STEEL = Finish("#9AA1A8", 0.95, 0.32, "#EEF1F4")
 CHROME = Finish("#CDD1D6", 0.95, 0.26, "#FFFFFF", grime=0.3)
 BRASS = Finish("#E2AC4A", 0.9, 0.28, "#FFE9AC", grime=0.2)
 COPPER = Finish("#D57A48", 0.9, 0.3, grime=0.2)
 GOLD = Finish("#FFC030", 0.85, 0.26, "#FFF0B0", grime=0.12)
-POLYMER = Finish("#2B2D31", 0.0, 0.42, "#5C6168")
+POLYMER = Finish("#33363B", 0.0, 0.38, "#6C727A")
 STIPPLE = Finish("#232427", 0.0, 0.5, pattern="stipple")
 RUBBER = Finish("#1A1A1C", 0.0, 0.7)
 TAN = Finish("#A58655", 0.3, 0.42, "#E4D6B8")

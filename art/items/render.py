@@ -23,11 +23,12 @@ def render(name, folder):
     studio.lamp(centre, (span * 1.4, span * 0.7, span * 0.6), studio.COLD, 3.0)
     studio.lamp(centre, (span * 0.2, span * 1.4, span * 1.2), studio.WARM, 0.7, softness=0.7)
     studio.lamp(centre, (span * 0.7, -span * 1.4, -span * 0.1), studio.WARM, 0.7, softness=1.0)
+    studio.lamp(centre, (-span * 0.25, -span * 1.5, span * 0.05), "#FFFFFF", 0.6, softness=0.3)
     studio.shoot(folder / f"{name}.png")
 
 
 def main(folder, *names):
-    studio.open_studio(samples=12)
+    studio.open_studio(samples=24, ambience=1.1)
     for name in names:
         render(name, Path(folder))
 

@@ -9,7 +9,7 @@ from common.hardsurface import around, spaced
 NOTE = Finish("#6FB23A", roughness=0.55, grime=0.2)
 NOTE_INK = Finish("#24561E", roughness=0.6, grime=0.1)
 PAPER = Finish("#CFE3AE", roughness=0.7, grime=0.2)
-STAMP = Finish("#9A5C08", 0.7, 0.4, grime=0.0)
+STAMP = Finish("#B87410", 0.7, 0.4, grime=0.0)
 SCARLET = Finish("#D22A20", 0.1, 0.28, "#FFB4A0", grime=0.2)
 GREEN = Finish("#5FA82A", 0.1, 0.3, "#D8F5A8", grime=0.15)
 BLUE = Finish("#1F7FD0", 0.2, 0.3, "#BFE4FF", grime=0.2)
@@ -43,7 +43,10 @@ def ingot(model, at, turn=0):
     with model.placed(at, (0, 0, turn)):
         model.loft([[(-x, -y, z), (x, -y, z), (x, y, z), (-x, y, z)] for x, y, z in ((7, 3.3, 0), (6, 2.3, 3.4))],
                    GOLD, bevel=0.32)
-        model.text("999.9", (0, 0, 3.41), 3.6, STAMP, turn=FLAT)
+        with model.placed((0, 0, 3.4), (-90, 0, 0)):
+            model.slab(star(1.7), 0.1, STAMP, bevel=0)
+            for x in (-3.6, 3.6):
+                model.box(x - 1.3, x + 1.3, -0.2, 0.2, 0.1, STAMP, bevel=0)
 
 
 def cartridge(model, at, turn=UPRIGHT, scale=1.0, tip=COPPER):
@@ -105,10 +108,10 @@ def cash_case(model):
 
 
 def gold(model):
-    with model.placed(turn=(16, -10, 0)):
+    with model.placed(turn=(-4, -6, -6)):
         ingot(model, (0, 3.4, 0))
         ingot(model, (0, -3.4, 0))
-        ingot(model, (0, 0, 3.4))
+        ingot(model, (0, 0.6, 3.4))
 
 
 def gold_stack(model):
@@ -169,10 +172,10 @@ def _patch(radius, low, high, left, right):
 
 
 def magazine(model):
-    model.slab([(-3, 7), (3, 7), (3, 0, 6), (5.4, -7), (-0.4, -9), (-3, -1, 6)], 2.6, BLUED, bevel=0.25)
+    model.slab([(-3, 7), (3, 7), (3, 0, 6), (5.4, -7), (-0.4, -9), (-3, -1, 6)], 2.6, STEEL._replace(metallic=0.6), bevel=0.25)
     model.slab([(-0.9, -8.6), (5.7, -6.3), (6.1, -7.4), (-0.5, -9.7)], 3.1, AMBER, bevel=0.2)
     for x in (-1.5, 0, 1.5):
-        model.wire([(x, -1.25, 5), (x + 0.15, -1.25, -1), (x + 1.8, -1.25, -6.6 + x * 0.35)], 0.3, STEEL)
+        model.wire([(x, -1.25, 5), (x + 0.15, -1.25, -1), (x + 1.8, -1.25, -6.6 + x * 0.35)], 0.3, BLUED)
     cartridge(model, (-2.9, 0, 7.6), FLAT, 0.72)
 
 
@@ -224,7 +227,7 @@ def instant_reload(model):
 
 def piercing(model):
     """A round bursting through a steel plate."""
-    with model.placed(turn=(0, -28, -32)):
+    with model.placed(turn=(0, -32, -22)):
         with model.placed((0, 0, 0), (0, 0, 90)):
             plate = model.box(-7, 7, -7.5, 7.5, 1.2, BLUE, radius=1.6, bevel=0.3)
             with model.cutting(plate):
@@ -233,7 +236,7 @@ def piercing(model):
                 model.disc(x, z, 0.7, 1.9, STEEL)
         for angle in range(0, 360, 45):
             with model.placed(turn=(angle, 0, 0)):
-                model.slab([(0.4, 2.2), (3.4, 5.4), (0.4, 4)], 1.3, AMBER_LIGHT._replace(glow=1.0), bevel=0)
+                model.slab([(0.4, 2.2), (6, 7.4), (0.4, 3.8)], 0.6, AMBER_LIGHT._replace(glow=0.8), bevel=0)
         cartridge(model, (-10.5, 0, 0), FLAT, 2.1, tip=SCARLET)
 
 
