@@ -7,6 +7,11 @@ namespace {
 
 constexpr int kPixelBudget = 3'000'000;
 
+/// Light strokes on a dark ground look thinner than they are, because colours are not blended as light is.
+std::uint8_t thickened(int coverage) {
+    return static_cast<std::uint8_t>(coverage + coverage * (255 - coverage) / 440);
+}
+
 /// Adds a clear border, which keeps the edges smooth when the glyph is drawn scaled or turned.
 GlyphCache::Glyph makeGlyph(const Typeface::Coverage& coverage) {
     if (coverage.values.empty()) return {};
@@ -16,7 +21,8 @@ GlyphCache::Glyph makeGlyph(const Typeface::Coverage& coverage) {
     const auto texture = std::make_shared<Texture>("", size, 1);
     texture->coverage.resize(width * height);
     for (int row = 0; row < coverage.height; ++row) {
-        std::copy_n(&coverage.values[row * coverage.width], coverage.width, &texture->coverage[(row + 1) * width + 1]);
+        const std::uint8_t* start = &coverage.values[row * coverage.width];
+        std::transform(start, start + coverage.width, &texture->coverage[(row + 1) * width + 1], thickened);
     }
     return {texture, {coverage.left - 1.0, coverage.top + 1.0 - height, size.width, size.height}};
 }

@@ -1,0 +1,118 @@
+#include "host/gl/Batch.h"
+
+#include <GLES2/gl2.h>
+
+#include <limits>
+
+#include "engine/base/Error.h"
+
+namespace mg {
+namespace {
+
+enum Attribute : GLuint { kPosition, kTexturePoint, kColor };
+
+constexpr const char* kVertexShader = R"(
+    uniform vec4 projection;
+    attribute vec2 position;
+    attribute vec2 texturePoint;
+    attribute vec4 color;
+    varying vec2 point;
+    varying vec4 tint;
+    void main() {
+        gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+        point = texturePoint;
+        tint = color;
+    })";
+
+// The bias leans towards the larger of two mipmaps, which keeps shrunken pictures sharp.
+constexpr const char* kFragmentPrelude = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 point;
+    varying vec4 tint;
+    vec4 texel() { return texture2D(picture, point, -0.5); }
+)";
+
+/// In the order of Batch::Shader.
+constexpr std::array kFragmentShaders{
+    "void main() { gl_FragColor = texel() * tint; }",
+    "void main() { gl_FragColor = tint; }",
+    "void main() { vec4 c = texel(); gl_FragColor = vec4(vec3(min(0.4 * (c.r + c.g + c.b), c.a)), c.a) * tint; }",
+    "void main() { if (texel().a * tint.a <= 0.0) discard; gl_FragColor = tint; }",
+};
+
+void attach(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint link(const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    attach(program, GL_VERTEX_SHADER, kVertexShader);
+    attach(program, GL_FRAGMENT_SHADER, std::string(kFragmentPrelude) + fragmentShader);
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kTexturePoint, "texturePoint");
+    glBindAttribLocation(program, kColor, "color");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return program;
+    std::array<char, 512> reason{};
+    glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+    throw Error(std::string("the graphics driver rejects a shader: ") + reason.data());
+}
+
+}  // namespace
+
+Batch::Batch() {
+    for (std::size_t shader = 0; shader < programs_.size(); ++shader) {
+        const GLuint name = link(kFragmentShaders[shader]);
+        programs_[shader] = {name, glGetUniformLocation(name, "projection")};
+    }
+    for (const GLuint attribute : {kPosition, kTexturePoint, kColor}) glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Batch::project(Size visible, bool flipped) {
+    flush();
+    const float up = flipped ? -1 : 1;
+    projection_ = {static_cast<float>(2 / visible.width), static_cast<float>(2 * up / visible.height), -1, -up};
+}
+
+void Batch::add(std::span<const Vertex> corners, const Material& material) {
+    if (material != material_ || vertices_.size() + corners.size() > std::numeric_limits<std::uint16_t>::max()) flush();
+    material_ = material;
+    const std::size_t first = vertices_.size();
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    for (std::size_t corner = first + 2; corner < vertices_.size(); ++corner) {
+        for (const std::size_t index : {first, corner - 1, corner})
+            indices_.push_back(static_cast<std::uint16_t>(index));
+    }
+}
+
+void Batch::flush() {
+    if (indices_.empty()) return;
+    const Program& program = programs_[static_cast<std::size_t>(material_.shader)];
+    glUseProgram(program.name);
+    glUniform4fv(program.projection, 1, projection_.data());
+    glBindTexture(GL_TEXTURE_2D, material_.texture);
+    (material_.blends ? glEnable : glDisable)(GL_BLEND);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].x);
+    glVertexAttribPointer(kTexturePoint, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].u);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices_[0].color);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
+    ++callCount_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace mg

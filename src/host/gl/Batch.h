@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/platform/Renderer.h"
+
+namespace mg {
+
+/// Gathers shapes that are drawn alike and hands them to GL in one call. Colours are premultiplied by their alpha
+/// throughout, so light is simply a colour with no alpha, and shares a batch with ordinary pictures.
+class Batch final {
+public:
+    enum class Shader { Picture, Flat, Grey, Stencil };
+    struct Material {
+        Shader shader = Shader::Picture;
+        unsigned texture = 0;
+        bool blends = true;
+
+        bool operator==(const Material&) const = default;
+    };
+
+    /// Needs a current context, and its programs end with that.
+    Batch();
+
+    /// Maps the points of a rectangle at the origin onto the viewport; `flipped` puts the top into its first row.
+    void project(Size visible, bool flipped);
+
+    /// Adds a triangle or a quad.
+    void add(std::span<const Vertex> corners, const Material& material);
+    void flush();
+
+    const Material& material() const { return material_; }
+    /// The draw calls so far.
+    int callCount() const { return callCount_; }
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int projection = 0;
+    };
+
+    std::array<Program, 4> programs_;
+    std::array<float, 4> projection_{};
+    Material material_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    int callCount_ = 0;
+};
+
+}  // namespace mg

@@ -1,0 +1,246 @@
+#include "host/gl/GlRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+#include "host/Letterbox.h"
+#include "host/gl/GlWindow.h"
+
+namespace mg {
+namespace {
+
+constexpr unsigned kAllStencilBits = 0xFF;
+/// From this area on, a cheaper way to fill a shape is worth a draw call of its own.
+constexpr double kLargeArea = kScreen.width * kScreen.height / 8;
+
+Rect boundsOf(std::span<const Vertex> corners) {
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Vertex::x);
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, &Vertex::y);
+    return {left.x, bottom.y, right.x - left.x, top.y - bottom.y};
+}
+
+Rect overlapOf(const Rect& one, const Rect& other) {
+    const double x = std::max(one.x, other.x);
+    const double y = std::max(one.y, other.y);
+    return {x, y, std::max(0.0, std::min(one.right(), other.right()) - x),
+            std::max(0.0, std::min(one.top(), other.top()) - y)};
+}
+
+double areaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+/// The area of a texture, in its own pixels, that lies on one square design pixel.
+double texelsPerPixel(std::span<const Vertex> corners, Size textureSize) {
+    const auto spanned = [corners](float Vertex::*x, float Vertex::*y) {
+        return std::abs((corners[1].*x - corners[0].*x) * (corners[2].*y - corners[0].*y) -
+                        (corners[2].*x - corners[0].*x) * (corners[1].*y - corners[0].*y));
+    };
+    return spanned(&Vertex::u, &Vertex::v) * textureSize.width * textureSize.height / spanned(&Vertex::x, &Vertex::y);
+}
+
+Color premultiplied(Color tint, const Paint& paint) {
+    const Color opacity{tint.a, tint.a, tint.a, tint.a};
+    const Color color = paint.grey ? opacity : tint.withAlpha(255) * opacity;
+    return paint.blend == Blend::Add ? color.withAlpha(0) : color;
+}
+
+int rounded(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+void clear(Color color) {
+    const Color value = premultiplied(color, {});
+    glClearColor(value.r / 255.0F, value.g / 255.0F, value.b / 255.0F, value.a / 255.0F);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+/// A canvas made ready to be drawn into, with a stencil buffer of its own.
+class CanvasFramebuffer final {
+public:
+    CanvasFramebuffer(GLuint texture, Size size) {
+        glGenRenderbuffers(1, &stencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, static_cast<int>(size.width),
+                              static_cast<int>(size.height));
+        glGenFramebuffers(1, &name_);
+        glBindFramebuffer(GL_FRAMEBUFFER, name_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    }
+    ~CanvasFramebuffer() {
+        glDeleteFramebuffers(1, &name_);
+        glDeleteRenderbuffers(1, &stencil_);
+    }
+    CanvasFramebuffer(const CanvasFramebuffer&) = delete;
+    CanvasFramebuffer& operator=(const CanvasFramebuffer&) = delete;
+
+    GLuint name() const { return name_; }
+
+private:
+    GLuint name_ = 0;
+    GLuint stencil_ = 0;
+};
+
+}  // namespace
+
+GlRenderer::GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& log)
+    : window_(window), textures_(window, assets, log) {
+    const Letterbox box(window.pixelSize());
+    target_ = {.viewport = box.area, .density = box.density};
+}
+
+void GlRenderer::drawFrame(Color background, const Drawing& content) {
+    window_.makeCurrent();
+    textures_.collectUnused();
+    const int callsBefore = batch_.callCount();
+    const Letterbox box(window_.pixelSize());
+    aimAt({.viewport = box.area, .density = box.density, .clip = Rect::of(kScreen)});
+    clear(background);
+    drawWith(target_, content);
+    drawCalls_ = batch_.callCount() - callsBefore;
+}
+
+Bitmap GlRenderer::readPixels() const {
+    window_.makeCurrent();
+    const int width = rounded(window_.pixelSize().width);
+    const int height = rounded(window_.pixelSize().height);
+    Bitmap bitmap{width, height, std::vector<Color>(static_cast<std::size_t>(width) * height)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    const auto row = [&](int index) { return bitmap.pixels.begin() + std::ptrdiff_t{index} * width; };
+    for (int index = 0; index < height / 2; ++index)
+        std::swap_ranges(row(index), row(index + 1), row(height - 1 - index));
+    bitmap.unpremultiply();
+    return bitmap;
+}
+
+void GlRenderer::prepare(const Texture& texture) {
+    const TextureStore::Slot& slot = textures_.slotOf(texture);
+    // Cut-outs come near from far away, where backdrops keep their size.
+    if (slot.page != nullptr && !slot.opaque) textures_.addMipmaps(*slot.page);
+}
+
+void GlRenderer::drawTriangles(std::span<const Vertex> vertices, const Paint& paint) {
+    for (; vertices.size() >= 3; vertices = vertices.subspan(3)) drawShape(vertices.first(3), paint);
+}
+
+void GlRenderer::clipToRect(const Rect& rect, const Drawing& content) {
+    Target clipped = target_;
+    clipped.clip = overlapOf(target_.clip, rect);
+    if (areaOf(clipped.clip) > 0) drawWith(clipped, content);
+}
+
+void GlRenderer::clipToStencil(const Drawing& stencil, bool inverted, const Drawing& content) {
+    const unsigned bit = target_.stencilBits + 1;
+    if (bit > kAllStencilBits) throw Error("stencils are nested too deeply");
+    Target writing = target_;
+    writing.writtenBit = bit;
+    drawWith(writing, [&] {
+        glClear(GL_STENCIL_BUFFER_BIT);
+        stencil();
+    });
+
+    Target clipped = target_;
+    clipped.stencilBits |= bit;
+    if (!inverted) clipped.stencilValue |= bit;
+    drawWith(clipped, content);
+}
+
+void GlRenderer::drawInto(const Texture& canvas, const Drawing& content) {
+    window_.makeCurrent();
+    const TextureStore::Slot& slot = textures_.slotOf(canvas);
+    if (slot.page == nullptr) return;
+    batch_.flush();
+    const CanvasFramebuffer framebuffer(slot.page->name, canvas.pixelSize());
+    drawWith({framebuffer.name(), Rect::of(canvas.pixelSize()), canvas.density(), Rect::of(canvas.size())}, [&] {
+        clear(kTransparent);
+        content();
+    });
+}
+
+void GlRenderer::aimAt(const Target& target) {
+    batch_.flush();
+    target_ = target;
+    const auto& [framebuffer, viewport, density, clip, stencilBits, stencilValue, writtenBit] = target_;
+    // A canvas is read as pictures are, from its top row down.
+    const bool flipped = framebuffer != 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(rounded(viewport.x), rounded(viewport.y), rounded(viewport.width), rounded(viewport.height));
+    batch_.project({viewport.width / density, viewport.height / density}, flipped);
+
+    const int left = rounded(clip.x * density);
+    const int bottom = rounded(clip.y * density);
+    const int top = rounded(clip.top() * density);
+    glScissor(rounded(viewport.x) + left, flipped ? rounded(viewport.height) - top : rounded(viewport.y) + bottom,
+              rounded(clip.right() * density) - left, top - bottom);
+
+    const bool writes = writtenBit != 0;
+    (writes || stencilBits != 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glColorMask(!writes, !writes, !writes, !writes);
+    glStencilMask(writtenBit);
+    glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(stencilValue | writtenBit), stencilBits);
+}
+
+void GlRenderer::drawWith(const Target& target, const Drawing& content) {
+    const Target outer = target_;
+    aimAt(target);
+    try {
+        content();
+    } catch (...) {
+        aimAt(outer);
+        throw;
+    }
+    aimAt(outer);
+}
+
+void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint) {
+    const double visibleArea = areaOf(overlapOf(boundsOf(corners), target_.clip));
+    const bool clear = std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 0; });
+    if (clear || !(visibleArea > 0)) return;
+    const TextureStore::Slot* slot = paint.texture != nullptr ? &textures_.slotOf(*paint.texture) : nullptr;
+    if (slot != nullptr && slot->page == nullptr) return;
+
+    const bool isStencil = target_.writtenBit != 0;
+    const bool large = visibleArea >= kLargeArea && !isStencil;
+    Quad storage;
+    const std::span placed(storage.begin(), std::ranges::copy(corners, storage.begin()).out);
+    bool opaque = slot == nullptr || slot->opaque;
+    for (Vertex& corner : placed) {
+        if (!isStencil) corner.color = premultiplied(corner.color, paint);
+        opaque = opaque && corner.color.a == 255;
+    }
+
+    Batch::Material material = slot != nullptr ? placePicture(placed, *paint.texture, *slot) : placeFill(placed, large);
+    if (paint.grey && slot != nullptr) material.shader = Batch::Shader::Grey;
+    if (isStencil) material.shader = Batch::Shader::Stencil;
+    material.blends = !(opaque && large);
+    batch_.add(placed, material);
+}
+
+Batch::Material GlRenderer::placeFill(std::span<Vertex> corners, bool large) {
+    if (large) return {Batch::Shader::Flat};
+    for (Vertex& corner : corners) corner.u = corner.v = TextureStore::kWhitePoint;
+    if (lastAtlasPage_ == 0) lastAtlasPage_ = textures_.anyAtlasPage().name;
+    return {Batch::Shader::Picture, lastAtlasPage_};
+}
+
+Batch::Material GlRenderer::placePicture(std::span<Vertex> corners, const Texture& texture,
+                                         const TextureStore::Slot& slot) {
+    constexpr double kMostTexelsWithoutMipmaps = 4.5;
+    TextureStore::Page& page = *slot.page;
+    if (page.packer) lastAtlasPage_ = page.name;
+    const double limit = kMostTexelsWithoutMipmaps * target_.density * target_.density;
+    if (page.wantsMipmaps && texelsPerPixel(corners, texture.pixelSize()) > limit) textures_.addMipmaps(page);
+    for (Vertex& corner : corners) {
+        corner.u = static_cast<float>(slot.area.x + corner.u * slot.area.width);
+        corner.v = static_cast<float>(slot.area.y + corner.v * slot.area.height);
+    }
+    return {Batch::Shader::Picture, page.name};
+}
+
+}  // namespace mg

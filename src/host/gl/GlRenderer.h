@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/platform/Renderer.h"
+#include "host/Bitmap.h"
+#include "host/gl/Batch.h"
+#include "host/gl/TextureStore.h"
+
+namespace mg {
+
+class GlWindow;
+
+/// Draws with OpenGL ES 2.0, in a window and headless alike. It often runs on a software rasteriser, so it spends
+/// a little on every shape to save on every pixel: what is out of sight is dropped, and large shapes go without
+/// blending or a texture where they can.
+class GlRenderer final : public Renderer {
+public:
+    GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& log);
+
+    /// Clears the window and draws the screen, letterboxed, into it.
+    void drawFrame(Color background, const Drawing& content);
+    /// The window's pixels, as the last frame left them.
+    Bitmap readPixels() const;
+    /// The draw calls of the last frame.
+    int drawCalls() const { return drawCalls_; }
+
+    double pixelDensity() const override { return target_.density; }
+    void prepare(const Texture& texture) override;
+    void drawQuad(const Quad& quad, const Paint& paint) override { drawShape(quad, paint); }
+    void drawTriangles(std::span<const Vertex> vertices, const Paint& paint) override;
+    void clipToRect(const Rect& rect, const Drawing& content) override;
+    void clipToStencil(const Drawing& stencil, bool inverted, const Drawing& content) override;
+    void drawInto(const Texture& canvas, const Drawing& content) override;
+
+private:
+    /// Where shapes go, and what holds them back.
+    struct Target {
+        unsigned framebuffer = 0;  ///< 0 is the window.
+        Rect viewport;             ///< Real pixels.
+        double density = 1;
+        Rect clip;                  ///< Design pixels.
+        unsigned stencilBits = 0;   ///< One for each stencil in force.
+        unsigned stencilValue = 0;  ///< What those bits must be.
+        unsigned writtenBit = 0;    ///< While a stencil is being drawn, its bit.
+    };
+
+    void aimAt(const Target& target);
+    /// Draws with another target, and returns to the present one whatever happens.
+    void drawWith(const Target& target, const Drawing& content);
+    void drawShape(std::span<const Vertex> corners, const Paint& paint);
+    /// Both move the corners' texture points onto the page, and answer the material that draws them.
+    Batch::Material placeFill(std::span<Vertex> corners, bool large);
+    Batch::Material placePicture(std::span<Vertex> corners, const Texture& texture, const TextureStore::Slot& slot);
+
+    const GlWindow& window_;
+    Batch batch_;
+    TextureStore textures_;
+    Target target_;
+    unsigned lastAtlasPage_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace mg

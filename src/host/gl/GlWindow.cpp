@@ -1,0 +1,80 @@
+#include "host/gl/GlWindow.h"
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+
+namespace mg {
+namespace {
+
+/// Sets the hints that must precede the start of the video subsystem, and answers its flag.
+Uint32 configureVideo(GlWindow::Mode mode) {
+    if (mode == GlWindow::Mode::Headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to choose, SDL falls back on a window that nobody can see.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "wayland,x11" : "x11,KMSDRM");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    }
+    return SDL_INIT_VIDEO;
+}
+
+/// The wanted size, or about two thirds of a desktop on which that would look lost; never more than fits.
+Size startingSize(Size wanted) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
+    const double room = std::min(desktop.w / wanted.width, desktop.h / wanted.height);
+    const double scale = room < 1 ? room * 0.95 : std::max(1.0, std::floor(room * 3) / 4);
+    return {wanted.width * scale, wanted.height * scale};
+}
+
+Size sizeBy(void (*query)(SDL_Window*, int*, int*), SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    query(window, &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+}  // namespace
+
+GlWindow::GlWindow(Mode mode, Size size) : video_(configureVideo(mode)) {
+    if (!video_.isRunning()) throw Error(std::string("there is no display to open a window on: ") + SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, mode == Mode::Headless ? 8 : 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (mode != Mode::Headless) {
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        size = startingSize(size);
+    }
+    if (mode == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(SDL_CreateWindow("Marrowgate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(size.width), static_cast<int>(size.height), flags));
+    if (window_ != nullptr) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (context_ == nullptr) throw Error(std::string("the display offers no OpenGL ES 2.0 window: ") + SDL_GetError());
+    if (mode == Mode::Headless) return;
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();  // Or a held Space would bring up an input method.
+}
+
+void GlWindow::makeCurrent() const {
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
+}
+
+Size GlWindow::pixelSize() const {
+    return sizeBy(SDL_GL_GetDrawableSize, window_.get());
+}
+
+Size GlWindow::pointSize() const {
+    return sizeBy(SDL_GetWindowSize, window_.get());
+}
+
+}  // namespace mg
