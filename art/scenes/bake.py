@@ -1,0 +1,35 @@
+"""The six battle scenes with their hit maps, and the backdrops of the full-screen windows."""
+
+from PIL import ImageFilter
+
+from common.pictures import save_jpeg
+from scenes.hitmap import save_hit_map
+from scenes.shot import shoot
+from scenes.textures import write_textures
+
+SCENES = {"map1": "main_street", "map2": "container_dock", "map3": "rail_yard", "map4": "hospital",
+          "map5": "market_hall", "map6": "sea_wall"}
+BACKDROP_SIZE = (1704, 960)
+INTERIORS = ("armoury", "barracks")
+
+
+def save_scene(name, shot):
+    save_jpeg(shot.picture(), f"CUI/sence/{name}.jpg", quality=91)
+    save_hit_map(shot, f"CUI/sence/{name}.tmx")
+
+
+def save_backdrop(name, shot):
+    picture = shot.picture().resize(BACKDROP_SIZE)
+    if name in INTERIORS:
+        # Out of focus and dim, so that the windows lying on them stay the subject.
+        picture = picture.filter(ImageFilter.GaussianBlur(2.5)).point(lambda level: 10 + level * 0.6)
+    save_jpeg(picture, f"CUI/game/Backdrop/{name}.jpg")
+
+
+def bake(pieces):
+    write_textures()
+    for name in pieces or [*SCENES, "title", *INTERIORS]:
+        if name in SCENES:
+            save_scene(name, shoot(f"scenes.places.{SCENES[name]}"))
+        else:
+            save_backdrop(name, shoot(f"scenes.places.{name}", scale=0.6 if name in INTERIORS else 1))
