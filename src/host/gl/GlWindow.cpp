@@ -7,17 +7,20 @@
 namespace mg {
 namespace {
 
+/// Left to choose, SDL would fall back on a window that nobody can see.
+const char* videoDrivers(GlWindow::Mode mode) {
+    if (mode == GlWindow::Mode::Headless) return "offscreen";
+    if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
+    return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "wayland,x11" : "x11,KMSDRM";
+}
+
 /// Sets the hints that must precede the start of the video subsystem, and answers its flag.
 Uint32 configureVideo(GlWindow::Mode mode) {
-    if (mode == GlWindow::Mode::Headless) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    } else {
-        // Left to choose, SDL falls back on a window that nobody can see.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "wayland,x11" : "x11,KMSDRM");
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDrivers(mode), SDL_HINT_OVERRIDE);
+    // In a window, an interrupt closes the game in good order; without one nobody would read that event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == GlWindow::Mode::Headless ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     return SDL_INIT_VIDEO;
 }
 
