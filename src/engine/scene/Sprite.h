@@ -14,7 +14,7 @@ struct SpriteFrame {
 };
 
 /// A picture at its own size, anchored at its centre. For a stretched or touchable one there is ImageView.
-class Sprite final : public Node {
+class Sprite : public Node {
 public:
     /// An empty path makes a sprite that shows nothing yet.
     explicit Sprite(Engine& engine, const std::string& path = {});

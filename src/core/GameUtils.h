@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/base/Geometry.h"
+
+/// Plane geometry for the world's objects.
+namespace mg::gameutils {
+
+inline constexpr int TILE_WIDTH_PIXEL = 50;
+inline constexpr int TILE_HEIGHT_PIXEL = 30;
+
+inline int x_pos_2_tile(double x) {
+    return static_cast<int>(std::floor(x / TILE_WIDTH_PIXEL));
+}
+
+inline int y_pos_2_tile(double y) {
+    return static_cast<int>(std::floor(y / TILE_HEIGHT_PIXEL));
+}
+
+inline double position_distance(double x1, double y1, double x2, double y2) {
+    return Vec2{x2 - x1, y2 - y1}.length();
+}
+
+}  // namespace mg::gameutils
