@@ -1,6 +1,6 @@
 """The "weapons" armature: every gun from the side, its upgrades flying on one after another."""
 
-from PIL import Image
+from PIL import Image, ImageEnhance
 
 from common.pictures import outlined, pack, save_armature, save_png, trim
 from guns.catalogue import DISPLAY_DENSITY, DISPLAY_SIZE, GUNS
@@ -11,9 +11,14 @@ TOP_LEVEL = 5
 FLIGHT = 46
 
 
+def _finish(render):
+    """Brightens and outlines a render, since it is shown on panels as dark as gunmetal."""
+    return outlined(ImageEnhance.Brightness(render).enhance(1.2), 1.6)
+
+
 def _layers(gun, renders):
     """The bare gun and each upgrade, all on the whole canvas."""
-    return [outlined(Image.open(renders / f"{gun.name}-level{level}.png"), 1.4) for level in range(1, gun.upgrades + 2)]
+    return [_finish(Image.open(renders / f"{gun.name}-level{level}.png")) for level in range(1, gun.upgrades + 2)]
 
 
 def looks(gun, renders):

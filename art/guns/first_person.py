@@ -2,7 +2,7 @@
 
 import math
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 from common.pictures import outlined, pack, save_armature, save_png, trim
 from guns.catalogue import FILE_PIXELS_PER_SCREEN_PIXEL, SCREEN, STAGE, VIEW_DENSITY, VIEW_SCALE
@@ -39,7 +39,12 @@ def _standby(gun):
 
 
 def _picture(gun, state, renders):
-    return outlined(Image.open(renders / f"{gun.name}-{state}.png"), 1.2)
+    """A render with its contrast raised and a fine outline, to stand out from a hazy scene."""
+    render = Image.open(renders / f"{gun.name}-{state}.png")
+    colors = render.convert("RGB")
+    picture = Image.blend(colors, ImageChops.overlay(colors, colors), 0.25).point(lambda value: value * 1.08)
+    picture.putalpha(render.getchannel("A"))
+    return outlined(picture, 1.4)
 
 
 def write(gun, renders):
@@ -48,7 +53,7 @@ def write(gun, renders):
     parts = {state: trim(_picture(gun, state, renders), pivot) for state in ("rest", "shot")}
     images = {state: image for state, (image, _) in parts.items()}
     page, rects = pack(images, max(image.width for image in images.values()) + 20)
-    save_png(page, f"CUI/Armature/{gun.name}.png", VIEW_DENSITY)
+    save_png(page, f"CUI/Armature/{gun.name}.png", VIEW_DENSITY, palette=True)
     rest = _pose(gun, 0)
     save_armature({
         "name": gun.name,

@@ -29,7 +29,7 @@ def m249(gun):
     gun.box(13.3, 25.9, -9.8, -6.2, 11.6, CANVAS._replace(color="#484A2E"), radius=0.8, crown=0.5)
     gun.box(18.6, 20.6, -16, -6.6, 11.9, POLYMER)
     gun.box(18.1, 21.1, -12.4, -10.6, 12.3, STEEL, radius=0.3)
-    guard = gun.slab([(29, -0.6), (46, -0.6), (46, -4.6, 1), (29, -6.4, 1)], 5.6, POLYMER, crown=0.8)
+    guard = gun.slab([(29, -0.6), (46, -0.6), (46, -4.6, 1), (29, -6.4, 1)], 5.6, TAN, crown=0.8)
     with gun.cutting(guard):
         parts.slots(gun, 31.5, 43.5, 8, -3, 0.6, 2.6, 0.6, y=2.8)
     shield = gun.beam(29, 46, -0.4, 2.8, 4.2, PARKERISED, chamfer=1.1)
@@ -43,7 +43,7 @@ def m249(gun):
     parts.flash_hider(gun, 68, 6, 1.45)
     _carrying_handle(gun, 36, 1.6, POLYMER)
     parts.pistol_grip(gun, 2.4, -4.3)
-    parts.solid_stock(gun, 0, 22, POLYMER, top=1.4, drop=0.8)
+    parts.solid_stock(gun, 0, 22, TAN, top=1.4, drop=0.8)
     with gun.group("level2"):
         attachments.bipod(gun, 49, -3.4)
     with gun.group("level3"):
@@ -51,7 +51,7 @@ def m249(gun):
     with gun.group("level4"):
         attachments.muzzle_brake(gun, 61, 10, 4)
         attachments.laser(gun, 38, -3, y=-4)
-    return Hold(68, 104, (2.4, -4.3), (39, -0.2, 2.8))
+    return Hold(68, 124, (2.4, -4.3), (39, -0.2, 2.8))
 
 
 def aat(gun):
@@ -87,7 +87,7 @@ def aat(gun):
     with gun.group("level4"):
         attachments.muzzle_brake(gun, 66, 11, 5.2)
         attachments.hazard_plate(gun, 34.5, 49, -2.4, 2, 6.2)
-    return Hold(72, 112, (2.4, -4.7), (42, -0.2, 2.7))
+    return Hold(72, 122, (2.4, -4.7), (42, -0.2, 2.7))
 
 
 def kam40(gun):
@@ -118,7 +118,7 @@ def kam40(gun):
     with gun.group("level2"):
         attachments.reflex_sight(gun, 14.5, 4.2, 1.15)
         attachments.shell_carrier(gun, -18, -4.8, -2.3, 3, radius=1.7, length=9)
-    return Hold(54, 96, (1.4, -5.5), (35, -1.6, 3.2))
+    return Hold(54, 116, (1.4, -5.5), (35, -1.6, 3.2))
 
 
 def m32(gun):
@@ -133,7 +133,9 @@ def m32(gun):
     gun.tube(6.6, 9, 3.0, BLUED, axis, bevel=0.25)
     gun.slab([(-2, 1), (3, 3.8), (26, 3.8), (26, 2.6), (8, 2.6), (8, -12), (6, -12), (5, -5), (-2, -4)], 3.2, BLUED,
              bevel=0.25)
-    parts.screws(gun, 3.2, (6.6, -10), (5, 1), (0, -2), radius=0.5)
+    parts.screws(gun, 3.2, (6.6, -10), (5, 1.6), radius=0.5)
+    parts.marking(gun, "40 MM", 4, -1.6, 3.2, 1.5)
+    parts.selector(gun, 0.6, -0.2, 3.2)
     parts.rail(gun, 4, 25, 3.8)
     parts.rear_sight(gun, 6, 4.6)
     gun.lathe([(24, 2.5), (47, 2.5), (47.4, 2.8), (50, 2.8)], BLUED, sides=36)
@@ -156,11 +158,11 @@ def m32(gun):
     with gun.group("level4"):
         attachments.muzzle_brake(gun, 44, 10, 6.2, BLUED)
         attachments.laser(gun, 32, 0, y=-5)
-    return Hold(50, 92, (-3.6, -4), (34, 1.2, 3.8))
+    return Hold(50, 116, (-3.6, -4), (34, 1.2, 3.8))
 
 
 def aax(gun):
-    armour = Finish("#B9BEC2", 0.3, 0.34, "#FFFFFF")
+    armour = Finish("#8E959C", 0.4, 0.34, "#FFFFFF")
     with gun.group("action"):
         parts.flutes(gun, 30, 66, 2.7, 6, 0.95, BLUED)
         parts.flutes(gun, 65, 66.02, 2.7, 6, 0.55, AMBER_LIGHT)
@@ -202,4 +204,4 @@ def aax(gun):
             with gun.placed(turn=(flip, 0, 0)):
                 gun.slab([(42, 4.2), (72, 4.2), (75, 2.6), (72, 6, 2), (46, 7)], 3, armour, bevel=0.35)
                 gun.box(49, 69, 4.9, 5.5, 3.1, COLD_LIGHT, bevel=0)
-    return Hold(66, 116, (-1, -4.9), (36, -2, 4.2))
+    return Hold(66, 112, (-1, -4.9), (36, -2, 4.2))

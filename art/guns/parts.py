@@ -3,7 +3,7 @@
 import math
 from typing import NamedTuple
 
-from common.finishes import (BLUED, BRASS, COPPER, GREEN_LIGHT, PARKERISED, POLYMER, RUBBER, STEEL, STIPPLE, VOID,
+from common.finishes import (BLUED, BRASS, COPPER, GREEN_LIGHT, PARKERISED, POLYMER, RUBBER, STEEL, STIPPLE,
                              Finish)
 from common.hardsurface import around, spaced
 
@@ -63,7 +63,8 @@ def pistol_grip(gun, x, z, finish=POLYMER, panel=STIPPLE):
 
 def trigger(gun, x, z, finish=PARKERISED):
     with gun.placed((x, 0, z)):
-        gun.slab([(0, -2.9), (0, -3.4), (5.3, -3.6, 1.2), (5.5, 0.3), (5, 0.3), (4.8, -3.1, 1)], 1.3, finish, bevel=0.08)
+        gun.slab([(0, -2.9), (0, -3.4), (5.3, -3.6, 1.2), (5.5, 0.3), (5, 0.3), (4.8, -3.1, 1)], 1.3, finish,
+                 bevel=0.08)
         gun.slab([(1.2, 0.3), (2.2, 0.3), (2, -1.5, 1), (2.9, -2.6), (1.4, -1.8, 1)], 0.7, STEEL, bevel=0.06)
 
 
@@ -114,10 +115,12 @@ def front_sight(gun, x, foot, top):
 
 def rear_sight(gun, x, z):
     """A flip-up ring clamped to a rail whose top is at z."""
-    gun.box(x - 1.6, x + 1.6, z - 0.5, z + 0.7, 2.7, PARKERISED, radius=0.4)
-    gun.box(x - 0.3, x + 0.3, z, z + 1.7, 1.0, PARKERISED)
-    hoop(gun, x - 0.3, x + 0.3, 0.85, z + 2.3, wall=0.35)
-    gun.disc(x, z + 0.5, 0.6, 3.5, BLUED, sides=10)
+    gun.box(x - 1.6, x + 1.6, z - 0.5, z + 0.6, 2.5, PARKERISED, radius=0.3)
+    gun.slab([(x - 1.3, z), (x + 1.3, z), (x + 0.5, z + 2.3, 0.4), (x - 0.6, z + 2.3, 0.4)], 0.25, PARKERISED, y=0.95,
+             mirror=True, bevel=0.06)
+    gun.box(x - 0.15, x + 0.15, z, z + 1.3, 0.7, PARKERISED, bevel=0.04)
+    hoop(gun, x - 0.15, x + 0.15, 0.52, z + 1.65, wall=0.24)
+    gun.disc(x, z + 0.7, 0.5, 3.0, STEEL, sides=10)
 
 
 def selector(gun, x, z, width):

@@ -11,12 +11,13 @@ from common.hardsurface import Model
 from guns import hands, heavies, rifles, sidearms
 from guns.catalogue import DISPLAY_DENSITY, DISPLAY_SIZE, FILE_PIXELS_PER_SCREEN_PIXEL, GUNS, STAGE
 
-SAMPLES = 20
+SAMPLES = 28
 BARE = ("body", "action")
-# In first person, in screen pixels. Barrels run towards a point a little left of the crosshair, which
-# still reads as aiming at it and shows more of their flank.
-FOCAL_LENGTH = 1050
-VANISHING_POINT = (505, 312)
+# In first person, in screen pixels. Barrels run through AIM, which puts their sights on the crosshair, and
+# vanish well beyond it: that still reads as aiming there, and shows the gun's flank instead of its butt.
+FOCAL_LENGTH = 1000
+AIM = Vector((568, 280))
+VANISHING_DISTANCE = 400
 
 
 def build(name):
@@ -48,9 +49,10 @@ def render_side(model, gun, folder):
     centre, span = studio.frame(model.corners(*BARE, *upgrades), (0.16, -1, 0.14), size, margin=8, distance=2.2)
     clear_lamps()
     studio.lamp(centre, (-0.3 * span, -0.8 * span, 0.8 * span), studio.WARM, 3.6, softness=0.7)
-    studio.lamp(centre, (0.1 * span, -1.2 * span, 0.16 * span), studio.WARM, 0.55, softness=0.35)
+    studio.lamp(centre, (0.1 * span, -1.2 * span, 0.16 * span), studio.WARM, 0.5, softness=0.35)
+    studio.lamp(centre, (-0.2 * span, -span, 0.14 * span), "#E4EEFF", 0.9, softness=0.3)
     studio.lamp(centre, (0.7 * span, 0.5 * span, 0.8 * span), studio.COLD, 3.5)
-    studio.lamp(centre, (0.3 * span, -0.3 * span, -span), studio.COLD, 1.3, softness=0.8)
+    studio.lamp(centre, (0.3 * span, -0.3 * span, -span), studio.COLD, 0.7, softness=0.8)
     show(model, BARE)
     studio.shoot(folder / f"{gun.name}-level1.png")
     for index, upgrade in enumerate(upgrades):
@@ -61,14 +63,15 @@ def render_side(model, gun, folder):
 
 def aim_first_person(gun, hold):
     """Stands the eye so that the muzzle falls on its point of the screen."""
-    x, y = gun.muzzle_on_screen
-    spread = hold.reach / FOCAL_LENGTH
-    eye = Vector((hold.muzzle - hold.reach, (x - VANISHING_POINT[0]) * spread, (VANISHING_POINT[1] - y) * spread))
+    muzzle = Vector(gun.muzzle_on_screen)
+    beyond = (AIM - muzzle).normalized() * VANISHING_DISTANCE
+    vanishing, spread = muzzle + beyond, hold.reach / FOCAL_LENGTH
+    eye = Vector((hold.muzzle - hold.reach, -beyond.x * spread, beyond.y * spread))
     left, bottom, right, top = STAGE
     zoom = FILE_PIXELS_PER_SCREEN_PIXEL
     studio.camera(eye, eye + Vector((1, 0, 0)), FOCAL_LENGTH * zoom,
                   (round((right - left) * zoom), round((top - bottom) * zoom)),
-                  ((VANISHING_POINT[0] - left) * zoom, (VANISHING_POINT[1] - bottom) * zoom))
+                  ((vanishing.x - left) * zoom, (vanishing.y - bottom) * zoom))
 
 
 def render_first_person(model, hold, gun, folder):
@@ -77,10 +80,13 @@ def render_first_person(model, hold, gun, folder):
     show(model, (*BARE, "hands"))
     clear_lamps()
     centre = (hold.muzzle * 0.4, 0, 0)
-    studio.lamp(centre, (-10, 80, 80), studio.WARM, 3.0)
-    studio.lamp(centre, (100, 55, 12), studio.SUNSET, 0.9)
-    studio.lamp(centre, (50, -80, 60), studio.COLD, 3.0)
+    # A key from the upper left; three lamps ahead, which graze the flank and the top; a fill from behind.
+    studio.lamp(centre, (-10, 70, 90), studio.WARM, 3.0)
+    studio.lamp(centre, (100, 50, -22), studio.SUNSET, 0.25, softness=0.25)
+    studio.lamp(centre, (50, -80, 60), studio.COLD, 4.0)
+    studio.lamp(centre, (100, -38, 30), studio.COLD, 0.5, softness=0.3)
     studio.lamp(centre, (-100, 10, 10), studio.COLD, 0.5)
+    studio.lamp(centre, (100, 36, -8), "#DCE8FF", 0.3, softness=0.2)
     studio.shoot(folder / f"{gun.name}-rest.png")
 
     cycle = Matrix.Rotation(0.5, 4, "X") if hold.support else Matrix.Translation((-3.2, 0, 0))

@@ -1,7 +1,7 @@
 """Rifles and the shotgun."""
 
-from common.finishes import (AMBER, BLUED, LENS, OLIVE, PARKERISED, POLYMER, RED, RUBBER, STEEL, STIPPLE, TAN, WOOD,
-                             Finish)
+from common.finishes import (AMBER, BLUED, LENS, OLIVE, PARKERISED, POLYMER, RED, RED_LIGHT, RUBBER, STEEL, STIPPLE,
+                             TAN, WOOD, Finish)
 from common.hardsurface import spaced
 from guns import attachments, parts
 from guns.parts import Hold
@@ -62,7 +62,7 @@ def m4(gun):
         attachments.laser(gun, 33, 4.8)
     with gun.group("level5"):
         attachments.suppressor(gun, 52, 16, finish=TAN)
-    return Hold(59, 88, (1.6, -4.7), (32, 1.4, 3.1))
+    return Hold(59, 104, (1.6, -4.7), (32, 1.4, 3.1))
 
 
 def m16(gun):
@@ -94,7 +94,7 @@ def m16(gun):
         parts.ribbed(gun, 32, 46, 2.75, TAN, 8, z=-6)
         gun.tube(50.5, 51.7, 2.38, AMBER, z=-6)
         parts.screws(gun, 4.4, (23, -5), (27, -7))
-    return Hold(73, 102, (1.6, -4.7), (36, 1.2, 2.7))
+    return Hold(73, 120, (1.6, -4.7), (36, 1.2, 2.7))
 
 
 def scar(gun):
@@ -134,7 +134,7 @@ def scar(gun):
         attachments.scope(gun, 18, 4.4, 0.95)
     with gun.group("level4"):
         attachments.suppressor(gun, 53, 17, 2.1)
-    return Hold(60, 94, (2.4, -4.9), (34, 1.6, 2.8))
+    return Hold(60, 110, (2.4, -4.9), (34, 1.6, 2.8))
 
 
 def ak47(gun):
@@ -144,7 +144,7 @@ def ak47(gun):
     cover = gun.slab([(0.2, 0), (22, 0), (22, 3.1), (2.4, 3.1, 1.6)], 3.3, BLUED._replace(color="#626972"), crown=1.0)
     parts.port(gun, cover, 14, 21.5, 1.6, 3.3, 1.3)
     for x in (5, 8.5, 12):
-        gun.box(x - 0.3, x + 0.3, 0.6, 3.25, 3.5, BLUED, radius=0.25, bevel=0.25)
+        gun.beam(x - 0.3, x + 0.3, 0.2, 3.2, 3.45, BLUED, chamfer=0.75)
     gun.disc(20, 1.5, 0.5, 3, STEEL, y=-2.6)
     gun.slab([(3, -0.4, 0.5), (13, 0.5), (13, -0.6), (11, -0.9), (3, -1.6, 0.5)], 0.3, STEEL, y=-1.85)
     parts.screws(gun, 3.3, (1.5, -1), (2, -3), (7, -2.8), (10, -2.8), (23.5, -0.6), (23.5, -2.4), radius=0.28)
@@ -163,7 +163,7 @@ def ak47(gun):
     parts.front_sight(gun, 59.2, 3, 5.4)
     gun.lathe([(60.4, 1.1), (62.6, 1.1), (63, 0.8)], STEEL)
     parts.pistol_grip(gun, 2.4, -4, WOOD, None)
-    parts.magazine(gun, 17, -3, 6, 20, 46, Finish("#A8481C", 0.0, 0.34, "#D88A50"), rake=6)
+    parts.magazine(gun, 17, -3, 6, 20, 46, Finish("#8E3C16", 0.0, 0.34, "#D88A50"), rake=6)
     parts.solid_stock(gun, 0, 23, WOOD, top=0.6, drop=1.8)
     with gun.group("level2"):
         parts.rail(gun, 6, 19, 3.2)
@@ -175,14 +175,17 @@ def ak47(gun):
         attachments.drum(gun, 22, -14.6, 8.8)
     with gun.group("level5"):
         attachments.bayonet(gun, 60.4, -3.3)
-    return Hold(63, 95, (2.4, -4), (34, 1.0, 2.2))
+    return Hold(63, 114, (2.4, -4), (34, 1.0, 2.2))
 
 
 def aug(gun):
-    shell = OLIVE._replace(color="#66744A", metallic=0.0)
+    shell = OLIVE._replace(color="#586840", metallic=0.0, roughness=0.34)
     stock = gun.slab([(-24, 2.6), (14, 2.6), (18, 0.6, 1), (18, -3.4, 1), (-3, -4, 2), (-4, -6.2), (-12, -7, 2),
                       (-16, -6, 3), (-21, -10, 2), (-24, -10)], 4.8, shell, crown=1.1)
     parts.port(gun, stock, -12, -4.5, 0.4, 4.8)
+    gun.box(-21, -14, -0.6, 1.2, 4.9, STIPPLE, radius=0.6)
+    gun.box(-2, 15, -0.2, 0.1, 4.86, RUBBER, bevel=0)
+    parts.marking(gun, "5.56 BULLPUP", 4, -1.5, 4.8, 1.2)
     parts.butt_pad(gun, -24, -10.2, 2.8, 4.6)
     guard = gun.slab([(5, -3), (17.6, -3), (13.4, -14, 1.6), (2, -14.4, 1)], 2.2, shell, crown=0.45)
     with gun.cutting(guard):
@@ -197,9 +200,15 @@ def aug(gun):
     gun.disc(22, 2.2, 0.6, 2.6, POLYMER, y=2.8)
     gun.slab([(3, 2), (8, 2), (8, 6), (5.6, 6)], 1.8, shell, crown=0.3)
     gun.slab([(18, 2.5), (25, 2.5), (19, 6), (16.6, 6)], 1.8, shell, crown=0.3)
-    gun.lathe([(1, 1.7), (4, 1.7), (5, 1.4), (17, 1.4), (19, 1.8), (22, 1.8)], shell, z=6.8)
+    gun.lathe([(1, 1.7), (4, 1.7), (5, 1.4), (17, 1.4), (19, 1.8), (22, 1.8)], BLUED, z=6.8)
+    for x in (6.8, 17.6):
+        gun.tube(x - 1.3, x + 1.3, 1.72, shell, z=6.8)
+    gun.tube(20.4, 21, 1.85, AMBER, z=6.8)
+    parts.screws(gun, 1.8, (6.2, 3.8), (20.4, 3.8))
     parts.ribbed(gun, 0, 2.4, 1.85, RUBBER, 3, z=6.8)
-    gun.ball((0.05, 0, 6.8), 1.3, LENS, stretch=0.2)
+    gun.ball((0.05, 0, 6.8), 1.3, LENS._replace(color="#17566E"), stretch=0.3)
+    gun.box(-0.4, 0, 6.76, 6.84, 2.0, RED_LIGHT, bevel=0)
+    gun.box(-0.4, 0, 5.8, 7.8, 0.08, RED_LIGHT, bevel=0)
     gun.ball((22, 0, 6.8), 1.5, LENS, stretch=0.25)
     gun.disc(11, 6.8, 0.85, 3.8, BLUED, sides=12)
     gun.tube(26, 48, 0.95, BLUED)
@@ -216,7 +225,7 @@ def aug(gun):
         attachments.drum(gun, -6.6, -13.4, 6.4)
     with gun.group("level5"):
         attachments.suppressor(gun, 45, 16)
-    return Hold(52, 92, (3.6, -4), (25, 0.4, 2.0))
+    return Hold(52, 112, (3.6, -4), (25, 0.4, 2.0))
 
 
 def fn(gun):
@@ -245,4 +254,4 @@ def fn(gun):
     with gun.group("level4"):
         attachments.muzzle_brake(gun, 63, 8, 3.8)
         attachments.torch(gun, 55, -6.6)
-    return Hold(64, 100, (0.8, -3.8), (38, -0.4, 2.6))
+    return Hold(64, 108, (0.8, -3.8), (38, -0.4, 2.6))

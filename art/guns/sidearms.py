@@ -4,17 +4,18 @@ Like every gun, each builds its bare form into the group "body" and one more par
 and up, and answers its Hold. What moves at a shot is in the group "action".
 """
 
-from common.finishes import (AMBER, BLUED, CHROME, GOLD, GREEN_LIGHT, PARKERISED, POLYMER, STEEL, STIPPLE, WOOD,
-                             Finish)
+from common.finishes import (AMBER, BLUED, GOLD, GREEN_LIGHT, PARKERISED, POLYMER, STEEL, STIPPLE, TAN, WOOD, Finish)
 from common.hardsurface import spaced
 from guns import attachments, parts
 from guns.parts import Hold
 
+NICKEL = Finish("#868B92", 0.95, 0.3, "#FFFFFF")
+
 
 def _pistol_frame(gun, finish, panel, front, width):
     """Frame, grip, trigger and hammer, under a slide whose underside is at -1.1."""
-    gun.slab([(-1.2, -1.9, 0.4), (0.4, -1.15), (front, -1.15), (front, -2.2, 0.5), (front - 1, -2.8), (6.4, -2.9),
-              (5.6, -6, 1), (4.5, -11.6), (5, -12.3), (-1.1, -12.3, 0.6), (-0.6, -8.5, 3), (1.6, -3.2, 1.6)], width,
+    gun.slab([(-0.7, -2, 0.6), (0.4, -1.15), (front, -1.15), (front, -2.2, 0.5), (front - 1, -2.8), (6.4, -2.9),
+              (5.6, -6, 1), (4.6, -12.3), (-1.1, -12.3, 0.6), (-0.6, -8.5, 3), (1.6, -3.2, 1.6)], width,
              finish, bevel=0.25)
     gun.slab([(1.9, -2.5, 0.6), (5.4, -2.5, 0.6), (5, -6, 1), (3.9, -11.6, 0.6), (-0.5, -11.6, 0.6), (0, -8.4, 3),
               (1.9, -4.4, 1)], width + 0.9, panel, crown=0.4)
@@ -28,12 +29,11 @@ def _pistol_frame(gun, finish, panel, front, width):
     parts.screws(gun, width, (10.4, -1.95), (0.9, -1.8), radius=0.3)
 
 
-def _pistol_sights(gun, rear, front, z):
-    gun.box(rear, rear + 0.9, z - 0.3, z + 0.6, 0.6, PARKERISED, y=0.55, mirror=True, bevel=0.06)
-    gun.slab([(front, z - 0.3), (front + 1.3, z - 0.3), (front + 1.1, z + 0.6), (front, z + 0.65)], 0.45, PARKERISED,
-             bevel=0.05)
-    for x, y in ((rear, 0.55), (rear, -0.55), (front, 0)):
-        gun.ball((x, y, z + 0.33), 0.15, GREEN_LIGHT)
+def _sight_posts(gun, x, z, *sides):
+    """Posts with a glowing dot each: one at the front of a pistol, two at its rear."""
+    for y in sides:
+        gun.slab([(x, z - 0.3), (x + 1.3, z - 0.3), (x + 1, z + 0.55), (x, z + 0.6)], 0.55, PARKERISED, y, bevel=0.06)
+        gun.ball((x, y, z + 0.32), 0.14, GREEN_LIGHT)
 
 
 def _serrations(gun, first, last, count, z0, z1, width):
@@ -53,40 +53,42 @@ def m92f(gun):
         gun.slab([(1.2, 0.6, 0.4), (3.2, 0.2, 0.3), (3.2, -0.3, 0.3), (1.2, -0.4, 0.4)], 3.5, PARKERISED)
         gun.disc(1.7, -0.68, 0.16, 2.84, Finish("#E03020"), bevel=0)
         parts.marking(gun, "MOD 92F  CAL 9 MM", 12.6, -0.28, 2.8, 0.6)
-        _pistol_sights(gun, 1.2, 18.8, 1.25)
+        _sight_posts(gun, 1.2, 1.25, -0.55, 0.55)
+        _sight_posts(gun, 18.8, 1.25, 0)
     with gun.group("level2"):
         attachments.laser(gun, 14.6, -3.9, scale=0.75)
     with gun.group("level3"):
         attachments.reflex_sight(gun, 5, 1.35, scale=0.55)
     with gun.group("level4"):
         attachments.suppressor(gun, 20.6, 12, 1.6)
-    return Hold(21.2, 58, (1.2, -2.6))
+    return Hold(21.2, 67, (1.2, -2.6))
 
 
 def de(gun):
     _pistol_frame(gun, STEEL, STIPPLE, 20, 3.1)
-    barrel = gun.beam(11, 25.5, -1.0, 1.7, 3.1, CHROME, chamfer=0.9)
+    barrel = gun.beam(11, 25.5, -1.0, 1.7, 3.1, NICKEL, chamfer=0.9)
     with gun.cutting(barrel):
         gun.box(13, 22, -0.1, 0.55, 0.5, STEEL, y=1.55, mirror=True, radius=0.3)
         gun.tube(24, 26, 0.7, z=0.3)
         for x in spaced(13, 21, 7):
             gun.box(x - 0.25, x + 0.25, 1.4, 2, 4)
-    gun.slab([(19.6, -0.9), (25.5, -0.9), (24.6, -2.3), (19.6, -2.3)], 2.7, CHROME, bevel=0.25)
+    gun.slab([(19.6, -0.9), (25.5, -0.9), (24.6, -2.3), (19.6, -2.3)], 2.7, NICKEL, bevel=0.25)
     with gun.group("action"):
-        slide = gun.slab([(-0.4, -1.1), (22, -1.1), (22, -0.35), (12, -0.35), (10.9, 1.7), (1, 1.7)], 3.4, CHROME,
+        slide = gun.slab([(-0.4, -1.1), (22, -1.1), (22, -0.35), (12, -0.35), (10.9, 1.7), (1, 1.7)], 3.4, NICKEL,
                          bevel=0.3)
         with gun.cutting(slide):
             _serrations(gun, 3.4, 7.4, 8, -0.8, 1.2, 3.4)
         gun.slab([(1, 1.1, 0.4), (3.2, 0.7, 0.3), (3.2, 0.1, 0.3), (1, 0, 0.4)], 4.1, PARKERISED)
         gun.text(".50", (9.3, -1.71, 0.2), 1.3, PARKERISED)
-        _pistol_sights(gun, 1.3, 23.6, 1.7)
+        _sight_posts(gun, 1.3, 1.7, -0.55, 0.55)
+    _sight_posts(gun, 23.6, 1.7, 0)
     with gun.group("level2"):
         attachments.muzzle_brake(gun, 25.3, 5.5, 3.3, GOLD)
     with gun.group("level3"):
         attachments.laser(gun, 16, -4, scale=0.8)
     with gun.group("level4"):
         attachments.scope(gun, 15, 1.8, scale=0.68)
-    return Hold(25.5, 63, (1.2, -2.6))
+    return Hold(25.5, 72, (1.2, -2.6))
 
 
 def mp5(gun):
@@ -100,14 +102,15 @@ def mp5(gun):
     guard = gun.slab([(25, 1.6), (40, 1.6), (40, -2, 1), (25, -3.8, 1)], 4.8, POLYMER, crown=1.1)
     with gun.cutting(guard):
         parts.slots(gun, 28.5, 36.5, 4, 0.1, 1.9, 0.7)
-    gun.tube(39, 46.5, 0.85, BLUED)
-    gun.lathe([(43, 1.15), (44.4, 1.15), (44.6, 0.9)], STEEL)
+    gun.tube(39, 49, 0.85, BLUED)
+    gun.lathe([(45.6, 1.15), (47, 1.15), (47.2, 0.9)], STEEL)
     gun.box(40, 42, -1.3, 4, 2.3, PARKERISED, radius=0.5, bevel=0.3)
     parts.hoop(gun, 40.2, 41.8, 1.45, 5.2)
     parts.front_sight(gun, 41, 3, 5.3)
     gun.box(2.2, 6, 3.3, 4.3, 2.4, PARKERISED)
-    with gun.placed((4, 0, 4.2), (0, -80, 0)):
-        gun.tube(0, 1.8, 1.2, PARKERISED, sides=10)
+    with gun.placed((4, 0, 4.1), (0, -80, 0)):
+        gun.lathe([(0, 0.8), (0.3, 1.05), (1.3, 1.05), (1.6, 0.8)], PARKERISED)
+    gun.disc(4.2, 4.95, 0.22, 2.14, STEEL)
     parts.rail(gun, 8, 21, 3.6)
     gun.slab([(0.5, -2), (17.5, -2), (17.5, -4.8), (3, -4.8, 1), (0.5, -3.6)], 3.5, POLYMER, bevel=0.3)
     parts.pistol_grip(gun, 4, -4.7)
@@ -116,7 +119,7 @@ def mp5(gun):
     parts.magazine(gun, 20.2, -4, 3.6, 16, 32, width=2.1, rake=4, ribs=1)
     parts.screws(gun, 3.6, (1.8, -2.8), (16.6, -3))
     parts.marking(gun, "KAL 9 X 19", 10, 1.3, 3.8)
-    gun.box(-2.2, 0.5, -3.2, 2.8, 4.2, POLYMER, radius=1, crown=0.5)
+    gun.beam(-1.6, 0.5, -3.2, 2.6, 4.1, STIPPLE, chamfer=1.1)
     gun.box(-16, 6, -1, -0.1, 0.5, STEEL, y=2.25, mirror=True)
     gun.slab([(-14.5, 1.6, 1), (-17.5, 2), (-16.8, -3, 4), (-17.8, -8.5), (-16, -8.5, 1), (-14.5, -2, 2)], 4.8, POLYMER,
              crown=0.5)
@@ -125,12 +128,12 @@ def mp5(gun):
     with gun.group("level3"):
         attachments.torch(gun, 34, -4.8)
     with gun.group("level4"):
-        attachments.suppressor(gun, 43, 14)
-    return Hold(46.5, 76, (4, -4.7), (31, 1.2, 2.4))
+        attachments.suppressor(gun, 44, 14)
+    return Hold(49, 94, (4, -4.7), (29.5, 1.2, 2.4))
 
 
 def ump(gun):
-    shell = Finish("#3A3E42", 0.1, 0.4, "#7C838A")
+    shell = Finish("#525C66", 0.2, 0.36, "#AEB6BE")
     receiver = gun.beam(0, 38, -2.8, 3.8, 4.4, shell, chamfer=0.9)
     with gun.cutting(receiver):
         gun.box(22, 35, 2, 2.7, 1, y=2.2, mirror=True, radius=0.3)
@@ -138,8 +141,8 @@ def ump(gun):
         parts.slots(gun, 27, 35, 4, 0.9, 1.8, 0.7)
     parts.port(gun, receiver, 14, 20.5, 1, 4.4, 1.9)
     gun.disc(33.5, 2.4, 0.65, 7, POLYMER)
-    gun.tube(37, 44, 0.95, BLUED)
-    gun.lathe([(42, 1.2), (42.8, 1.2), (43, 1)], STEEL)
+    gun.tube(37, 48, 0.95, BLUED)
+    gun.lathe([(45.6, 1.2), (46.6, 1.2), (46.8, 1)], STEEL)
     parts.rail(gun, 6, 23, 3.8)
     parts.rail(gun, 26, 36, 2.8, roll=180)
     with gun.placed((0, 0, -1)):
@@ -148,9 +151,9 @@ def ump(gun):
     parts.rear_sight(gun, 2.8, 4)
     parts.hoop(gun, 35.2, 36.8, 1.4, 5.5, POLYMER)
     parts.front_sight(gun, 36, 3.6, 5.7)
-    gun.slab([(0.5, -2.4), (23.5, -2.4), (23.5, -7.4), (16.6, -8.6), (15.6, -5), (2, -5, 1)], 3.9, POLYMER, bevel=0.3)
+    gun.slab([(0.5, -2.4), (23.5, -2.4), (23.5, -7.4), (16.6, -8.6), (15.6, -5), (2, -5, 1)], 3.9, TAN, bevel=0.3)
     gun.slab([(36, -2.5), (38, -2.5), (38, -5.6, 0.6), (37, -5.6)], 3, POLYMER, crown=0.4)
-    parts.pistol_grip(gun, 4, -4.9, shell)
+    parts.pistol_grip(gun, 4, -4.9, TAN)
     parts.selector(gun, 6.5, -3.8, 3.9)
     parts.magazine(gun, 19.6, -6, 4.4, 17, 1, POLYMER, rake=11, ribs=0)
     with gun.placed((19.6, 0, -6), (0, -11, 0)):
@@ -158,7 +161,8 @@ def ump(gun):
             gun.box(-0.5, 0.7, z - 0.4, z + 0.4, 2.5, AMBER, radius=0.3)
     parts.screws(gun, 4.4, (1.6, -1.2), (13, -1.2), (23.6, -1.2))
     parts.marking(gun, "CAL .45", 7, -0.9, 4.4)
-    stock = gun.slab([(0, 3), (-21, 2.4), (-21, -9.5), (-18, -9.5, 1), (-10, -3.6, 4), (0, -2.6)], 2.8, shell, crown=0.5)
+    stock = gun.slab([(0, 3), (-21, 2.4), (-21, -9.5), (-18, -9.5, 1), (-10, -3.6, 4), (0, -2.6)], 2.8, shell,
+                     crown=0.5)
     with gun.cutting(stock):
         gun.slab([(-3, 0.8, 0.6), (-18.6, 0.3, 1), (-18.6, -7.2, 1.4), (-10.6, -1.7, 4), (-3, -0.9, 0.6)], 5, POLYMER)
     parts.butt_pad(gun, -21, -9.8, 2.7)
@@ -167,5 +171,5 @@ def ump(gun):
     with gun.group("level3"):
         attachments.reflex_sight(gun, 15, 4.8)
     with gun.group("level4"):
-        attachments.suppressor(gun, 40, 16, 2.2)
-    return Hold(44, 80, (4, -4.9), (30, 1.6, 2.8))
+        attachments.suppressor(gun, 42, 16, 2.2)
+    return Hold(48, 100, (4, -4.9), (27, 1.0, 2.6))

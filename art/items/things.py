@@ -172,7 +172,8 @@ def _patch(radius, low, high, left, right):
 
 
 def magazine(model):
-    model.slab([(-3, 7), (3, 7), (3, 0, 6), (5.4, -7), (-0.4, -9), (-3, -1, 6)], 2.6, STEEL._replace(metallic=0.6), bevel=0.25)
+    model.slab([(-3, 7), (3, 7), (3, 0, 6), (5.4, -7), (-0.4, -9), (-3, -1, 6)], 2.6,
+               STEEL._replace(metallic=0.6), bevel=0.25)
     model.slab([(-0.9, -8.6), (5.7, -6.3), (6.1, -7.4), (-0.5, -9.7)], 3.1, AMBER, bevel=0.2)
     for x in (-1.5, 0, 1.5):
         model.wire([(x, -1.25, 5), (x + 0.15, -1.25, -1), (x + 1.8, -1.25, -6.6 + x * 0.35)], 0.3, BLUED)
