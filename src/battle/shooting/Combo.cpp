@@ -1,4 +1,4 @@
-#include "battle/Combo.h"
+#include "battle/shooting/Combo.h"
 
 #include <algorithm>
 

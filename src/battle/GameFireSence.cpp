@@ -1,0 +1,124 @@
+#include "battle/GameFireSence.h"
+
+#include <algorithm>
+
+#include "battle/Battle.h"
+#include "battle/BattleHud.h"
+#include "battle/BattleWindows.h"
+#include "core/GameWorld.h"
+#include "data/TotalData.h"
+#include "profile/UserManager.h"
+
+namespace mg {
+
+GameFireSence::GameFireSence(Battle& battle)
+    : battle_(battle), services_(battle.services), stage_(services_.world.get_layer_model()), assets_(services_), clock_(services_.engine) {}
+
+void GameFireSence::enter_sence(int checkpointId, RaidMode mode) {
+    raid_ = &services_.data.raid(mode, checkpointId);
+    mode_ = mode;
+    seconds_ = 0;
+    health_ = kFullHealth;
+    armor_ = services_.user.getArmorHP();
+
+    const std::string scenePath = "CUI/sence/" + raid_->mapName;
+    stage_.show(scenePath + ".jpg");
+    hitMap_ = HitMap(services_.engine, scenePath + ".tmx");
+    assets_.preload(*raid_, scenePath + ".jpg");
+
+    GameSenceManager& manager = battle_.manager;
+    manager.init();
+    manager.change_hero(gunInHand());
+    gameContinue();
+    if (const int mercenary = services_.user.getMercenaryIndex()) manager.make_Mercenary(mercenary);
+    phase_ = FightPhase::Fighting;
+}
+
+/// A lent gun leaves the player's own choice as it is.
+int GameFireSence::gunInHand() {
+    if (lentGun() != 0) return lentGun();
+    const auto slots = services_.user.getScendGunLock();
+    const auto filled = std::ranges::find_if(slots, [](int gun) { return gun != 0; });
+    if (filled != slots.end()) services_.user.setUse(*filled);
+    return services_.user.getUse();
+}
+
+int GameFireSence::fubenID() const { return raid_ ? raid_->id : 0; }
+
+int GameFireSence::lentGun() const { return raid_ ? raid_->freeGun : 0; }
+
+void GameFireSence::setFubenHP(double health) { health_ = std::clamp(health, 0.0, kFullHealth); }
+
+void GameFireSence::wearArmor(double damage) { armor_ = std::max(0.0, armor_ - damage); }
+
+void GameFireSence::gamePuse() { clock_.stop(); }
+
+void GameFireSence::gameContinue() {
+    stage_.setDragFactor(services_.user.getSensitivity() / 20.0 + 1);
+    if (clock_.isIdle()) clock_.start(1, [this] { gameUpdata(); });
+}
+
+void GameFireSence::gameOut() {
+    phase_ = FightPhase::Idle;
+    gamePuse();
+    stage_.hide();
+    services_.user.setArmorHP(static_cast<int>(armor_));
+}
+
+/// One tick of the clock. Deaths and kills between ticks are only noticed here.
+void GameFireSence::gameUpdata() {
+    const bool alive = health_ > 0;
+    if (alive) runSecond();
+    const bool won = alive && isWon();
+    ++seconds_;
+    if (won) gameResult(true);
+    if (!alive) offerRevive();
+}
+
+void GameFireSence::runSecond() {
+    GameSenceManager& manager = battle_.manager;
+    if (const auto healing = manager.allySkill(SkillType::Heal)) setFubenHP(health_ + *healing);
+    if (const RaidWarning* warning = raid_->warningAt(seconds_)) manager.waringEff(warning->sound);
+    if (const Wave* wave = raid_->waveAt(seconds_)) manager.manager_monster(wave->group);
+}
+
+bool GameFireSence::isWon() const {
+    const int progress = raid_->winMode == WinMode::Kills ? battle_.manager.get_destroy_monster_num() : seconds_;
+    return progress >= raid_->winModeValue;
+}
+
+void GameFireSence::offerRevive() {
+    phase_ = FightPhase::AwaitingRevive;
+    battle_.manager.gamePusefun();
+    // The endless raid ends with the player's death, and still counts as won.
+    const auto decline = [this] {
+        if (phase_ == FightPhase::AwaitingRevive) gameResult(mode_ == RaidMode::Endless);
+    };
+    services_.windows.hud().isResurgence([this] { revive(); }, decline);
+}
+
+void GameFireSence::revive() {
+    if (phase_ != FightPhase::AwaitingRevive) return;
+    phase_ = FightPhase::Fighting;
+    health_ = kFullHealth;
+    // The tick that found the player dead skipped its wave, which a kill raid may not be able to spare.
+    --seconds_;
+    battle_.manager.gameContinue();
+    battle_.manager.boom();
+}
+
+void GameFireSence::gameResult(bool won) {
+    phase_ = FightPhase::Ending;
+    battle_.manager.gamePusefun();
+    services_.windows.hud().gameEndrunAction(won ? EndLetters::Win : EndLetters::Loss, [this, won] {
+        if (phase_ == FightPhase::Ending) services_.windows.hideHud([this, won] { settle(won); });
+    });
+}
+
+void GameFireSence::settle(bool won) {
+    if (phase_ != FightPhase::Ending) return;
+    battle_.manager.gameOut(won);
+    services_.windows.showResults();
+}
+
+}  // namespace mg

@@ -1,0 +1,23 @@
+#include "battle/effects/BloodBar.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/widgets/LoadingBar.h"
+
+namespace mg {
+
+BloodBar::BloodBar(Node& figure, Vec2 position) : bar_(figure.add<LoadingBar>(kPicture)) {
+    bar_.setSlice({.left = 5, .right = 5});
+    bar_.setContentSize({50, 5});
+    bar_.setPosition(position);
+    bar_.setZOrder(100);
+    bar_.setVisible(false);
+}
+
+void BloodBar::flash(double share, double fadeSeconds) {
+    bar_.setPercent(100 * share);
+    bar_.stopAllActions();
+    bar_.setVisible(true);
+    bar_.runAction(act::sequence(act::fadeIn(0.01), act::fadeOut(fadeSeconds), act::hide()));
+}
+
+}  // namespace mg

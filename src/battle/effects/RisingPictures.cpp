@@ -1,0 +1,47 @@
+#include "battle/effects/RisingPictures.h"
+
+#include "battle/effects/Feedback.h"
+#include "data/config/Items.h"
+#include "data/text/Strings.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/NumberText.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace mg {
+namespace {
+
+Sprite& raise(Node& picture, const std::string& path, const Rise& rise, double size, double seconds) {
+    const auto at = [&](double height) { return rise.base + Vec2{0, height * rise.scale}; };
+    Sprite& badge = picture.add<Sprite>(path);
+    badge.setZOrder(kOverEnemies);
+    badge.setScale(size * rise.scale);
+    badge.setPosition(at(rise.from));
+    badge.runAction(act::sequence(act::moveTo(seconds, at(rise.to)), act::removeSelf()));
+    return badge;
+}
+
+}  // namespace
+
+std::string headshotPicture(const Strings& strings) { return strings.folder() + "/ImageView/PlayUI/Headshot_1.png"; }
+
+std::string dropPicture(const Strings& strings, const ItemConfig& item) {
+    if (item.fightPng == "bullet.png") return strings.folder() + "/ImageView/PlayUI/bullet.png";
+    return "CUI/game/ImageView/Stop/" + item.fightPng;
+}
+
+void raiseCash(Node& picture, const Rise& rise, int dollars) {
+    Sprite& badge = raise(picture, kCashPicture, rise, 0.6, 0.5);
+    badge.add<Label>(" +" + numberText(dollars), kCashFont, 25).setPosition({100, 50});
+}
+
+void raiseHeadshot(Node& picture, const Strings& strings, const Rise& rise) {
+    raise(picture, headshotPicture(strings), rise, 0.5, 0.5);
+}
+
+void raiseDrop(Node& picture, const Strings& strings, const Rise& rise, const ItemConfig& item) {
+    Sprite& badge = raise(picture, dropPicture(strings, item), rise, 1, 1);
+    badge.add<Label>(item.itemName, "CUI/game/Font/bold.fnt", 15).setPosition({60, 0});
+}
+
+}  // namespace mg

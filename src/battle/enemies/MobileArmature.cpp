@@ -1,0 +1,30 @@
+#include "battle/enemies/MobileArmature.h"
+
+#include "core/GameWorld.h"
+
+namespace mg {
+
+MobileArmature::MobileArmature(GameWorld& world) : Armature(world), stepTimer_(world.engine()) {}
+
+void MobileArmature::on_enter_world() {
+    Armature::on_enter_world();
+    stepTimer_.start(0, [this] {
+        driver_.update();
+        update();
+    });
+}
+
+void MobileArmature::on_leave_world() {
+    Armature::on_leave_world();
+    stepTimer_.stop();
+}
+
+void MobileArmature::set_state(std::string_view state) {
+    if (state == state_) return;
+    state_ = state;
+    update_animation();
+}
+
+void MobileArmature::update_animation() { play_animation(state_); }
+
+}  // namespace mg

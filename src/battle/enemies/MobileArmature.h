@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "battle/enemies/ArmatureDriver.h"
+#include "core/Armature.h"
+#include "core/action_config.h"
+#include "core/timer.h"
+
+namespace mg {
+
+/// A world object that moves. Its state is the name of its animation, so states that share an animation, as
+/// standing and walking do, pass into each other without starting it again.
+class MobileArmature : public Armature {
+public:
+    explicit MobileArmature(GameWorld& world);
+
+    /// Starts the steps: first the driver's, then `update`.
+    void on_enter_world() override;
+    void on_leave_world() override;
+
+    /// Whether the object is held where it is.
+    virtual bool getInstop() const = 0;
+
+    /// In pixels a second.
+    double m_speed() const { return speed_; }
+    void setSpeed(double speed) { speed_ = speed; }
+
+    std::string_view m_state() const { return state_; }
+    /// Takes one of the constants of `action_config`, and plays its animation unless that is the current one.
+    void set_state(std::string_view state);
+
+    /// Sets out for a point of the parent.
+    void move(Vec2 goal) { driver_.moveTo(goal); }
+    bool isMoving() const { return driver_.m_moving(); }
+
+protected:
+    /// The object's own share of each step.
+    virtual void update() = 0;
+    /// Plays the animation of the current state from its start.
+    virtual void update_animation();
+
+private:
+    ArmatureDriver driver_{*this};
+    timer stepTimer_;
+    double speed_ = 50;
+    std::string_view state_ = action_config::STATE_STAND;
+};
+
+}  // namespace mg
