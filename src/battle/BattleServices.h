@@ -2,7 +2,6 @@
 
 namespace mg {
 
-class AudioManager;
 class BattleWindows;
 class Engine;
 class GameDataManager;
@@ -17,7 +16,6 @@ struct BattleServices {
     Engine& engine;
     Random& random;
     GameWorld& world;
-    AudioManager& audio;
     const TotalData& data;
     const Strings& strings;
     UserManager& user;

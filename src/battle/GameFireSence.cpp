@@ -5,14 +5,18 @@
 #include "battle/Battle.h"
 #include "battle/BattleHud.h"
 #include "battle/BattleWindows.h"
+#include "battle/FightAssets.h"
 #include "core/GameWorld.h"
 #include "data/TotalData.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/tilemap/TileMap.h"
 #include "profile/UserManager.h"
 
 namespace mg {
 
 GameFireSence::GameFireSence(Battle& battle)
-    : battle_(battle), services_(battle.services), stage_(services_.world.get_layer_model()), assets_(services_), clock_(services_.engine) {}
+    : battle_(battle), services_(battle.services), stage_(services_.engine), clock_(services_.engine) {}
 
 void GameFireSence::enter_sence(int checkpointId, RaidMode mode) {
     raid_ = &services_.data.raid(mode, checkpointId);
@@ -22,9 +26,11 @@ void GameFireSence::enter_sence(int checkpointId, RaidMode mode) {
     armor_ = services_.user.getArmorHP();
 
     const std::string scenePath = "CUI/sence/" + raid_->mapName;
-    stage_.show(scenePath + ".jpg");
-    hitMap_ = HitMap(services_.engine, scenePath + ".tmx");
-    assets_.preload(*raid_, scenePath + ".jpg");
+    stage_.show(*services_.world.layers.get_layer_model(), scenePath + ".jpg");
+    const TileMap tiles(services_.engine.assets(), scenePath + ".tmx");
+    if (!tiles.hasLayer(HitMap::kLayer)) services_.engine.log().debug("layer = nil");
+    hitMap_ = HitMap(tiles);
+    preloadFight(services_, *raid_);
 
     GameSenceManager& manager = battle_.manager;
     manager.init();
@@ -43,19 +49,29 @@ int GameFireSence::gunInHand() {
     return services_.user.getUse();
 }
 
-int GameFireSence::fubenID() const { return raid_ ? raid_->id : 0; }
+int GameFireSence::fubenID() const {
+    return raid_ ? raid_->id : 0;
+}
 
-int GameFireSence::lentGun() const { return raid_ ? raid_->freeGun : 0; }
+int GameFireSence::lentGun() const {
+    return raid_ ? raid_->freeGun : 0;
+}
 
-void GameFireSence::setFubenHP(double health) { health_ = std::clamp(health, 0.0, kFullHealth); }
+void GameFireSence::setFubenHP(double health) {
+    health_ = std::clamp(health, 0.0, kFullHealth);
+}
 
-void GameFireSence::wearArmor(double damage) { armor_ = std::max(0.0, armor_ - damage); }
+void GameFireSence::wearArmor(double damage) {
+    armor_ = std::max(0.0, armor_ - damage);
+}
 
-void GameFireSence::gamePuse() { clock_.stop(); }
+void GameFireSence::gamePuse() {
+    clock_.stop();
+}
 
 void GameFireSence::gameContinue() {
     stage_.setDragFactor(services_.user.getSensitivity() / 20.0 + 1);
-    if (clock_.isIdle()) clock_.start(1, [this] { gameUpdata(); });
+    if (clock_.isIdle()) clock_.start(1, [this](double) { gameUpdata(); });
 }
 
 void GameFireSence::gameOut() {

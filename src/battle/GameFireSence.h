@@ -1,9 +1,8 @@
 #pragma once
 
-#include "battle/FightAssets.h"
 #include "battle/HitMap.h"
 #include "battle/Stage.h"
-#include "core/timer.h"
+#include "core/Timer.h"
 #include "data/raids/Checkpoints.h"
 
 namespace mg {
@@ -14,7 +13,7 @@ struct RaidConfig;
 
 /// How far a fight has come. A pause does not change it.
 enum class FightPhase {
-    Idle,            ///< Between fights.
+    Idle,  ///< Between fights.
     Fighting,
     AwaitingRevive,  ///< The player has died, and the revive offer is due or open.
     Ending,          ///< The end letters have begun.
@@ -79,7 +78,6 @@ private:
     const BattleServices& services_;
     Stage stage_;
     HitMap hitMap_;
-    FightAssets assets_;
     timer clock_;
     FightPhase phase_ = FightPhase::Idle;
     const RaidConfig* raid_ = nullptr;

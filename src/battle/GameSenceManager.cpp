@@ -18,7 +18,11 @@
 namespace mg {
 
 GameSenceManager::GameSenceManager(Battle& battle)
-    : battle_(battle), services_(battle.services), trigger_(battle), frameTimer_(services_.engine), comboTimer_(services_.engine) {}
+    : battle_(battle),
+      services_(battle.services),
+      trigger_(battle),
+      frameTimer_(services_.engine),
+      comboTimer_(services_.engine) {}
 
 GameSenceManager::~GameSenceManager() = default;
 
@@ -28,8 +32,8 @@ void GameSenceManager::init() {
 }
 
 void GameSenceManager::startTicks() {
-    if (frameTimer_.isIdle()) frameTimer_.start(0, [this] { Updata(); });
-    if (comboTimer_.isIdle()) comboTimer_.start(Combo::kTickSeconds, [this] { ComboFun(); });
+    if (frameTimer_.isIdle()) frameTimer_.start(0, [this](double) { Updata(); });
+    if (comboTimer_.isIdle()) comboTimer_.start(Combo::kTickSeconds, [this](double) { ComboFun(); });
 }
 
 void GameSenceManager::Updata() {
@@ -58,7 +62,21 @@ void GameSenceManager::gameOut(bool won) {
 }
 
 void GameSenceManager::handOver(bool won) {
-    HANDOVER
+    services_.progress.Initers({
+        .shots = tally_.fire_all_indest,
+        .hits = tally_.hit_rate,
+        .headshots = tally_.combo.combo_num_all(),
+        .bestCombo = tally_.combo.combo_num_max(),
+        .kills = tally_.destroy_monster_num,
+        .health = battle_.scene.fubenHp(),
+        .drops = tally_.Item_reward,
+        .outcome = won ? Outcome::Won : Outcome::Lost,
+        .dollars = getRewardDollar(),
+        .experience = tally_.deathRrewardEXP,
+        .seconds = battle_.scene.m_fubenTime(),
+        .allySkill = mercenary_ ? mercenary_->config().skillType : SkillType::None,
+        .allySkillValue = mercenary_ ? mercenary_->config().skillValue : 0,
+    });
 }
 
 void GameSenceManager::gamePuse() {
@@ -104,7 +122,9 @@ std::optional<double> GameSenceManager::allySkill(SkillType type) const {
     return mercenary_->config().skillValue;
 }
 
-bool GameSenceManager::hasProp(int slot) const { return services_.progress.hasReadyProp(slot); }
+bool GameSenceManager::hasProp(int slot) const {
+    return services_.progress.hasReadyProp(slot);
+}
 
 void GameSenceManager::manager_monster(const std::vector<int>& monsterIds) {
     const RaidConfig& raid = battle_.scene.m_fuben();
@@ -126,10 +146,11 @@ void GameSenceManager::monster_Projectile(const MonsterConfig& shooter, Vec2 fro
     spawn(Projectile::kKind, Projectile::kMissileModel, from, from).setTypeID(shooter.id);
 }
 
-BattleTarget& GameSenceManager::spawn(const std::string& kind, const std::string& model, Vec2 position, Vec2 attackPoint) {
+BattleTarget& GameSenceManager::spawn(const std::string& kind, const std::string& model, Vec2 position,
+                                      Vec2 attackPoint) {
     const int id = services_.world.create_armature(kind, {model, &battle_.scene.stage().picture()});
     auto& target = dynamic_cast<BattleTarget&>(*services_.world.armatures().at(id));
-    target.set_position(position);
+    target.set_position(position.x, position.y);
     target.set_AttackPosition(attackPoint);
     return target;
 }
@@ -163,7 +184,11 @@ void GameSenceManager::boom() {
     if (!battle_.scene.inFight()) return;
     Stage& stage = battle_.scene.stage();
     playEffect(services_, stage.picture(),
-               {.name = effect::kBlast, .position = stage.underCrosshair(), .secondsPerFrame = 0.1, .zOrder = kOverEnemies, .scale = 2});
+               {.name = effect::kBlast,
+                .position = stage.underCrosshair(),
+                .secondsPerFrame = 0.1,
+                .zOrder = kOverEnemies,
+                .scale = 2});
     playSound(services_, kBlastSound);
     for (BattleTarget* target : targets()) target->hurtByBlast();
     stage.shake();

@@ -7,7 +7,7 @@
 
 #include "battle/FightTally.h"
 #include "battle/shooting/Trigger.h"
-#include "core/timer.h"
+#include "core/Timer.h"
 #include "data/config/Partners.h"
 
 namespace mg {

@@ -8,7 +8,9 @@
 namespace mg {
 
 /// One of the 101 hundredths from 0 to 1, which every chance in a fight is held against.
-inline double chanceRoll(Random& random) { return random.between(0, 100) / 100.0; }
+inline double chanceRoll(Random& random) {
+    return random.between(0, 100) / 100.0;
+}
 
 /// A displacement by whole pixels, at most so far either way on each axis.
 inline Vec2 scatter(Random& random, int acrossX, int acrossY) {

@@ -1,7 +1,9 @@
 #include "battle/Stage.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 
@@ -24,14 +26,14 @@ Action jolt(double side, double secondsPerSide) {
 
 }  // namespace
 
-Stage::Stage(Node& parent) : layer_(std::make_shared<Node>(parent.engine(), kScreen)), picture_(layer_->add<Sprite>()) {
+Stage::Stage(Engine& engine) : layer_(std::make_shared<Node>(engine, kScreen)), picture_(layer_->add<Sprite>()) {
     picture_.setScale(kZoom);
-    layer_->setVisible(false);
-    parent.addChild(layer_);
     listenForDrags();
 }
 
-Stage::~Stage() { layer_->removeFromParent(); }
+Stage::~Stage() {
+    layer_->removeFromParent();
+}
 
 void Stage::listenForDrags() {
     const auto release = [this](const Touch&) { dragging_ = false; };
@@ -43,29 +45,44 @@ void Stage::listenForDrags() {
     });
 }
 
-void Stage::show(const std::string& picturePath) {
+void Stage::show(Node& parent, const std::string& picturePath) {
+    if (layer_->parent() == nullptr) parent.addChild(layer_);
     picture_.stopAllActions();
     picture_.removeAllChildren();
     picture_.loadTexture(picturePath);
+    parent.engine().prepare(*picture_.frame().texture);
     picture_.setPosition(kScreen.center());
     layer_->setVisible(true);
 }
 
-void Stage::hide() { layer_->setVisible(false); }
+void Stage::hide() {
+    layer_->setVisible(false);
+}
 
-Node& Stage::picture() const { return picture_; }
+Node& Stage::picture() const {
+    return picture_;
+}
 
-Size Stage::size() const { return picture_.contentSize(); }
+Size Stage::size() const {
+    return picture_.contentSize();
+}
 
-Vec2 Stage::toPicture(Vec2 screenPoint) const { return size().center() + (screenPoint - picture_.position()) / kZoom; }
+Vec2 Stage::toPicture(Vec2 screenPoint) const {
+    return size().center() + (screenPoint - picture_.position()) / kZoom;
+}
 
-Vec2 Stage::toScreen(Vec2 picturePoint) const { return picture_.position() + (picturePoint - size().center()) * kZoom; }
+Vec2 Stage::toScreen(Vec2 picturePoint) const {
+    return picture_.position() + (picturePoint - size().center()) * kZoom;
+}
 
-void Stage::shake() { picture_.runAction(act::sequence(jolt(5, 0.03), jolt(3, 0.05))); }
+void Stage::shake() {
+    picture_.runAction(act::sequence(jolt(5, 0.03), jolt(3, 0.05)));
+}
 
 void Stage::drag(const Touch& touch) {
     const Vec2 wanted = picture_.position() - touch.delta() * dragFactor_;
-    picture_.setPosition({covering(wanted.x, size().width, kScreen.width), covering(wanted.y, size().height, kScreen.height)});
+    picture_.setPosition(
+        {covering(wanted.x, size().width, kScreen.width), covering(wanted.y, size().height, kScreen.height)});
 }
 
 }  // namespace mg

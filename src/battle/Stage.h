@@ -7,6 +7,7 @@
 
 namespace mg {
 
+class Engine;
 class Node;
 class Sprite;
 struct Touch;
@@ -15,14 +16,13 @@ struct Touch;
 /// stands in a fight is a child of the picture and lives in its unscaled pixels.
 class Stage final {
 public:
-    /// Joins `parent`, hidden and without a picture.
-    explicit Stage(Node& parent);
+    explicit Stage(Engine& engine);
     ~Stage();
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 
-    /// Shows a picture, centred and cleared of what the last fight left on it.
-    void show(const std::string& picturePath);
+    /// Shows a picture on `parent`, centred and cleared of what the last fight left on it.
+    void show(Node& parent, const std::string& picturePath);
     void hide();
 
     Node& picture() const;

@@ -6,8 +6,8 @@
 namespace mg {
 
 BloodBar::BloodBar(Node& figure, Vec2 position) : bar_(figure.add<LoadingBar>(kPicture)) {
-    bar_.setSlice({.left = 5, .right = 5});
-    bar_.setContentSize({50, 5});
+    bar_.picture().slice = {.left = 5, .right = 5};
+    bar_.setSize({50, 5});
     bar_.setPosition(position);
     bar_.setZOrder(100);
     bar_.setVisible(false);

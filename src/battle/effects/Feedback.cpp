@@ -1,7 +1,6 @@
 #include "battle/effects/Feedback.h"
 
 #include "battle/BattleServices.h"
-#include "core/AudioManager.h"
 #include "core/GameWorld.h"
 #include "engine/base/NumberText.h"
 #include "engine/platform/Random.h"
@@ -9,16 +8,26 @@
 
 namespace mg {
 
-std::string muzzleFlashName(int number) { return "mercenary_fire" + numberText(number); }
+std::string muzzleFlashName(int number) {
+    return "mercenary_fire" + numberText(number);
+}
+
+std::string hitSoundFile(const std::string& name) {
+    return name.empty() ? name : name + ".mp3";
+}
+
+std::string soundPath(const std::string& file) {
+    return "sounds/" + file;
+}
 
 void playSound(const BattleServices& services, const std::string& file) {
-    if (!file.empty()) services.audio.playEffect("sounds/" + file);
+    if (!file.empty()) services.world.audio.playEffect(soundPath(file));
 }
 
 void playEffect(const BattleServices& services, Node& parent, const EffectPlay& play) {
     const auto effect = services.world.effect(play.name);
     effect->set_parent(&parent, play.zOrder);
-    effect->set_position(play.position);
+    effect->setPosition(play.position);
     effect->set_scale(play.scale);
     effect->setAnimationPlaySpeed(play.secondsPerFrame);
     effect->play("playeffect", true);

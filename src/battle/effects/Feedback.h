@@ -48,6 +48,11 @@ inline constexpr MuzzleFlashes kAllyFlashes{6, 8, 0.3};
 
 std::string muzzleFlashName(int number);
 
+/// The file of a monster's hit sound, which its record names without an extension. No name gives no file.
+std::string hitSoundFile(const std::string& name);
+
+std::string soundPath(const std::string& file);
+
 /// Plays a file of the sound folder once. An empty name plays nothing.
 void playSound(const BattleServices& services, const std::string& file);
 

@@ -23,7 +23,9 @@ Sprite& raise(Node& picture, const std::string& path, const Rise& rise, double s
 
 }  // namespace
 
-std::string headshotPicture(const Strings& strings) { return strings.folder() + "/ImageView/PlayUI/Headshot_1.png"; }
+std::string headshotPicture(const Strings& strings) {
+    return strings.folder() + "/ImageView/PlayUI/Headshot_1.png";
+}
 
 std::string dropPicture(const Strings& strings, const ItemConfig& item) {
     if (item.fightPng == "bullet.png") return strings.folder() + "/ImageView/PlayUI/bullet.png";

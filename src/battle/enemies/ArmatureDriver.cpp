@@ -32,7 +32,8 @@ void ArmatureDriver::update() {
     if (distance < kArrivalDistance) return stop();
 
     const double stride = owner_.m_speed() / kStepsPerSecond;
-    owner_.set_position(stride >= distance ? *goal_ : position + way * (stride / distance));
+    const Vec2 next = stride >= distance ? *goal_ : position + way * (stride / distance);
+    owner_.set_position(next.x, next.y);
     // An attack that was started on the way is cut short.
     owner_.set_state(action_config::STATE_WALK);
 }

@@ -1,5 +1,7 @@
 #include "battle/enemies/BattleTarget.h"
 
+#include <utility>
+
 #include "battle/Battle.h"
 #include "battle/Rolls.h"
 #include "battle/shooting/Hero.h"
@@ -15,12 +17,11 @@ constexpr double kCriticalFactor = 1.5;
 
 }  // namespace
 
-BattleTarget::BattleTarget(Battle& battle, std::string model)
-    : MobileArmature(battle.services.world), battle_(battle), model_(std::move(model)) {}
+BattleTarget::BattleTarget(Battle& battle) : MobileArmature(battle.services.world), battle_(battle) {}
 
 void BattleTarget::on_enter_world() {
     MobileArmature::on_enter_world();
-    create(model_);
+    create(armaturefile);
     node().setScale(0);
     update_animation();
 }
@@ -30,13 +31,21 @@ void BattleTarget::setTypeID(int monsterId) {
     setOut();
 }
 
-int BattleTarget::monsterId() const { return record_->id; }
+int BattleTarget::monsterId() const {
+    return record_->id;
+}
 
-double BattleTarget::scale() const { return node().scaleX(); }
+double BattleTarget::scale() const {
+    return node().scaleX();
+}
 
-int BattleTarget::zOrder() const { return node().zOrder(); }
+int BattleTarget::zOrder() const {
+    return node().zOrder();
+}
 
-Node& BattleTarget::picture() const { return battle_.scene.stage().picture(); }
+Node& BattleTarget::picture() const {
+    return battle_.scene.stage().picture();
+}
 
 void BattleTarget::pause() {
     paused_ = true;
@@ -92,6 +101,8 @@ void BattleTarget::vanish(double seconds) {
     node().runAction(act::sequence(act::fadeOut(seconds), act::call([this] { leaveWorld(); })));
 }
 
-void BattleTarget::leaveWorld() { battle_.services.world.destroy_armature(m_id()); }
+void BattleTarget::leaveWorld() {
+    battle_.services.world.destroy_armature(m_id);
+}
 
 }  // namespace mg

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <string>
 
 #include "battle/enemies/MobileArmature.h"
 
@@ -20,7 +19,7 @@ struct MonsterConfig;
 /// resume lets it go on with exactly what it was doing.
 class BattleTarget : public MobileArmature {
 public:
-    BattleTarget(Battle& battle, std::string model);
+    explicit BattleTarget(Battle& battle);
 
     void on_enter_world() override;
     bool getInstop() const final { return paused_ || dying_; }
@@ -81,7 +80,6 @@ protected:
 private:
     void applyHolds();
 
-    std::string model_;
     const MonsterConfig* record_ = nullptr;
     bool paused_ = false;
     bool animationHeld_ = false;

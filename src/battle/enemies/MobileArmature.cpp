@@ -4,11 +4,11 @@
 
 namespace mg {
 
-MobileArmature::MobileArmature(GameWorld& world) : Armature(world), stepTimer_(world.engine()) {}
+MobileArmature::MobileArmature(GameWorld& world) : Armature(world), stepTimer_(world.engine) {}
 
 void MobileArmature::on_enter_world() {
     Armature::on_enter_world();
-    stepTimer_.start(0, [this] {
+    stepTimer_.start(0, [this](double) {
         driver_.update();
         update();
     });
@@ -19,12 +19,14 @@ void MobileArmature::on_leave_world() {
     stepTimer_.stop();
 }
 
-void MobileArmature::set_state(std::string_view state) {
+void MobileArmature::set_state(action_config::State state) {
     if (state == state_) return;
     state_ = state;
     update_animation();
 }
 
-void MobileArmature::update_animation() { play_animation(state_); }
+void MobileArmature::update_animation() {
+    play_animation(std::string(state_));
+}
 
 }  // namespace mg

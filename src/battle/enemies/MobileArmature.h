@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "battle/enemies/ArmatureDriver.h"
+#include "core/ActionConfig.h"
 #include "core/Armature.h"
-#include "core/action_config.h"
-#include "core/timer.h"
+#include "core/Timer.h"
 
 namespace mg {
 
@@ -26,9 +24,9 @@ public:
     double m_speed() const { return speed_; }
     void setSpeed(double speed) { speed_ = speed; }
 
-    std::string_view m_state() const { return state_; }
-    /// Takes one of the constants of `action_config`, and plays its animation unless that is the current one.
-    void set_state(std::string_view state);
+    action_config::State m_state() const { return state_; }
+    /// Plays the state's animation unless that is the current one.
+    void set_state(action_config::State state);
 
     /// Sets out for a point of the parent.
     void move(Vec2 goal) { driver_.moveTo(goal); }
@@ -44,7 +42,7 @@ private:
     ArmatureDriver driver_{*this};
     timer stepTimer_;
     double speed_ = 50;
-    std::string_view state_ = action_config::STATE_STAND;
+    action_config::State state_ = action_config::STATE_STAND;
 };
 
 }  // namespace mg

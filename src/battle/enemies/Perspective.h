@@ -11,14 +11,22 @@ inline constexpr double kHorizon = 512;
 inline constexpr double kLeastScale = 0.1;
 
 /// How much larger than at the horizon a figure is drawn.
-constexpr double growthAt(double y) { return (kHorizon - y) / 180; }
+constexpr double growthAt(double y) {
+    return (kHorizon - y) / 180;
+}
 
-constexpr double scaleAt(double y) { return std::max(0.0, growthAt(y)) + kLeastScale; }
+constexpr double scaleAt(double y) {
+    return std::max(0.0, growthAt(y)) + kLeastScale;
+}
 
 /// The pixels a second that a monster of this speed covers.
-constexpr double paceAt(int speed, double y) { return speed * (kHorizon - y) / 100 + 10; }
+constexpr double paceAt(int speed, double y) {
+    return speed * (kHorizon - y) / 100 + 10;
+}
 
 /// The z-order among the picture's children. Nearer objects draw in front, and are hit first.
-inline int zOrderAt(double y) { return static_cast<int>(std::floor((2048 - y) / 20)) * 4; }
+inline int zOrderAt(double y) {
+    return static_cast<int>(std::floor((2048 - y) / 20)) * 4;
+}
 
 }  // namespace mg::perspective

@@ -19,7 +19,9 @@ constexpr double kDeathSeconds = 0.5;
 
 }  // namespace
 
-bool Projectile::isMissile() const { return record().monsterType != MonsterType::BonusTarget; }
+bool Projectile::isMissile() const {
+    return record().monsterType != MonsterType::BonusTarget;
+}
 
 void Projectile::setOut() {
     if (!isMissile()) {
@@ -56,7 +58,9 @@ void Projectile::arrive() {
     vanish(kDeathSeconds);
 }
 
-Vec2 Projectile::aimPoint() const { return fromModel(node().contentSize().center()); }
+Vec2 Projectile::aimPoint() const {
+    return fromModel(node().contentSize().center());
+}
 
 bool Projectile::isBeShoot(Vec2 point) const {
     return blood_ > 0 && scale() > 0 && (point - aimPoint()).length() <= kHitRadius * scale();
@@ -89,6 +93,8 @@ bool Projectile::wound(double damage) {
     return true;
 }
 
-void Projectile::showCash() { raiseCash(picture(), {get_position(), scale(), 0, 30}, record().deathRrewardDollar); }
+void Projectile::showCash() {
+    raiseCash(picture(), {get_position(), scale(), 0, 30}, record().deathRrewardDollar);
+}
 
 }  // namespace mg

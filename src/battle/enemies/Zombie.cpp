@@ -22,14 +22,16 @@ constexpr double kEscapeMargin = 100;
 
 /// An eighth, a quarter and half of the way, swung to alternate sides, and then the goal.
 std::deque<Vec2> approach(Vec2 start, Vec2 goal, double zigzag) {
-    const auto waypoint = [&](double share, double side) { return start + (goal - start + Vec2{side * zigzag, 0}) * share; };
+    const auto waypoint = [&](double share, double side) {
+        return start + (goal - start + Vec2{side * zigzag, 0}) * share;
+    };
     return {waypoint(0.125, 1), waypoint(0.25, -1), waypoint(0.5, 1), goal};
 }
 
 }  // namespace
 
-Zombie::Zombie(Battle& battle, std::string model)
-    : BattleTarget(battle, std::move(model)), tintTimer_(battle.services.engine), attackTimer_(battle.services.engine) {}
+Zombie::Zombie(Battle& battle)
+    : BattleTarget(battle), tintTimer_(battle.services.engine), attackTimer_(battle.services.engine) {}
 
 void Zombie::on_enter_world() {
     BattleTarget::on_enter_world();
@@ -40,7 +42,7 @@ void Zombie::on_enter_world() {
     node().runAction(act::fadeIn(kFadeInSeconds));
     bloodBar_.emplace(node(), Vec2{0, node().contentSize().height / 2 - 40});
     bloodBar_->flash(1, kFadeInSeconds);
-    tintTimer_.start(kTintSeconds, [this] { updateTint(); });
+    tintTimer_.start(kTintSeconds, [this](double) { updateTint(); });
 }
 
 void Zombie::on_leave_world() {
@@ -59,9 +61,13 @@ void Zombie::Continue() {
     if (arrived_ && !isDying()) startAttacking();
 }
 
-bool Zombie::isRanged() const { return record().attackType == AttackType::Ranged; }
+bool Zombie::isRanged() const {
+    return record().attackType == AttackType::Ranged;
+}
 
-bool Zombie::isGold() const { return record().monsterType == MonsterType::Gold; }
+bool Zombie::isGold() const {
+    return record().monsterType == MonsterType::Gold;
+}
 
 void Zombie::setOut() {
     blood_ = record().blood;
@@ -117,14 +123,15 @@ void Zombie::fly(Hop& hop) {
     if (get_position().y < hop.landingY) return holdAnimation(false);
 
     ++hop.framesFlown;
-    set_position(get_position() + Vec2{0, static_cast<double>(kTakeOffSpeed - hop.framesFlown)});
+    set_position(get_position().x, get_position().y + kTakeOffSpeed - hop.framesFlown);
     node().setScale(std::min(scale() + 0.002, perspective::growthAt(hop.landingY)) + perspective::kLeastScale);
     if (hop.framesFlown > kTakeOffSpeed * scale()) node().setZOrder(perspective::zOrderAt(hop.landingY));
 }
 
 void Zombie::startAttacking() {
     arrived_ = true;
-    if (attackTimer_.isIdle()) attackTimer_.start(record().attackTime, [this] { set_state(action_config::STATE_ATTACK); });
+    if (attackTimer_.isIdle())
+        attackTimer_.start(record().attackTime, [this](double) { set_state(action_config::STATE_ATTACK); });
 }
 
 void Zombie::onFrameEvent(std::string_view name) {

@@ -18,7 +18,7 @@ class Zombie final : public BattleTarget {
 public:
     static constexpr const char* kKind = "Zombie";
 
-    Zombie(Battle& battle, std::string model);
+    explicit Zombie(Battle& battle);
 
     void on_enter_world() override;
     void on_leave_world() override;

@@ -15,13 +15,19 @@ namespace {
 constexpr double kBlastsToKillABoss = 5;
 constexpr double kDeathSeconds = 1;
 
-Vec2 centreOf(const HeadCircle& head) { return {static_cast<double>(head.centre.x), static_cast<double>(head.centre.y)}; }
+Vec2 centreOf(const HeadCircle& head) {
+    return {static_cast<double>(head.centre.x), static_cast<double>(head.centre.y)};
+}
 
 }  // namespace
 
-const HeadCircle& Zombie::head() const { return headOfPose(record().headshotArea, pose_); }
+const HeadCircle& Zombie::head() const {
+    return headOfPose(record().headshotArea, pose_);
+}
 
-Vec2 Zombie::aimPoint() const { return fromModel(centreOf(head())); }
+Vec2 Zombie::aimPoint() const {
+    return fromModel(centreOf(head()));
+}
 
 /// Only the outline decides. The head circle grades a hit that the outline has accepted.
 bool Zombie::isBeShoot(Vec2 point) const {
@@ -69,7 +75,8 @@ void Zombie::Hurt_by_mercenary(const Mercenary& ally) {
 }
 
 void Zombie::showHit(const std::string& effect, Vec2 modelPoint, double secondsPerFrame) {
-    playEffect(battle_.services, node(), {.name = effect, .position = modelPoint, .secondsPerFrame = secondsPerFrame, .zOrder = 100});
+    playEffect(battle_.services, node(),
+               {.name = effect, .position = modelPoint, .secondsPerFrame = secondsPerFrame, .zOrder = 100});
 }
 
 void Zombie::payForHeadshot(Vec2 badgeBase, double cashFrom, double cashTo) {
@@ -114,7 +121,8 @@ void Zombie::rollDrop() {
     }
     if (drop == nullptr) return;
     battle_.manager.tally().Item_reward.push_back({drop->itemId, drop->count});
-    raiseDrop(picture(), services.strings, {get_position(), scale(), 40, 120}, services.data.data_itemConfigs.at(drop->itemId));
+    raiseDrop(picture(), services.strings, {get_position(), scale(), 40, 120},
+              services.data.data_itemConfigs.at(drop->itemId));
 }
 
 }  // namespace mg

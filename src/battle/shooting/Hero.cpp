@@ -31,11 +31,13 @@ Hero::Hero(const BattleServices& services, int gunId, std::function<void()> onPe
     view_->onFrameEvent([this](const FrameEvent& event) {
         if (event.name == "Attack_action_callback" || event.name == "att_end") stand();
     });
-    services.world.get_layer_model().addChild(view_);
+    services.world.layers.get_layer_model()->addChild(view_);
     stand();
 }
 
-Hero::~Hero() { view_->removeFromParent(); }
+Hero::~Hero() {
+    view_->removeFromParent();
+}
 
 void Hero::fire() {
     if (recoiling_) return;

@@ -1,6 +1,7 @@
 #include "battle/shooting/Mercenary.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BattleServices.h"
 #include "battle/FightAssets.h"
@@ -39,9 +40,13 @@ Mercenary::Mercenary(const BattleServices& services, int mercenaryId, Node& pict
     Continue();
 }
 
-Mercenary::~Mercenary() { view_->removeFromParent(); }
+Mercenary::~Mercenary() {
+    view_->removeFromParent();
+}
 
-bool Mercenary::isGrenadier() const { return config_.id == kGrenadierId; }
+bool Mercenary::isGrenadier() const {
+    return config_.id == kGrenadierId;
+}
 
 void Mercenary::beAttack(double damage) {
     blood_ = std::max(0.0, blood_ - damage);
@@ -56,7 +61,7 @@ void Mercenary::Puse() {
 
 void Mercenary::Continue() {
     view_->resume();
-    if (timer_.isIdle()) timer_.start(0, [this] { updata(); });
+    if (timer_.isIdle()) timer_.start(0, [this](double) { updata(); });
 }
 
 void Mercenary::updata() {

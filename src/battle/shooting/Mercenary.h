@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "battle/effects/BloodBar.h"
-#include "core/timer.h"
+#include "core/Timer.h"
 #include "data/config/Partners.h"
 
 namespace mg {

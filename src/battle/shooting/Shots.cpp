@@ -45,8 +45,11 @@ void hitArea(Battle& battle, Vec2 centre, Vec2 reach, const Hit& hit) {
 void burstOnTarget(Battle& battle, const BattleTarget& target, const Hit& hit) {
     hitArea(battle, target.get_position(), kShellReach, hit);
     playEffect(battle.services, battle.scene.stage().picture(),
-               {.name = effect::kShellHit, .position = target.get_position() + Vec2{0, 70}, .secondsPerFrame = 0.05,
-                .zOrder = kShellBurstZOrder, .scale = 1.2 * target.scale()});
+               {.name = effect::kShellHit,
+                .position = target.get_position() + Vec2{0, 70},
+                .secondsPerFrame = 0.05,
+                .zOrder = kShellBurstZOrder,
+                .scale = 1.2 * target.scale()});
 }
 
 /// The farther from the picture's centre, where the street vanishes, the nearer and so the larger a mark is.
@@ -57,7 +60,10 @@ void markMiss(Battle& battle, Vec2 point, const char* name, double growth) {
     const Vec2 offset = point - stage.size().center();
     const double distance = std::max(std::abs(offset.x) / stage.size().width, std::abs(offset.y) / stage.size().height);
     playEffect(battle.services, stage.picture(),
-               {.name = name, .position = point, .secondsPerFrame = terrain == Terrain::Floor ? 0.05 : 0.03, .scale = growth * distance});
+               {.name = name,
+                .position = point,
+                .secondsPerFrame = terrain == Terrain::Floor ? 0.05 : 0.03,
+                .scale = growth * distance});
 }
 
 /// A shell that finds no target only does harm where it lands on the floor.

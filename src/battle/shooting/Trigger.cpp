@@ -12,7 +12,9 @@ constexpr double kRapidFirePace = 1.5;
 
 }  // namespace
 
-void Trigger::makeReady(const Hero& gun) { framesRested_ = gun.properties().Frequency; }
+void Trigger::makeReady(const Hero& gun) {
+    framesRested_ = gun.properties().Frequency;
+}
 
 void Trigger::step(BattleHud& hud, Hero& gun) {
     const bool rested = framesRested_ >= gun.properties().Frequency;

@@ -1,0 +1,103 @@
+#include "battle/FightAssets.h"
+
+#include <set>
+
+#include "battle/BattleServices.h"
+#include "battle/effects/BloodBar.h"
+#include "battle/effects/Feedback.h"
+#include "battle/effects/RisingPictures.h"
+#include "battle/enemies/Projectile.h"
+#include "core/GameWorld.h"
+#include "data/TotalData.h"
+#include "engine/Engine.h"
+#include "engine/armature/ArmatureLibrary.h"
+#include "engine/armature/ArmatureNode.h"
+#include "engine/draw/TextureCache.h"
+#include "profile/UserManager.h"
+
+namespace mg {
+namespace {
+
+void loadFigure(Engine& engine, const std::string& model) {
+    engine.armatures().load("CUI/Armature/" + model + ".armature.json");
+    for (const auto& cutout : engine.armatures().get(model)->pictures) engine.prepare(*cutout.texture);
+}
+
+/// The names of a fight's assets, each once.
+class AssetList final {
+public:
+    explicit AssetList(const BattleServices& services) : services_(services) {}
+
+    void addRaid(const RaidConfig& raid) {
+        for (const RaidWarning& warning : raid.warm) sounds_.insert(warning.sound);
+        for (const Wave& wave : raid.times) {
+            for (const int id : wave.group) addMonster(services_.data.monsterConfigs.at(id));
+        }
+    }
+
+    void addGun(int gunId) {
+        if (gunId == 0) return;
+        const GunConfig& gun = services_.data.data_gunConfigs.at(gunId);
+        figures_.insert(gun.model);
+        sounds_.insert(gun.fightSound);
+        addFlashes(kGunFlashes);
+    }
+
+    void addAlly(int mercenaryId) {
+        if (mercenaryId == 0) return;
+        sounds_.insert(services_.data.data_partnerConfigs.at(mercenaryId).fightSound);
+        addFlashes(kAllyFlashes);
+    }
+
+    void load() const {
+        Engine& engine = services_.engine;
+        for (const std::string& model : figures_) loadFigure(engine, model);
+        for (const std::string& name : effects_) services_.world.frameSheets.preload(name);
+        for (const std::string& path : pictures_) engine.prepare(*engine.textures().get(path));
+        for (const std::string& file : sounds_) {
+            if (!file.empty()) services_.world.audio.preloadEffect(soundPath(file));
+        }
+    }
+
+private:
+    void addMonster(const MonsterConfig& monster) {
+        figures_.insert(monster.model);
+        if (monster.attackType == AttackType::Ranged) figures_.insert(Projectile::kMissileModel);
+        effects_.insert({monster.headshotEffect1, monster.headshotEffect2});
+        sounds_.insert(
+            {hitSoundFile(monster.headshotSound1), hitSoundFile(monster.headshotSound2), monster.deathSound});
+        if (monster.monsterType == MonsterType::BonusTarget) sounds_.insert(monster.attackSound);
+        for (const DropEntry& drop : monster.dropItemId) {
+            pictures_.insert(dropPicture(services_.strings, services_.data.data_itemConfigs.at(drop.itemId)));
+        }
+    }
+
+    void addFlashes(const MuzzleFlashes& flashes) {
+        for (int number = flashes.first; number <= flashes.last; ++number) effects_.insert(muzzleFlashName(number));
+    }
+
+    const BattleServices& services_;
+    std::set<std::string> figures_;
+    std::set<std::string> effects_{effect::kBlast, effect::kShellHit, effect::kShellMiss, effect::kFloorMiss,
+                                   effect::kWallMiss};
+    std::set<std::string> pictures_{BloodBar::kPicture, kCashPicture, headshotPicture(services_.strings)};
+    std::set<std::string> sounds_{kBlastSound, kEmptyMagazineSound};
+};
+
+}  // namespace
+
+std::shared_ptr<ArmatureNode> makeFigure(Engine& engine, const std::string& model) {
+    loadFigure(engine, model);
+    return std::make_shared<ArmatureNode>(engine, model);
+}
+
+void preloadFight(const BattleServices& services, const RaidConfig& raid) {
+    AssetList assets(services);
+    assets.addRaid(raid);
+    assets.addGun(raid.freeGun);
+    for (const int gunId : services.user.getScendGunLock()) assets.addGun(gunId);
+    assets.addAlly(services.user.getMercenaryIndex());
+    assets.load();
+}
+
+}  // namespace mg
