@@ -13,6 +13,7 @@
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
 #include "engine/draw/TextureCache.h"
+#include "engine/text/Fonts.h"
 #include "profile/UserManager.h"
 
 namespace mg {
@@ -54,6 +55,7 @@ public:
         for (const std::string& model : figures_) loadFigure(engine, model);
         for (const std::string& name : effects_) services_.world.frameSheets.preload(name);
         for (const std::string& path : pictures_) engine.prepare(*engine.textures().get(path));
+        for (const char* font : {kCashFont, kDropFont}) engine.fonts().style(font);
         for (const std::string& file : sounds_) {
             if (!file.empty()) services_.world.audio.preloadEffect(soundPath(file));
         }

@@ -44,7 +44,9 @@ BattleFixture::BattleFixture() {
     progress.Initer();
 }
 
-BattleFixture::~BattleFixture() { EXPECT_EQ(log.errorText, ""); }
+BattleFixture::~BattleFixture() {
+    EXPECT_EQ(log.errorText, "");
+}
 
 void BattleFixture::writeAssets() {
     const auto writeFigure = [this](const std::string& name, const char* body) {

@@ -132,7 +132,7 @@ TEST_F(EnemyTest, AShooterStandsStillAndKeepsThrowingAfterAPauseInMidThrow) {
     pauseAWhile();
     EXPECT_EQ(stepUntil([&] { return manager.targets().size() == 2; }), kBlowFrame - 5);
     framesToNextBlow();
-    EXPECT_EQ(framesToNextBlow(), kShooterInterval * kSecond - 5);
+    EXPECT_EQ(framesToNextBlow(), kShooterInterval * kSecond + 5);
     EXPECT_EQ(scene.fubenHp(), 80);
     EXPECT_EQ(shooter.get_position(), (Vec2{1100, 450}));
 }

@@ -24,7 +24,9 @@ struct FakeWindows final : BattleWindows, BattleHud {
     void addSpareMagazine() override { ++spareMagazines; }
     void addCooling() override { ++heat; }
 
-    void set(double /*health*/, double /*armor*/, int /*seconds*/, const std::string& goalText) override { goal = goalText; }
+    void set(double /*health*/, double /*armor*/, int /*seconds*/, const std::string& goalText) override {
+        goal = goalText;
+    }
     void setCombo(int count, int bonus, int /*remaining*/) override { combo = {count, bonus}; }
     void AimEff() override {}
     void HurtEff() override { ++hurts; }

@@ -16,9 +16,10 @@ protected:
     /// Blasts whatever comes until the end letters begin.
     void blastToTheEnd(const std::function<void()>& everyFrame = [] {}) {
         stepUntil([&] {
+            if (scene.phase() == FightPhase::Ending) return true;
             everyFrame();
             for (BattleTarget* target : manager.targets()) target->hurtByBlast();
-            return scene.phase() == FightPhase::Ending;
+            return false;
         });
     }
 };
@@ -225,9 +226,12 @@ TEST_F(FightFlowTest, OneFingerDragsThePictureAsFarAsItCoversTheScreen) {
 TEST_F(FightFlowTest, TheHitMapSortsThePicture) {
     EXPECT_EQ(scene.isInTheBarrier({5, 5}), Terrain::Open);
     enterEmptyField();
-    const std::pair<Vec2, Terrain> cases[] = {{{5, 288}, Terrain::Floor}, {{5, 289}, Terrain::Open}, {{0, 1152}, Terrain::Sky},
-        {{2304, 900}, Terrain::Floor}, {{-1, 900}, Terrain::Floor}, {{5, 1153}, Terrain::Floor}, {{5, 0}, Terrain::Floor}};
-    for (const auto& [point, terrain] : cases) EXPECT_EQ(scene.isInTheBarrier(point), terrain) << point.x << " " << point.y;
+    const std::pair<Vec2, Terrain> cases[] = {{{5, 288}, Terrain::Floor},  {{5, 289}, Terrain::Open},
+                                              {{0, 1152}, Terrain::Sky},   {{2304, 900}, Terrain::Floor},
+                                              {{-1, 900}, Terrain::Floor}, {{5, 1153}, Terrain::Floor},
+                                              {{5, 0}, Terrain::Floor}};
+    for (const auto& [point, terrain] : cases)
+        EXPECT_EQ(scene.isInTheBarrier(point), terrain) << point.x << " " << point.y;
 }
 
 TEST_F(FightFlowTest, ARunningFightOpensNoFile) {

@@ -18,7 +18,9 @@ constexpr Vec2 kMidField{1100, 250};
 
 class ShootingTest : public BattleFixture {
 protected:
-    double lost(const BattleTarget& target) const { return data.monsterConfigs.at(target.monsterId()).blood - target.blood(); }
+    double lost(const BattleTarget& target) const {
+        return data.monsterConfigs.at(target.monsterId()).blood - target.blood();
+    }
 
     /// The shots of one second with the button held.
     int holdForASecond() {
@@ -95,8 +97,8 @@ TEST_F(ShootingTest, DamageFollowsTheSpotTheArmourTheLuckAndTheAlly) {
         double damage;
     };
     const Case cases[] = {
-        {kTough, kBelly, -1, 0, 30},    {kTough, kHead, -1, 0, 60}, {kArmoured, kBelly, -1, 0, 6},
-        {kArmoured, kHead, -1, 0, 90},  {kTough, kHead, 1, 0, 90},  {kTough, kBelly, -1, 4, 36},
+        {kTough, kBelly, -1, 0, 30},   {kTough, kHead, -1, 0, 60}, {kArmoured, kBelly, -1, 0, 6},
+        {kArmoured, kHead, -1, 0, 90}, {kTough, kHead, 1, 0, 90},  {kTough, kBelly, -1, 4, 36},
         {kTough, {0, 210}, -1, 0, 0},  // In the head circle, but over the outline.
     };
     for (const Case& shot : cases) {

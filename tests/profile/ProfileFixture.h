@@ -6,8 +6,8 @@
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/base/AssetFolder.h"
-#include "engine/platform/Calendar.h"
 #include "engine/platform/MemoryStore.h"
+#include "harness/FixedCalendar.h"
 #include "harness/ScriptedBridge.h"
 #include "harness/SourceTree.h"
 #include "profile/Compute.h"
@@ -23,11 +23,8 @@ class ProfileFixture : public testing::Test {
 protected:
     static constexpr int kToday = 123;
 
-    struct FixedCalendar final : Calendar {
-        int dayOfYear() const override { return kToday; }
-    };
-
     ProfileFixture() {
+        calendar.day = kToday;
         user.init();
         progress.Initer();
     }

@@ -43,7 +43,7 @@ void raiseHeadshot(Node& picture, const Strings& strings, const Rise& rise) {
 
 void raiseDrop(Node& picture, const Strings& strings, const Rise& rise, const ItemConfig& item) {
     Sprite& badge = raise(picture, dropPicture(strings, item), rise, 1, 1);
-    badge.add<Label>(item.itemName, "CUI/game/Font/bold.fnt", 15).setPosition({60, 0});
+    badge.add<Label>(item.itemName, kDropFont, 15).setPosition({60, 0});
 }
 
 }  // namespace mg

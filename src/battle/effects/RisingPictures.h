@@ -23,6 +23,7 @@ struct Rise {
 
 inline constexpr const char* kCashPicture = "CUI/game/ImageView/Stop/cash.png";
 inline constexpr const char* kCashFont = "CUI/game/Font/green.fnt";
+inline constexpr const char* kDropFont = "CUI/game/Font/bold.fnt";
 
 std::string headshotPicture(const Strings& strings);
 std::string dropPicture(const Strings& strings, const ItemConfig& item);
