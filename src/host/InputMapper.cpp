@@ -56,7 +56,7 @@ bool InputMapper::handleKey(const SDL_Event& event) {
     if (event.key.repeat != 0) return false;
     const bool down = event.type == SDL_KEYDOWN;
     if (event.key.keysym.sym == SDLK_SPACE) return holdSecondFinger(kSpace, down);
-    if (event.key.keysym.sym == SDLK_ESCAPE && down) hooks_.back();
+    if (event.key.keysym.sym == SDLK_ESCAPE && !down) hooks_.back();
     return false;
 }
 

@@ -1,0 +1,161 @@
+#include "Pixels.h"
+#include "engine/Engine.h"
+#include "engine/base/AssetFolder.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "harness/TempFolder.h"
+#include "host/HeadlessDisplay.h"
+#include "support/CapturedLog.h"
+
+namespace mg {
+namespace {
+
+class GlRendererTest : public testing::Test {
+protected:
+    /// Writes a square picture, one colour above another, and adds it with its lower left corner at a point.
+    Sprite& addPicture(Node& parent, Vec2 corner, int side, Color top, Color bottom) {
+        const std::string path = std::to_string(++pictureCount) + ".png";
+        Bitmap bitmap{side, side, std::vector(side * side / 2, top)};
+        bitmap.pixels.resize(side * side, bottom);
+        bitmap.savePng(assets.fullPath(path));
+        auto& sprite = parent.add<Sprite>(path);
+        sprite.setAnchor({0, 0});
+        sprite.setPosition(corner);
+        return sprite;
+    }
+
+    NodePtr box(const Rect& area) {
+        const auto layer = std::make_shared<ColorLayer>(engine, kWhite, area.size());
+        layer->setPosition({area.x, area.y});
+        return layer;
+    }
+
+    TempFolder folder;
+    AssetFolder assets{folder.path()};
+    CapturedLog log;
+    HeadlessDisplay display{assets, log};
+    Engine engine{assets, log, &display.renderer()};
+    Node& scene = engine.scene();
+    int pictureCount = 0;
+};
+
+TEST_F(GlRendererTest, PicturesLightFillsAndTextBlendInOneDrawCall) {
+    addPicture(scene, {0, 0}, 40, kPureRed, kPureBlue);
+    addPicture(scene, {10, 0}, 10, kPureGreen, kPureGreen).setBlend(Blend::Add);
+    addPicture(scene, {20, 0}, 10, kWhite, kWhite.withAlpha(128)).setColor(kPureGreen);
+    scene.add<ColorLayer>(kPureRed.withAlpha(128), Size{10, 10}).setPosition({50, 0});
+    scene.add<Label>("Text").setPosition({200, 200});
+
+    const Bitmap shot = display.capture(engine, kTransparent);
+    EXPECT_THAT(shot.at(0, 39), LooksLike(kPureRed));
+    EXPECT_THAT(shot.at(39, 0), LooksLike(kPureBlue));
+    EXPECT_THAT(shot.at(40, 0), LooksLike(kTransparent));
+    EXPECT_THAT(shot.at(15, 2), LooksLike(Color{0, 255, 255}));
+    EXPECT_THAT(shot.at(25, 2), LooksLike(Color{0, 128, 127}));
+    EXPECT_THAT(shot.at(55, 2), LooksLike(kPureRed.withAlpha(128)));
+    EXPECT_EQ(display.drawCalls(), 1);
+}
+
+TEST_F(GlRendererTest, GreyDropsTheTintAndALargeOpaquePictureStillFades) {
+    addPicture(scene, {0, 0}, 600, kPureRed, kPureRed).setOpacity(128);
+    Sprite& grey = addPicture(scene, {700, 0}, 10, {200, 100, 0}, kWhite);
+    grey.setColor(kPureBlue);
+    grey.setGrey(true);
+    const Bitmap shot = display.capture(engine, kPureBlue);
+    EXPECT_THAT(shot.at(300, 300), LooksLike(Color{128, 0, 127}));
+    EXPECT_THAT(shot.at(705, 8), LooksLike(Color{120, 120, 120}));
+    EXPECT_THAT(shot.at(705, 2), LooksLike(kWhite));
+}
+
+TEST_F(GlRendererTest, StencilsNestAndFollowAPicturesAlpha) {
+    Node unseen(engine);
+    const NodePtr upperHalf = addPicture(unseen, {0, 0}, 100, kWhite, kTransparent).shared_from_this();
+    upperHalf->detach();
+    auto& outer = scene.add<ClippingNode>(box({20, 0, 20, 100}), true);
+    outer.add<ClippingNode>(upperHalf, false).add<ColorLayer>(kPureRed);
+    outer.add<ClippingNode>(box({0, 0, 100, 10}), false).add<ColorLayer>(kPureGreen);
+
+    const Bitmap shot = display.capture(engine);
+    EXPECT_THAT(shot.at(10, 80), LooksLike(kPureRed));
+    EXPECT_THAT(shot.at(10, 5), LooksLike(kPureGreen));
+    for (const auto& [x, y] : {std::pair{30, 80}, {30, 5}, {10, 30}, {150, 80}}) {
+        EXPECT_THAT(shot.at(x, y), LooksLike(kBlack)) << x << ", " << y;
+    }
+}
+
+TEST_F(GlRendererTest, ACanvasKeepsItsPictureUprightAndClipped) {
+    const auto content = std::make_shared<ClippingNode>(engine, box({0, 0, 20, 40}), true);
+    addPicture(*content, {0, 0}, 40, kPureRed, kPureBlue);
+    auto& canvas = scene.add<RenderTexture>(Size{40, 40});
+    canvas.setAnchor({0, 0});
+    canvas.paint(content);
+    display.draw(engine);
+
+    const Bitmap shot = display.capture(engine);
+    EXPECT_THAT(shot.at(30, 35), LooksLike(kPureRed));
+    EXPECT_THAT(shot.at(30, 5), LooksLike(kPureBlue));
+    EXPECT_THAT(shot.at(10, 35), LooksLike(kBlack));
+}
+
+TEST_F(GlRendererTest, AFinePatternDrawnSmallAveragesOut) {
+    Bitmap stripes{800, 800};
+    for (int index = 0; index < 800 * 800; ++index) stripes.pixels.push_back(index % 4 == 0 ? kWhite : kBlack);
+    stripes.savePng(assets.fullPath("stripes.png"));
+    scene.add<Sprite>("stripes.png").setScale(0.125);
+    EXPECT_THAT(display.capture(engine).at(20, 20), LooksLike(Color{64, 64, 64}));
+}
+
+TEST_F(GlRendererTest, APictureIsDecodedOnlyInSightAndATruncatedOneIsReportedOnce) {
+    Sprite& sprite = addPicture(scene, {-100, 0}, 40, kPureRed, kPureRed);
+    folder.write("1.png", assets.read("1.png", 60));
+    display.draw(engine);
+    EXPECT_EQ(log.errorText, "");
+
+    sprite.setPosition({0, 0});
+    display.draw(engine);
+    EXPECT_THAT(display.capture(engine).at(5, 5), LooksLike(kBlack));
+    EXPECT_EQ(log.reportCount(), 1);
+    EXPECT_THAT(log.errorText, testing::HasSubstr("1.png"));
+}
+
+TEST_F(GlRendererTest, TheAtlasUsesFreedPlacesAgain) {
+    addPicture(scene, {0, 0}, 10, kPureGreen, kPureGreen);
+    for (int round = 0; round < 40; ++round) {
+        const Color color{static_cast<std::uint8_t>(round * 6), 0, 0};
+        Sprite& passing = addPicture(scene, {100, 0}, 400, color, color);
+        passing.setScale(0.5);
+        const Bitmap shot = display.capture(engine);
+        ASSERT_THAT(shot.at(100, 0), LooksLike(color));
+        ASSERT_THAT(shot.at(9, 9), LooksLike(kPureGreen));
+        ASSERT_EQ(display.drawCalls(), 1) << round;
+        passing.removeFromParent();
+        engine.step();
+        engine.textures().removeUnused();
+    }
+}
+
+TEST_F(GlRendererTest, TextIsCentredOnItsCapitalsAndSharpInALetterboxedWindow) {
+    HeadlessDisplay dense(assets, log, {2472, 1280});
+    Engine denseEngine(assets, log, &dense.renderer());
+    denseEngine.scene().add<ColorLayer>(kPureBlue, Size{2000, 2000});
+    auto& label = denseEngine.scene().add<Label>("H");
+    label.setStyle({.face = Face::Display, .size = 40});
+    label.setScale(1.5);
+    label.setPosition({100, 100.3});
+
+    const Bitmap shot = dense.capture(denseEngine);
+    EXPECT_THAT(shot.at(2371, 0), LooksLike(kPureBlue));
+    EXPECT_THAT(shot.at(2372, 0), LooksLike(kBlack));
+    const auto inked = [](Color pixel) { return pixel.r > 10; };
+    const Rect leftStem{286, 100, 1, 200};
+    EXPECT_NEAR(countPixels(shot, {286, 200, 1, 100}, inked), 42, 1);
+    EXPECT_NEAR(countPixels(shot, leftStem, inked), 84, 1);
+    EXPECT_EQ(countPixels(shot, leftStem, [](Color pixel) { return pixel.r > 10 && pixel.r < 245; }), 0);
+}
+
+}  // namespace
+}  // namespace mg

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/base/AssetFolder.h"
+#include "harness/TempFolder.h"
+#include "host/MixerAudio.h"
+#include "support/CapturedLog.h"
+
+namespace mg {
+namespace {
+
+/// A WAV file of so many seconds of one loud level.
+std::string steadyWave(double seconds) {
+    const auto word = [](std::size_t value) {
+        return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16), 0};
+    };
+    const std::string samples(static_cast<std::size_t>(seconds * 44100) * 4, '\x20');
+    const std::string stereoPcm("\1\0\2\0", 4);
+    const std::string sixteenBits("\4\0\20\0", 4);
+    return "RIFF" + word(36 + samples.size()) + "WAVEfmt " + word(16) + stereoPcm + word(44100) + word(44100 * 4) +
+           sixteenBits + "data" + word(samples.size()) + samples;
+}
+
+class MixerAudioTest : public testing::Test {
+protected:
+    MixerAudioTest() {
+        folder.write("short.wav", steadyWave(0.05));
+        folder.write("long.wav", steadyWave(20));
+    }
+
+    MixerAudio openDevice(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        setenv("SDL_DISKAUDIOFILE", assets.fullPath("heard.raw").c_str(), 1);
+        return {assets, log};
+    }
+
+    TempFolder folder;
+    AssetFolder assets{folder.path()};
+    CapturedLog log;
+};
+
+TEST_F(MixerAudioTest, AnEffectReachesTheDeviceWholeAtItsVolume) {
+    {
+        MixerAudio audio = openDevice("disk");
+        audio.setEffectsVolume(0.5);
+        const SoundId id = audio.playEffect("short.wav", false).value();
+        while (audio.isEffectPlaying(id)) SDL_Delay(5);
+    }
+    EXPECT_EQ(std::ranges::count(assets.read("heard.raw"), '\x10'), 2205 * 4);
+}
+
+TEST_F(MixerAudioTest, ACrowdOfEffectsEndsTheOldestAndAStaleIdStopsNothing) {
+    MixerAudio audio = openDevice("dummy");
+    const SoundId loop = audio.playEffect("short.wav", true).value();
+    std::vector<SoundId> ids;
+    for (int count = 0; count < 32; ++count) ids.push_back(audio.playEffect("long.wav", false).value());
+    EXPECT_FALSE(audio.isEffectPlaying(ids.front()));
+    audio.stopEffect(ids.front());
+    EXPECT_TRUE(audio.isEffectPlaying(ids.back()));
+    EXPECT_TRUE(audio.isEffectPlaying(loop));
+    audio.stopEffect(loop);
+    EXPECT_FALSE(audio.isEffectPlaying(loop));
+}
+
+TEST_F(MixerAudioTest, NewMusicPlaysAfterAPauseAndAMissingTrackIsSilence) {
+    MixerAudio audio = openDevice("dummy");
+    audio.playMusic("long.wav", true);
+    audio.pauseMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.playMusic("long.wav", false);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.playMusic("missing.mp3", true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.playEffect("missing.mp3", false), std::nullopt);
+    EXPECT_EQ(log.errorText, "");
+}
+
+TEST_F(MixerAudioTest, WithoutADeviceItIsMute) {
+    MixerAudio audio = openDevice("none");
+    audio.playMusic("long.wav", true);
+    audio.stopAllEffects();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.playEffect("long.wav", false), std::nullopt);
+    EXPECT_EQ(log.errorText, "");
+}
+
+}  // namespace
+}  // namespace mg

@@ -1,0 +1,154 @@
+// One scene with everything that the engine can draw, headless and in a real window.
+
+#include <filesystem>
+
+#include "Pixels.h"
+#include "VirtualDesktop.h"
+#include "engine/Engine.h"
+#include "engine/armature/ArmatureLibrary.h"
+#include "engine/armature/ArmatureNode.h"
+#include "engine/base/AssetFolder.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/CheckButton.h"
+#include "engine/widgets/Slider.h"
+#include "harness/SourceTree.h"
+#include "host/HeadlessDisplay.h"
+#include "host/WindowDisplay.h"
+#include "support/CapturedLog.h"
+
+namespace mg {
+namespace {
+
+constexpr Color kGround{0x28, 0x30, 0x38};
+
+class ShowcaseTest : public testing::Test {
+protected:
+    ShowcaseTest() {
+        std::filesystem::create_directory_symlink(sourceAssets() + "/CUI", assets.fullPath("CUI"));
+        std::filesystem::create_directory_symlink(sourceAssets() + "/Particles", assets.fullPath("Particles"));
+        std::filesystem::copy(sourceRoot() + "/tests/host/showcase", assets.fullPath("showcase"));
+    }
+    ~ShowcaseTest() override { EXPECT_EQ(log.errorText, ""); }
+
+    /// Builds the scene and lets it run for half a second.
+    static void stage(Engine& engine) {
+        Node& scene = engine.scene();
+        scene.addChild(engine.layouts().load("showcase/Showcase.json"));
+        scene.get("Grey").setGrey(true);
+
+        engine.armatures().load("showcase/signal.armature.json");
+        auto& signal = scene.add<ArmatureNode>("signal");
+        signal.setPosition({620, 300});
+        signal.play("swing");
+
+        auto& fire = scene.add<ParticleEmitter>("Particles/fire.plist");
+        fire.setPosition({680, 100});
+        fire.setScale(2);
+
+        const auto hole = std::make_shared<Sprite>(engine, "CUI/game/Kit/icon/heart.png");
+        hole->setPosition({120, 120});
+        hole->setScale(3);
+        auto& stencilled = scene.add<ClippingNode>(hole, true);
+        stencilled.setPosition({850, 100});
+        stencilled.add<ColorLayer>(kPureRed, Size{240, 240});
+        for (int step = 0; step < 30; ++step) engine.step();
+    }
+
+    Bitmap drawHeadless() {
+        HeadlessDisplay display(assets, log);
+        Engine engine(assets, log, &display.renderer());
+        stage(engine);
+        return display.capture(engine);
+    }
+
+    TempFolder folder;
+    AssetFolder assets{folder.path()};
+    CapturedLog log;
+};
+
+TEST_F(ShowcaseTest, EverythingShowsHeadless) {
+    const Bitmap shot = drawHeadless();
+    if (const char* file = std::getenv("MARROWGATE_SHOWCASE")) shot.savePng(file);
+
+    using Look = bool (*)(Color);
+    const Look bright = [](Color pixel) { return pixel.r > 200 && pixel.g > 150; };
+    const Look amber = [](Color pixel) { return pixel.r > 180 && pixel.b < 110; };
+    const Look green = [](Color pixel) { return pixel.g > pixel.r + 25 && pixel.g > pixel.b + 25; };
+    const Look grey = [](Color pixel) { return pixel.r == pixel.g && pixel.g == pixel.b && pixel.r > 60; };
+    const Look red = [](Color pixel) { return areAlike(pixel, kPureRed); };
+    const Look ground = [](Color pixel) { return areAlike(pixel, kGround); };
+    const Look drawn = [](Color pixel) { return !areAlike(pixel, kGround); };
+    const struct {
+        const char* what;
+        Rect area;
+        Look look;
+        double leastShare;
+    } expectations[] = {{"German", {60, 574, 280, 32}, bright, 0.3},
+                        {"Chinese", {446, 578, 108, 24}, amber, 0.15},
+                        {"Japanese, first line", {680, 584, 300, 20}, bright, 0.08},
+                        {"Japanese, second line", {680, 555, 280, 20}, bright, 0.08},
+                        {"button", {70, 465, 40, 30}, amber, 0.9},
+                        {"check box", {325, 465, 30, 30}, drawn, 0.9},
+                        {"slider's thumb", {495, 475, 10, 10}, drawn, 0.9},
+                        {"bar's filled part", {880, 476, 110, 8}, green, 0.9},
+                        {"list", {40, 60, 240, 330}, drawn, 0.7},
+                        {"below the list", {40, 0, 240, 60}, ground, 1},
+                        {"beside the scroll view", {510, 230, 60, 160}, ground, 1},
+                        {"grey button", {340, 105, 180, 30}, grey, 0.95},
+                        {"armature's tip, swung and switched", {690, 280, 40, 40}, green, 0.3},
+                        {"where the tip began", {600, 370, 40, 40}, ground, 1},
+                        {"particles", {670, 100, 20, 20}, bright, 0.3},
+                        {"around the stencil", {850, 100, 240, 20}, red, 1},
+                        {"inside the stencil", {960, 200, 20, 20}, ground, 1}};
+    for (const auto& [what, area, look, leastShare] : expectations) {
+        EXPECT_GE(countPixels(shot, area, look), leastShare * area.width * area.height) << what;
+    }
+}
+
+/// The share of the headless picture that the middle of the desktop shows too.
+double shareAlike(const Bitmap& desktop, const Bitmap& headless) {
+    const int left = (desktop.width - headless.width) / 2;
+    const int bottom = (desktop.height - headless.height) / 2;
+    double alike = 0;
+    for (int y = 0; y < headless.height; ++y) {
+        for (int x = 0; x < headless.width; ++x) alike += areAlike(desktop.at(left + x, bottom + y), headless.at(x, y));
+    }
+    return alike / static_cast<double>(headless.pixels.size());
+}
+
+TEST_F(ShowcaseTest, ARealWindowLooksTheSameAndTakesRealInputAfterAResize) {
+    const Bitmap headless = drawHeadless();
+    const VirtualDesktop desktop;
+    WindowDisplay window(assets, log, false);
+    Engine engine(assets, log, &window.renderer());
+    stage(engine);
+
+    bool wentBack = false;
+    const InputMapper::Hooks hooks{[] { return Vec2{160, 480}; }, [&] { wentBack = true; }};
+    // The scene is not stepped, so that it stays as it was drawn headless.
+    const auto comesTrue = [&](const std::function<bool()>& condition) {
+        int stepsLeft = 900;
+        window.run({engine, [&] { --stepsLeft; }, [&] { return stepsLeft == 0 || condition(); }, hooks});
+        return stepsLeft > 0;
+    };
+    EXPECT_TRUE(comesTrue([&] { return shareAlike(desktop.capture(), headless) > 0.9995; }));
+
+    // At half size in a square window, the screen lies below a bar of 124 pixels.
+    desktop.perform("search --name Marrowgate windowmove %1 0 0 windowsize --sync %1 568 568 windowfocus --sync %1");
+    EXPECT_TRUE(comesTrue([&] { return areAlike(desktop.capture().at(2, VirtualDesktop::kHeight - 126), kGround); }));
+    desktop.perform("mousemove 170 204 click 1");
+    EXPECT_TRUE(comesTrue([&] { return engine.scene().get<CheckButton>("Check").isSelected(); }));
+    desktop.perform("mousemove 260 204 mousedown 1 mousemove 500 300 mouseup 1");
+    EXPECT_TRUE(comesTrue([&] { return engine.scene().get<Slider>("Slider").percent() == 100; }));
+    desktop.perform("keydown space");
+    EXPECT_TRUE(comesTrue([&] { return engine.scene().get<Widget>("Button").isPressed(); }));
+    desktop.perform("keyup space key Escape");
+    EXPECT_TRUE(comesTrue([&] { return wentBack; }));
+}
+
+}  // namespace
+}  // namespace mg

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "harness/TempFolder.h"
+#include "host/Bitmap.h"
+
+namespace mg {
+
+/// An X server of its own (Xvfb), which DISPLAY names while the object lasts. It is a little larger than the game.
+class VirtualDesktop final {
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+
+    VirtualDesktop();
+    ~VirtualDesktop();
+
+    /// Moves the real pointer and presses real keys: runs xdotool with these arguments.
+    void perform(const std::string& actions) const;
+
+    /// What the whole desktop shows.
+    Bitmap capture() const;
+
+private:
+    TempFolder folder_;
+    pid_t server_ = 0;
+};
+
+}  // namespace mg
