@@ -239,8 +239,10 @@ Table<GunConfig> makeGunConfigs() {
     };
     // clang-format on
     constexpr int kFirstDescription = 1006;
+    constexpr int kExplosiveHarmSize = 50;
     for (GunConfig& gun : guns) {
-        gun.model = gun.name;
+        gun.model = gun.showImagepng1 = gun.showImagepng2 = gun.name;
+        if (gun.bulletNumber == 0) gun.harmsize = kExplosiveHarmSize;
         gun.LanguageDescription = kFirstDescription + gun.id - 1;
     }
     return guns;

@@ -65,6 +65,11 @@ struct GunConfig {
     int LanguageDescription = 0;
     std::string Description{};
 
+    // Design figures that neither the fight nor the screens consult.
+    std::string showImagepng1{};
+    std::string showImagepng2{};
+    int harmsize = 0;
+
     /// The values that the gun fights with at a level. Level 0, a gun that is only lent, has the record's own.
     GunProperties propertiesAt(int level) const;
     int topLevel() const { return levelMax + 1; }

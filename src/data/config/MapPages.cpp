@@ -15,6 +15,11 @@ List<List<int>> checkpointsOfPage(int page) {
     return regions;
 }
 
+Vec2 flipOfPage(int page) {
+    if (page <= 4) return {1, 1};
+    return page <= 8 ? Vec2{-1, 1} : Vec2{1, -1};
+}
+
 MapConfig page(int id, int picture) {
     return {.id = id,
             .bgPng = "ditu" + std::to_string(picture) + ".jpg",
@@ -26,7 +31,8 @@ MapConfig page(int id, int picture) {
                       {{240, 180}, {351, 241}, {400, 133}},
                       {{319, 480}, {505, 500}, {660, 490}}},
             .camera = {{100, 0}, {100, 100}, {50, 50}, {0, 100}, {0, 0}},
-            .Languagename = kFirstTitle + id - 1};
+            .Languagename = kFirstTitle + id - 1,
+            .flip = flipOfPage(id)};
 }
 
 }  // namespace

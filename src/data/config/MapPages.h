@@ -21,6 +21,10 @@ struct MapConfig {
     List<Vec2> camera{};          ///< By region, the scroll target in percent of the scroll range.
     int Languagename = 0;
     std::string name{};
+
+    // Design figures that the stage map does not consult.
+    Vec2 flip{};
+    List<Vec2> pointWin{{1026, 497}, {1050, 273}, {327, 268}, {307, 200}, {390, 584}};
 };
 
 Table<MapConfig> makeMapConfigs();

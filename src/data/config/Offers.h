@@ -18,6 +18,7 @@ struct FirstConfig {
     List<int> itemType{};
     List<int> itemValue{};
     List<std::string> iconPng{};  ///< Under "CUI/game/ImageView/Stop/".
+    int goldValue = 300;          ///< Not shown and not granted.
 };
 
 /// A discounted gun, offered after a lost fight.

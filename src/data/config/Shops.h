@@ -28,6 +28,7 @@ struct ShopConfig {
     List<int> itemValue2{};       ///< Bonus amounts, in the two currency tabs only.
     List<std::string> iconPng{};  ///< Under "CUI/game/ImageView/Stop/".
     int payid = 0;                ///< The product of a real-money price, else 0.
+    int Languagebuy = 0;          ///< No price has a text of its own.
 
     /// The amount of the first item with its bonus.
     int totalAmount() const { return itemValue1.at(1) + (itemValue2.empty() ? 0 : itemValue2.at(1)); }

@@ -43,6 +43,7 @@ struct NewHandStepConfig {
     std::vector<TutorialCondition> Conditions{};  ///< All must hold; tested in order.
     TutorialStart callStar = TutorialStart::Nothing;
     TutorialEnd callEnd = TutorialEnd::Nothing;
+    int newHandId = id;  ///< The page shown.
 };
 
 /// The edge of an area at which the pointing hand stands.
