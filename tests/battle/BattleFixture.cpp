@@ -35,9 +35,11 @@ constexpr HeadCircle kHeads[] = {{{0, 180}, 40}};
 
 }  // namespace
 
-BattleFixture::BattleFixture() {
-    writeAssets();
-    simplifyTables();
+BattleFixture::BattleFixture(Art art) : assets(art == Art::Real ? sourceAssets() : folder.path()) {
+    if (art == Art::Dummies) {
+        writeAssets();
+        simplifyTables();
+    }
     world.layers.init(engine.scene());
     user.init();
     user.setScendGunLock({1});

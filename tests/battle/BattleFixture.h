@@ -33,7 +33,10 @@ protected:
     static constexpr Vec2 kHead{0, 180};
     static constexpr Vec2 kBelly{0, 80};
 
-    BattleFixture();
+    /// `Real` leaves the assets and the tables as the player gets them.
+    enum class Art { Dummies, Real };
+
+    explicit BattleFixture(Art art = Art::Dummies);
     ~BattleFixture() override;
 
     /// Enters a raid as its briefing and loadout would.
@@ -64,7 +67,7 @@ protected:
     }
 
     TempFolder folder;
-    AssetFolder assets{folder.path()};
+    AssetFolder assets;
     CapturedLog log;
     Engine engine{assets, log};
     Random random{1};

@@ -122,7 +122,7 @@ TEST_F(ShootingTest, AHeadHitEmptiesTheBloodBarToo) {
     shoot(zombie, kHead);
     EXPECT_EQ(audio.takeSounds().back(), "sounds/headshotSound1_3.mp3");
 
-    const auto& bar = dynamic_cast<const LoadingBar&>(*zombie.get_real_armature()->children().front());
+    const auto& bar = dynamic_cast<const LoadingBar&>(*zombie.get_real_armature()->children().back());
     EXPECT_DOUBLE_EQ(bar.percent(), 100.0 * 13 / 103);
 }
 

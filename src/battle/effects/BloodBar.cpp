@@ -1,5 +1,6 @@
 #include "battle/effects/BloodBar.h"
 
+#include "battle/effects/Feedback.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/LoadingBar.h"
 
@@ -9,7 +10,7 @@ BloodBar::BloodBar(Node& figure, Vec2 position) : bar_(figure.add<LoadingBar>(kP
     bar_.picture().slice = {.left = 5, .right = 5};
     bar_.setSize({50, 5});
     bar_.setPosition(position);
-    bar_.setZOrder(100);
+    bar_.setZOrder(kOnFigure + 1);
     bar_.setVisible(false);
 }
 

@@ -26,6 +26,8 @@ inline constexpr const char* kEmptyMagazineSound = "emptyBulletSound.mp3";
 
 /// A z-order among the picture's children that no enemy reaches.
 inline constexpr int kOverEnemies = 1000;
+/// The z-order of a hit's effect among a figure's children.
+inline constexpr int kOnFigure = 100;
 
 /// One play of an effect, in the space of the node that it joins.
 struct EffectPlay {

@@ -11,6 +11,9 @@
 namespace mg {
 namespace {
 
+/// The cash picture is an icon for the shop, which at its own size would hide the enemy behind it.
+constexpr double kCashIconScale = 0.5;
+
 Sprite& raise(Node& picture, const std::string& path, const Rise& rise, double size, double seconds) {
     const auto at = [&](double height) { return rise.base + Vec2{0, height * rise.scale}; };
     Sprite& badge = picture.add<Sprite>(path);
@@ -33,8 +36,10 @@ std::string dropPicture(const Strings& strings, const ItemConfig& item) {
 }
 
 void raiseCash(Node& picture, const Rise& rise, int dollars) {
-    Sprite& badge = raise(picture, kCashPicture, rise, 0.6, 0.5);
-    badge.add<Label>(" +" + numberText(dollars), kCashFont, 25).setPosition({100, 50});
+    Sprite& badge = raise(picture, kCashPicture, rise, 0.6 * kCashIconScale, 0.5);
+    Label& amount = badge.add<Label>(" +" + numberText(dollars), kCashFont, 25 / kCashIconScale);
+    amount.setAnchor({0, 0.5});
+    amount.setPosition({90, 50});
 }
 
 void raiseHeadshot(Node& picture, const Strings& strings, const Rise& rise) {

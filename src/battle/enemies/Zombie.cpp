@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kFadeInSeconds = 0.5;
 constexpr double kTintSeconds = 0.3;
+constexpr double kBarClearance = 8;
 /// The pixels that a hopper rises in its first frame; each later frame is one less.
 constexpr int kTakeOffSpeed = 25;
 /// How far from the picture's edge a gold monster gets away.
@@ -40,7 +41,8 @@ void Zombie::on_enter_world() {
     node().setColor(kBlack);
     node().setOpacity(0);
     node().runAction(act::fadeIn(kFadeInSeconds));
-    bloodBar_.emplace(node(), Vec2{0, node().contentSize().height / 2 - 40});
+    // Over the head: of a near enemy, nothing below the chest is on the screen while the player aims at it.
+    bloodBar_.emplace(node(), Vec2{0, node().contentSize().height + kBarClearance});
     bloodBar_->flash(1, kFadeInSeconds);
     tintTimer_.start(kTintSeconds, [this](double) { updateTint(); });
 }

@@ -76,7 +76,7 @@ void Zombie::Hurt_by_mercenary(const Mercenary& ally) {
 
 void Zombie::showHit(const std::string& effect, Vec2 modelPoint, double secondsPerFrame) {
     playEffect(battle_.services, node(),
-               {.name = effect, .position = modelPoint, .secondsPerFrame = secondsPerFrame, .zOrder = 100});
+               {.name = effect, .position = modelPoint, .secondsPerFrame = secondsPerFrame, .zOrder = kOnFigure});
 }
 
 void Zombie::payForHeadshot(Vec2 badgeBase, double cashFrom, double cashTo) {
