@@ -22,4 +22,9 @@ inline double position_distance(double x1, double y1, double x2, double y2) {
     return Vec2{x2 - x1, y2 - y1}.length();
 }
 
+/// A point on the circle itself is outside.
+inline bool is_point_in_circle(double px, double py, double cx, double cy, double radius) {
+    return (px - cx) * (px - cx) + (py - cy) * (py - cy) < radius * radius;
+}
+
 }  // namespace mg::gameutils

@@ -14,6 +14,15 @@
 
 namespace mg {
 
+class Camera;
+class CameraManager;
+class Entity;
+class EntityManager;
+class GameMap;
+class Model;
+class SpaceManager;
+struct EntityRecord;
+
 /// The world's clocks. Nothing advances them: movement is counted in steps.
 struct States {
     double game_time = 0;
@@ -24,6 +33,7 @@ struct States {
 class GameWorld final {
 public:
     GameWorld(Engine& engine, Audio& output, Store& store);
+    ~GameWorld();
 
     double game_time() const { return states.game_time; }
 
@@ -40,6 +50,19 @@ public:
         return std::make_shared<Effect>(engine, frameSheets, model);
     }
 
+    // The world of sprites, in core/sprites/, which no fight uses.
+
+    std::unique_ptr<Model> model(const std::string& name);
+    int create_entity(const std::string& kind, const EntityRecord& record);
+    void destroy_entity(int id);
+    void destroy_allentity();
+    const std::map<int, std::shared_ptr<Entity>>& entities() const;
+    /// The player, or null. An entity that is given becomes the player first.
+    Entity* player(std::shared_ptr<Entity> entity = {});
+    static std::shared_ptr<Camera> create_camera();
+    /// The current camera, or null. A camera that is given becomes the current one first.
+    Camera* camera(std::shared_ptr<Camera> next = {});
+
     Engine& engine;
     States states;
     GameListener game_listener;
@@ -49,6 +72,10 @@ public:
     GameManager game_manager;
     KeypadMainLayer game_KeypadMainLayer;
     ArmatureManager armatureManager;
+    const std::unique_ptr<GameMap> game_gamemap;
+    const std::unique_ptr<EntityManager> entityManager;
+    const std::unique_ptr<CameraManager> cameraManager;
+    const std::unique_ptr<SpaceManager> spaceManager;
 };
 
 }  // namespace mg

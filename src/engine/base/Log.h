@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace mg {
 
@@ -16,6 +17,9 @@ public:
 
     /// A sink that writes errors to standard error, and debug lines too when `verbose`.
     static Sink terminal(bool verbose);
+
+    /// Sends the lines elsewhere from now on, and gives the sink that had them.
+    Sink exchangeSink(Sink sink) { return std::exchange(sink_, std::move(sink)); }
 
     /// A line for developers, which players do not see.
     void debug(std::string_view line) const { sink_(Level::Debug, line); }

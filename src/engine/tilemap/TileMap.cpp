@@ -32,6 +32,9 @@ TileMap::TileMap(const AssetFolder& assets, const std::string& path) {
     tileSize_ = {static_cast<double>(positive("tilewidth")), static_cast<double>(positive("tileheight"))};
 
     for (const pugi::xml_node set : map.children("tileset")) {
+        const std::string picture = set.child("image").attribute("source").value();
+        const std::string folder = path.substr(0, path.rfind('/') + 1);
+        pictures_[set.attribute("firstgid").as_int(1)] = picture.empty() ? picture : folder + picture;
         for (const pugi::xml_node tile : set.children("tile")) {
             Properties& properties = properties_[set.attribute("firstgid").as_int(1) + tile.attribute("id").as_int()];
             for (const pugi::xml_node property : tile.child("properties").children("property")) {
@@ -41,11 +44,23 @@ TileMap::TileMap(const AssetFolder& assets, const std::string& path) {
     }
     for (const pugi::xml_node layer : map.children("layer")) {
         const std::string name = layer.attribute("name").value();
+        layerNames_.push_back(name);
         layers_[name] = readCsv(layer.child_value("data"));
         if (std::ssize(layers_[name]) != std::int64_t{columns_} * rows_) {
             throw AssetError(path, "layer " + name, "does not hold one comma-separated number for each tile");
         }
     }
+}
+
+std::vector<int> TileMap::tilesOf(const std::string& layer) const {
+    return hasLayer(layer) ? layers_.at(layer) : std::vector<int>();
+}
+
+TileMap::Source TileMap::sourceOf(int tile) const {
+    const auto next = pictures_.upper_bound(tile);
+    if (next == pictures_.begin()) return {};
+    const auto& [firstId, picture] = *std::prev(next);
+    return {picture, tile - firstId};
 }
 
 int TileMap::tileAt(const std::string& layer, int column, int row) const {
