@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/Dlgbase.h"
+#include "ui/UiContext.h"
+
+namespace mg {
+
+class Battle;
+
+/// What the game's windows have beyond the common managers.
+struct ScreenContext : UiContext {
+    /// Switches texts, tables and typefaces to the language of a country.
+    std::function<void(const std::string& country)> setCountry;
+    /// Ends the program once this step is over.
+    std::function<void()> quit;
+};
+
+/// The base of this game's windows.
+class Screen : public Dlgbase {
+public:
+    Screen(ScreenContext& context, const std::string& layoutPath, Color shade = kTransparent)
+        : Dlgbase(context, layoutPath, shade), game(context) {}
+
+protected:
+    ScreenContext& game;
+};
+
+}  // namespace mg

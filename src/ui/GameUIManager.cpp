@@ -1,0 +1,92 @@
+#include "ui/GameUIManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+
+namespace mg {
+
+void GameUIManager::init(WindowTable table) {
+    if (std::exchange(initialised_, true)) return engine_.log().debug("UI manager has been initialized!");
+    classes_.merge(table);
+}
+
+Dlgbase* GameUIManager::create_window(const std::string& name) {
+    const auto factory = classes_.find(name);
+    if (factory == classes_.end()) {
+        reportMissing("CREATE", name);
+        return nullptr;
+    }
+    if (windows_.contains(name)) return nullptr;
+    std::shared_ptr<Dlgbase> window = factory->second();
+    if (window->view) window->view->setName(name);
+    return (windows_[name] = std::move(window)).get();
+}
+
+bool GameUIManager::destroy_window(const std::string& name) {
+    const auto entry = windows_.extract(name);
+    if (entry.empty()) {
+        reportMissing("DESTROY", name);
+        return false;
+    }
+    entry.mapped()->distroy();
+    engine_.releaseLater(entry.mapped());
+    classes_.erase(name);
+    std::erase(visible_, name);
+    return true;
+}
+
+void GameUIManager::show_window(const std::string& name) {
+    present(name, "SHOW", [](Dlgbase& window) { window.show(); });
+}
+
+void GameUIManager::setshow_window(const std::string& name, std::any data) {
+    present(name, "SET_SHOW", [&data](Dlgbase& window) { window.setshow(std::move(data)); });
+}
+
+void GameUIManager::present(const std::string& name, const char* firstUseReport, const std::function<void(Dlgbase&)>& show) {
+    Dlgbase* window = find_window(name);
+    if (window == nullptr) {
+        reportMissing(firstUseReport, name);
+        window = create_window(name);
+        if (window == nullptr) return;
+    }
+    if (!get_win_status(name)) visible_.push_back(name);
+    show(*window);
+    if (afterShow) afterShow(name);
+}
+
+void GameUIManager::hide_window(const std::string& name, Dlgbase::Callback callback) {
+    Dlgbase* window = find_window(name);
+    if (window == nullptr) return reportMissing("HIDE", name);
+    std::erase(visible_, name);
+    window->beginClosing();
+    window->onhide(std::move(callback));
+}
+
+bool GameUIManager::hide_show_window(const Dlgbase::Callback& callback) {
+    for (const std::string& name : get_all_inshow()) hide_window(name);
+    if (callback) callback();
+    return true;
+}
+
+Dlgbase* GameUIManager::find_window(const std::string& name) const {
+    const auto found = windows_.find(name);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+bool GameUIManager::get_win_status(const std::string& name) const {
+    return std::ranges::count(visible_, name) > 0;
+}
+
+void GameUIManager::notifyQuit() {
+    for (const auto& entry : std::map(windows_)) engine_.log().guard([&entry] { entry.second->onQuit(); });
+}
+
+void GameUIManager::reportMissing(const char* operation, const std::string& name) const {
+    engine_.log().debug(std::string("没有初始化 ") + operation + "：" + name);
+}
+
+}  // namespace mg
