@@ -80,7 +80,8 @@ bool Dialage::offer(const CurrencyOffer& pack) {
     const auto back = [onBack = pack.onBack](int) {
         if (onBack) onBack();
     };
-    return setDiaDig(kCurrencyOffer, {pack.text, kind, pack.amount, pack.price, pack.payId}, {.btn2 = "返回", .btn2Fun = back});
+    return setDiaDig(kCurrencyOffer, {pack.text, kind, pack.amount, pack.price, pack.payId},
+                     {.btn2 = "返回", .btn2Fun = back});
 }
 
 void Dialage::setFunCall(PromptHandler handler) {

@@ -11,7 +11,8 @@ namespace mg {
 class FlyDispManager final {
 public:
     /// Puts the node at `from`. `done` runs after every slide.
-    static FlyDispManager createline(Node& node, Vec2 from, Vec2 to, double seconds, double delay = 0, std::function<void()> done = {}) {
+    static FlyDispManager createline(Node& node, Vec2 from, Vec2 to, double seconds, double delay = 0,
+                                     std::function<void()> done = {}) {
         node.setPosition(from);
         return {node, from, to, seconds, delay, std::move(done)};
     }
@@ -26,7 +27,8 @@ private:
         : disp(&node), from_(from), to_(to), seconds_(seconds), DelayTime(delay), fun(std::move(done)) {}
 
     void slide(double delay, Vec2 target, Easing easing) const {
-        disp->runAction(act::sequence(act::delay(delay), act::moveTo(seconds_, target, std::move(easing)), act::call(fun)));
+        disp->runAction(
+            act::sequence(act::delay(delay), act::moveTo(seconds_, target, std::move(easing)), act::call(fun)));
     }
 
     Node* disp;

@@ -99,7 +99,8 @@ void GUIbutton::restart(const ActionMaker& action) {
 }
 
 std::shared_ptr<GUIbutton> ComponentUtil::createGUIbutton(UiContext& ui, Button& button, std::function<void()> onClick,
-                                                          GUIbutton::ActionMaker clickAction, GUIbutton::ActionMaker showAction) {
+                                                          GUIbutton::ActionMaker clickAction,
+                                                          GUIbutton::ActionMaker showAction) {
     auto wrapper = std::make_shared<GUIbutton>(ui, button);
     if (onClick) wrapper->setTouchClickFun(std::move(onClick));
     wrapper->setTouchClickEffectAction(std::move(clickAction));

@@ -73,7 +73,8 @@ private:
 namespace ComponentUtil {
 
 std::shared_ptr<GUIbutton> createGUIbutton(UiContext& ui, Button& button, std::function<void()> onClick = {},
-                                           GUIbutton::ActionMaker clickAction = {}, GUIbutton::ActionMaker showAction = {});
+                                           GUIbutton::ActionMaker clickAction = {},
+                                           GUIbutton::ActionMaker showAction = {});
 
 }  // namespace ComponentUtil
 }  // namespace mg

@@ -46,7 +46,8 @@ void GameUIManager::setshow_window(const std::string& name, std::any data) {
     present(name, "SET_SHOW", [&data](Dlgbase& window) { window.setshow(std::move(data)); });
 }
 
-void GameUIManager::present(const std::string& name, const char* firstUseReport, const std::function<void(Dlgbase&)>& show) {
+void GameUIManager::present(const std::string& name, const char* firstUseReport,
+                            const std::function<void(Dlgbase&)>& show) {
     Dlgbase* window = find_window(name);
     if (window == nullptr) {
         reportMissing(firstUseReport, name);

@@ -48,7 +48,9 @@ public:
     Window* find_window(const std::string& name) const {
         return dynamic_cast<Window*>(find_window(name));
     }
-    Dlgbase* find_visible_window(const std::string& name) const { return get_win_status(name) ? find_window(name) : nullptr; }
+    Dlgbase* find_visible_window(const std::string& name) const {
+        return get_win_status(name) ? find_window(name) : nullptr;
+    }
     /// Whether the name is in the visible set.
     bool get_win_status(const std::string& name) const;
     /// The visible set, bottom first. It is a copy, so the caller may hide windows while walking it.

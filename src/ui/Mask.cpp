@@ -19,7 +19,8 @@ Mask::Mask(Engine& engine, NodePtr overlay, NodePtr stencil, MaskHandlers handle
             if (handler) handler();
         };
     };
-    listener = maskDisp->addTouchListener({began, relay(std::move(handlers.moved)), relay(std::move(handlers.ended)), {}, /*swallows=*/true});
+    listener = maskDisp->addTouchListener(
+        {began, relay(std::move(handlers.moved)), relay(std::move(handlers.ended)), {}, /*swallows=*/true});
     clip->addChild(maskDisp, 1);
 }
 

@@ -18,7 +18,8 @@ ScrollView::Direction directionOf(MyScrollView::Mode mode) {
 
 }  // namespace
 
-ScrollView& MyScrollView::IniterScroll(ScrollView& view, const Node& itemTemplate, int count, Mode mode, const ItemVisitor& fill) {
+ScrollView& MyScrollView::IniterScroll(ScrollView& view, const Node& itemTemplate, int count, Mode mode,
+                                       const ItemVisitor& fill) {
     view_ = &view;
     item_ = itemTemplate.contentSize();
     mode_ = mode;
@@ -73,7 +74,8 @@ void MyScrollView::followFinger(Node& panel, double reference, const std::functi
         *dragged = held;
         if (onChange) onChange();
     };
-    MouseGame(panel, [this](Vec2) { bMouse = true; }, [follow](Vec2) { follow(true); }, [follow](Vec2) { follow(false); });
+    MouseGame(
+        panel, [this](Vec2) { bMouse = true; }, [follow](Vec2) { follow(true); }, [follow](Vec2) { follow(false); });
 }
 
 void MyScrollView::MouseGame(Node& node, PointHandler began, PointHandler moved, PointHandler ended) {

@@ -26,7 +26,8 @@ public:
 
     /// Fills the view with visible clones of `itemTemplate`, whose anchor is its lower left corner. `fill` sees
     /// each clone before it is added.
-    ScrollView& IniterScroll(ScrollView& view, const Node& itemTemplate, int count, Mode mode, const ItemVisitor& fill = {});
+    ScrollView& IniterScroll(ScrollView& view, const Node& itemTemplate, int count, Mode mode,
+                             const ItemVisitor& fill = {});
     /// Makes the given nodes the items. It removes nothing: call `removeAllChildren` first.
     void AgainAllChildren(std::vector<NodePtr> items);
     void removeAllChildren() { view_->removeAllChildren(); }

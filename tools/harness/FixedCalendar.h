@@ -1,15 +1,21 @@
 #pragma once
 
+#include <string>
+
 #include "engine/platform/Calendar.h"
 
 namespace mg {
 
-/// A date that only changes when it is told to.
+/// A date that changes only when it is told to.
 class FixedCalendar final : public Calendar {
 public:
-    int dayOfYear() const override { return day; }
+    /// Takes "YYYY-MM-DD"; anything else is an Error.
+    void setDate(const std::string& date);
+    void setDayOfYear(int day) { day_ = day; }
+    int dayOfYear() const override { return day_; }
 
-    int day = 100;
+private:
+    int day_ = 1;
 };
 
 }  // namespace mg

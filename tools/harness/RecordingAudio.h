@@ -1,22 +1,26 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/base/AssetFolder.h"
 #include "engine/platform/Audio.h"
 
 namespace mg {
 
-/// Plays nothing, and notes each track and effect that is started. An effect is over as soon as it has begun.
+/// Plays nothing and remembers what was started. An effect lasts until it is stopped.
 class RecordingAudio final : public Audio {
 public:
-    /// The paths started since the last call, oldest first.
-    std::vector<std::string> takeSounds() { return std::exchange(started_, {}); }
+    explicit RecordingAudio(const AssetFolder& assets) : assets_(assets) {}
 
-    void playMusic(const std::string& path, bool /*loop*/) override {
-        started_.push_back(path);
-        musicPlaying_ = true;
-    }
+    /// The sounds and tracks started since the last call.
+    std::vector<std::string> takeStarted() { return std::exchange(started_, {}); }
+    /// Every sound that was asked for and has no file.
+    const std::set<std::string>& missing() const { return missing_; }
+
+    void playMusic(const std::string& path, bool /*loop*/) override { musicPlaying_ = start(path); }
     void stopMusic(bool /*release*/) override { musicPlaying_ = false; }
     void pauseMusic() override { musicPlaying_ = false; }
     void resumeMusic() override { musicPlaying_ = true; }
@@ -26,19 +30,31 @@ public:
     void setMusicVolume(double volume) override { musicVolume_ = volume; }
 
     std::optional<SoundId> playEffect(const std::string& path, bool /*loop*/) override {
-        started_.push_back(path);
-        return ++lastId_;
+        return start(path) ? std::optional(++lastId_) : std::nullopt;
     }
-    bool isEffectPlaying(SoundId /*id*/) const override { return false; }
-    void stopEffect(SoundId /*id*/) override {}
-    void stopAllEffects() override {}
+    bool isEffectPlaying(SoundId id) const override {
+        return id > allStoppedAt_ && id <= lastId_ && !stopped_.contains(id);
+    }
+    void stopEffect(SoundId id) override { stopped_.insert(id); }
+    void stopAllEffects() override { allStoppedAt_ = lastId_; }
     void setEffectsVolume(double /*volume*/) override {}
     void preloadEffect(const std::string& /*path*/) override {}
     void unloadEffect(const std::string& /*path*/) override {}
 
 private:
+    bool start(const std::string& path) {
+        started_.push_back(path);
+        if (seen_.insert(path).second && !assets_.exists(path)) missing_.insert(path);
+        return !missing_.contains(path);
+    }
+
+    const AssetFolder& assets_;
     std::vector<std::string> started_;
+    std::set<std::string> seen_;
+    std::set<std::string> missing_;
+    std::set<SoundId> stopped_;
     SoundId lastId_ = 0;
+    SoundId allStoppedAt_ = 0;
     double musicVolume_ = 1;
     bool musicPlaying_ = false;
 };

@@ -9,7 +9,8 @@
 
 namespace mg {
 
-TopBar::TopBar(UiContext& ui, const Node& layout, std::function<void()> onAddGold) : ui_(ui), bar_(layout.get("TopBar")) {
+TopBar::TopBar(UiContext& ui, const Node& layout, std::function<void()> onAddGold)
+    : ui_(ui), bar_(layout.get("TopBar")) {
     auto& plus = bar_.get<Button>("AddGold");
     plus.setVisible(onAddGold != nullptr);
     ComponentUtil::createGUIbutton(ui, plus, std::move(onAddGold));

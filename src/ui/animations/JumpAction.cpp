@@ -55,9 +55,9 @@ void jumpAcrio::runActions() {
     icon.setX(beginPoint.x + ui_.random.between(-kScatter, kScatter));
     icon.setY(beginPoint.y + ui_.random.between(-kScatter, kScatter));
     icon.runAction(act::sequence(flight(), act::call([this, &icon] {
-        icon.removeFromParent();
-        if (++callControll == TotalFrame - 1) stopAction(true);
-    })));
+                                     icon.removeFromParent();
+                                     if (++callControll == TotalFrame - 1) stopAction(true);
+                                 })));
 }
 
 Action jumpAcrio::flight() {

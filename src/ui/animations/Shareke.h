@@ -15,7 +15,8 @@ public:
     using Box = std::array<double, 4>;
 
     /// Remembers the node and its place. The duration counts a hundredth of a second for each step.
-    void setAction(Node& shaken, double duration, std::function<void()> onDone = {}, const Box& box = {10, -10, -10, 10});
+    void setAction(Node& shaken, double duration, std::function<void()> onDone = {},
+                   const Box& box = {10, -10, -10, 10});
     void PlayAction() const;
     /// Stops all the node's actions and puts it back.
     void stopAction() const;

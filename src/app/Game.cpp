@@ -1,0 +1,130 @@
+#include "app/Game.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/GameStateManager.h"
+#include "core/GameWorld.h"
+#include "data/TotalData.h"
+#include "data/text/Strings.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/text/Fonts.h"
+#include "profile/Compute.h"
+#include "profile/GameCom.h"
+#include "profile/GameDataManager.h"
+#include "profile/UserManager.h"
+#include "screens/Screen.h"
+#include "ui/Dialage.h"
+#include "ui/GameUIManager.h"
+
+namespace mg {
+namespace {
+
+constexpr const char* kTutorialWindow = "guide";
+
+}  // namespace
+
+/// Each manager stands after those that it uses, and so ends before them.
+struct Game::Managers {
+    explicit Managers(const Platform& host) : platform(host) {
+        user.onMusicSwitched = [this](bool on) { world.audio.set_is_play_music(on); };
+        user.onSoundSwitched = [this](bool on) { world.audio.set_play_sound_effect(on); };
+        ledger.onOffer = [this](const CurrencyOffer& offer) { diale.offer(offer); };
+        context.setCountry = [this](const std::string& country) { setCountry(country); };
+        context.quit = [this] { hasQuit = true; };
+    }
+
+    // The scene's call-backs refer to the managers, so it goes first.
+    ~Managers() { engine.clear(); }
+    Managers(const Managers&) = delete;
+    Managers& operator=(const Managers&) = delete;
+
+    void setCountry(const std::string& country) {
+        strings.setCountry(country);
+        engine.fonts().setLanguage(strings.current().code);
+        tables.localize(strings);
+    }
+
+    /// A store that cannot be written is tried again at every step, but reported only once.
+    void commit() {
+        try {
+            platform.store.commit();
+            saveFailed = false;
+        } catch (const std::exception& exception) {
+            if (!std::exchange(saveFailed, true)) platform.log.report(exception);
+        }
+    }
+
+    Platform platform;
+    Engine engine{platform.assets, platform.log, platform.renderer};
+    GameWorld world{engine, platform.audio, platform.store};
+    Strings strings{platform.assets};
+    TotalData tables;
+    UserManager user{platform.store, tables, platform.calendar, platform.log};
+    sdk_test sdk{platform.bridge};
+    Compute compute{sdk, tables, strings};
+    GameCom ledger{user, tables, compute};
+    GameDataManager progress{user, tables};
+    Dialage diale{context};
+    GameUIManager windows{engine};
+    ScreenContext context{{engine, world, world.audio, platform.random, strings, tables, user, progress, ledger,
+                           compute, sdk, windows, diale}};
+    GameStateManager states{context};
+    bool hasQuit = false;
+    bool saveFailed = false;
+};
+
+Game::Game(const Platform& platform) {
+    try {
+        managers_ = std::make_unique<Managers>(platform);
+        managers_->states.init(engine().scene());
+        managers_->states.set_state("loading");
+    } catch (const std::exception& exception) {
+        platform.log.report(exception);
+        throw;
+    }
+}
+
+Game::~Game() = default;
+
+void Game::step() {
+    engine().step();
+    managers_->commit();
+}
+
+void Game::releaseKey(Key key) {
+    if (managers_->diale.isAsking() || managers_->windows.get_win_status(kTutorialWindow)) return;
+    managers_->world.game_KeypadMainLayer.onKeyReleased(key);
+}
+
+std::optional<Vec2> Game::secondFinger() const {
+    // The tutorial's overlay decides for itself which touches reach the window under it.
+    std::vector<std::string> visible = managers_->windows.get_all_inshow();
+    std::erase(visible, kTutorialWindow);
+    if (visible.empty() || managers_->diale.isShown()) return std::nullopt;
+    return managers_->windows.find_window(visible.back())->secondFinger();
+}
+
+bool Game::hasQuit() const {
+    return managers_->hasQuit;
+}
+
+void Game::close() {
+    managers_->windows.notifyQuit();
+    managers_->commit();
+}
+
+Engine& Game::engine() const {
+    return managers_->engine;
+}
+
+ScreenContext& Game::context() const {
+    return managers_->context;
+}
+
+GameStateManager& Game::states() const {
+    return managers_->states;
+}
+
+}  // namespace mg

@@ -1,0 +1,35 @@
+#include "app/WindowTable.h"
+
+#include "screens/Screen.h"
+
+namespace mg {
+namespace {
+
+template <typename Window>
+GameUIManager::Factory maker(ScreenContext& game) {
+    return [&game] { return std::make_unique<Window>(game); };
+}
+
+}  // namespace
+
+GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game) {
+    return {
+        // Start-up and the main menu.
+
+        // Rewards and the tutorial.
+
+        // Weapons and the loadout.
+
+        // Mercenaries and the lottery.
+
+        // The shop and the offers.
+
+        // The fight.
+
+        // Into and out of a fight.
+
+        // The side game.
+    };
+}
+
+}  // namespace mg

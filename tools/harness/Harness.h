@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/base/AssetFolder.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Store.h"
+#include "harness/FixedCalendar.h"
+#include "harness/RecordingAudio.h"
+#include "harness/ScriptedBridge.h"
+
+namespace mg {
+
+class HeadlessDisplay;
+class Node;
+class Widget;
+
+enum class BridgeKind { Desktop, None, Scripted };
+
+struct HarnessOptions {
+    std::string saveDir;  ///< Without one the profile is kept in memory.
+    std::uint64_t seed = 1;
+    BridgeKind bridge = BridgeKind::Desktop;
+    std::string country = "US";
+    bool draws = false;  ///< Whether there is a renderer, which `shot` needs.
+    bool verbose = false;
+    std::string assets;  ///< By default those of this checkout.
+};
+
+/// A widget that is on screen.
+struct ShownWidget {
+    std::string window;
+    std::string path;  ///< The names from the layout's root down.
+    Widget* widget = nullptr;
+};
+
+/// Runs the real game without a display or a clock, through the same touches as a player's. What cannot be done
+/// as asked is an Error.
+class Harness {
+public:
+    static constexpr int kPatience = 1800;
+
+    explicit Harness(const HarnessOptions& options = {});
+    virtual ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    /// Ends the running game, if any, as closing its window would, and starts one on the same store.
+    void launch();
+    /// Ends the running game without warning, as a crash between two steps would.
+    void kill() { game_.reset(); }
+    bool isRunning() const { return game_ != nullptr; }
+    Game& game() const;
+    ScreenContext& context() const { return game().context(); }
+
+    /// Stores a value for the next launch, or the running game, to find.
+    void set(const std::string& key, Store::Value value);
+
+    void step(int frames = 1);
+    void wait(double seconds);
+    /// Steps until the condition holds, and answers the frames that it took.
+    int until(const std::function<bool()>& condition, int limit = kPatience, const std::string& what = "the condition");
+    /// Steps until the window is in the visible set.
+    int until(const std::string& window, int limit = kPatience);
+
+    /// The visible set, bottom first.
+    std::vector<std::string> windows() const;
+    bool shows(const std::string& window) const;
+    bool promptShows() const;
+    std::vector<ShownWidget> widgets() const;
+    /// The node at a path of a window that is on screen; "diale" names the prompt.
+    Node& node(const std::string& window, const std::string& path) const;
+    const std::string& text(const std::string& window, const std::string& path) const;
+
+    // Each of these is followed by one frame.
+    void down(int finger, Vec2 point);
+    void move(int finger, Vec2 point);
+    void up(int finger, Vec2 point);
+    void back();
+
+    void tap(Vec2 point);
+    /// Taps the centre of a widget that is shown, whatever may lie over it.
+    void tap(const std::string& window, const std::string& path);
+    /// Drags in even moves, one a frame.
+    void drag(Vec2 from, Vec2 to, int frames = 10);
+    /// Waits for the prompt to have slid in, and taps one of its buttons.
+    void confirmPrompt() { answerPrompt("Button_20"); }
+    void cancelPrompt() { answerPrompt("Button_25"); }
+
+    /// The bridge requests since the last call.
+    std::vector<ScriptedBridge::Request> takeRequests();
+    /// Answers the scripted bridge's oldest open request.
+    void reply(const std::string& status, const std::string& data = {});
+    int openRequests() const { return scripted_.openCount(); }
+
+    HeadlessDisplay& display() const;
+    void shot(const std::string& path) const;
+
+    AssetFolder assets;
+    Log log;
+    FixedCalendar calendar;
+    Random random;
+    RecordingAudio audio{assets};
+    const std::unique_ptr<Store> store;
+
+private:
+    class RecordingBridge;
+
+    void answerPrompt(const std::string& button);
+
+    HarnessOptions options_;
+    ScriptedBridge scripted_;
+    std::unique_ptr<RecordingBridge> bridge_;
+    std::unique_ptr<HeadlessDisplay> display_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace mg
