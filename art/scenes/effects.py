@@ -43,17 +43,17 @@ def beam(shot, light, point, colour, length, angle, spread=0.25, power=0.3):
 
 
 def fire(shot, light, point, size):
-    patch = Patch(shot, light, point, size * 1.2, size * 0.2, size * 3.5)
+    patch = Patch(shot, light, point, size * 1.2, size * 0.4, size * 3.5)
     x, z = patch.x / size, patch.z / size
     tongues = sample(fractal(41, falloff=1.7, lowest=6), x * 0.2 + patch.phase, z * 0.08)
     sway = 0.09 * z * sample(fractal(42, falloff=2.2), x * 0.1, z * 0.2 + patch.phase)
-    heat = (1.05 - ((x + sway) / 0.52) ** 2 - 0.62 * z + 0.17 * tongues * (0.7 + z)) * ramp(z, -0.12, 0.1)
+    heat = (1.05 - ((x + sway) / 0.52) ** 2 - 0.62 * z + 0.22 * tongues * (0.7 + z)) * ramp(z + 0.05 * tongues - x * x * 0.5, -0.2, 0.15)
     heat = np.clip(heat, 0, 1.2) * patch.seen(size) * ramp(z, 3.4, 2)
     sparks = ramp(sample(fractal(43, falloff=0), x * 0.025 + patch.phase, z * 0.012), 2.3, 2.7)
     heat = np.maximum(heat, 0.6 * sparks * ramp(abs(x), 1.1, 0.3) * ramp(z, 0, 1) * patch.seen(size))
     patch.light *= 1 - 0.7 * ramp(heat, 0, 0.3)[..., None]
-    patch.light += np.stack([3.6 * heat, 1.5 * heat ** 2, 0.3 * heat ** 4], -1)
-    halo(shot, light, np.add(point, (0, 0, size * 0.6)), "#FF7A28", size * 2, 0.55)
+    patch.light += np.stack([3.0 * heat, 1.05 * heat ** 2, 0.16 * heat ** 4], -1)
+    halo(shot, light, np.add(point, (0, 0, size * 0.6)), "#FF7A28", size * 1.6, 0.35)
 
 
 def smoke(shot, light, point, height, drift=0.35, colour="#26262A", density=0.9):

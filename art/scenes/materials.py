@@ -69,8 +69,8 @@ class Graph:
         """Blotches, rain streaks and the damp that rises from the ground."""
         blotches, streaks, *_ = self.texture("grime", 6)
         height = self.node("SeparateXYZ", {0: self.position}).outputs[2]
-        return self.scaled(colour, self.remap(blotches, 0.25, 0.65, 0.55, 1.1),
-                           self.remap(streaks, 0.25, 0.55, 0.55, 1.05), self.remap(height, 0, 0.7, 0.65, 1))
+        return self.scaled(colour, self.remap(blotches, 0.2, 0.7, 0.62, 1.12),
+                           self.remap(streaks, 0.2, 0.6, 0.6, 1.06), self.remap(height, 0, 0.7, 0.65, 1))
 
 
 def wall(graph, name):
@@ -98,7 +98,7 @@ def ground(graph, name, wetness):
     stains, _, pools, _ = graph.texture("grime", 19, "FLAT")
     level = graph.math("ADD", graph.math("MULTIPLY_ADD", height, 0.08, pools), 0.1 - 0.24 * wetness)
     puddle, damp = graph.remap(level, 0.462, 0.445), graph.remap(level, 0.6, 0.45)
-    painted = graph.remap(graph.math("MULTIPLY", blotches, graph.coat), 0.36, 0.44)
+    painted = graph.remap(graph.math("MULTIPLY", blotches, graph.coat), 0.3, 0.38)
     bare = graph.remap(graph.math("MULTIPLY", graph.coat, graph.math("SUBTRACT", 1, painted)), 0, 0.01)
     colour = graph.scaled(graph.tint, shade, graph.remap(stains, 0.25, 0.7, 1.2, 2.4), graph.remap(damp, 0, 1, 1, 0.55))
     graph.shade(colour, graph.blend(puddle, graph.remap(damp, 0, 1, 0.62, 0.24), (0.045,) * 4),
@@ -109,20 +109,23 @@ def ground(graph, name, wetness):
 
 def water(graph):
     _, slope_x, slope_y, _ = graph.texture("swell", 46, "FLAT")
-    graph.shade(graph.tint, 0.14, 0.5, Normal=graph.tilted(slope_x, slope_y, 1.8))
+    # Seen at a low angle, waves show mostly the sides that face the viewer.
+    waves = graph.vector("ADD", graph.tilted(slope_x, slope_y, 2.2), (0, -0.17, 0))
+    graph.shade(graph.tint, 0.16, 0.5, Normal=graph.vector("NORMALIZE", waves))
 
 
 def emitter(graph, strength):
     graph.shade((0, 0, 0, 1), Emission=graph.tint, **{"Emission Strength": strength})
 
 
-def write_guides(graph, mood, is_floor):
+def write_guides(graph, mood, name):
     """Adds the pass whose channels are the haze, the mist that lies on the ground, and 1 on floors."""
     distance = graph.node("CameraData").outputs["View Distance"]
     height = graph.node("SeparateXYZ", {0: graph.position}).outputs[2]
     haze = graph.math("SUBTRACT", 1, graph.math("EXPONENT", graph.math("DIVIDE", distance, -mood.visibility)))
-    mist = graph.math("MULTIPLY", graph.remap(distance, 11, 55), graph.math("POWER", 0.6, graph.math("ABSOLUTE", height)))
-    guides = graph.node("CombineXYZ", {0: haze, 1: mist, 2: float(is_floor)}).outputs[0]
+    thinning = graph.math("POWER", 0.6, graph.math("MAXIMUM", height, 0))
+    mist = graph.math("MULTIPLY", graph.remap(distance, 14, 55, 0, float(name != "water")), thinning)
+    guides = graph.node("CombineXYZ", {0: haze, 1: mist, 2: float(name in GROUND_TILES)}).outputs[0]
     graph.node("OutputAOV", {"Color": guides}, name="guides")
 
 
@@ -137,10 +140,10 @@ def make_material(name, mood):
     elif name == "glow":
         emitter(graph, 1)
     elif name == "pane":
-        emitter(graph, graph.remap(graph.texture("grime", 9)[2], 0.25, 0.75, 0.2, 1.3))
+        emitter(graph, graph.remap(graph.texture("grime", 22)[2], 0.2, 0.8, 0.35, 1.1))
     elif name == "glass":
         graph.shade(graph.tint, graph.remap(graph.texture("grime", 3)[0], 0.4, 0.8, 0.06, 0.35), 1.0)
     else:
         {"matte": matte, "metal": metal, "water": water}[name](graph)
-    write_guides(graph, mood, name in GROUND_TILES)
+    write_guides(graph, mood, name)
     return material

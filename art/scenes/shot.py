@@ -87,15 +87,20 @@ class Shot:
         gloss /= 1 + gloss.max(-1, keepdims=True) / GLARE_LIMIT
         shape = np.dstack([passes["Normal"] * 4, np.log(self.depth.clip(0.1)) * 14])
         gloss = smoothed(gloss, np.dstack([shape * 1.5, np.sqrt(passes["DiffCol"].clip(0) @ LUMA) * 22]), (1, 2), 0.7)
+        # Wet grit breaks a reflection up more finely than the render resolves.
+        albedo = passes["DiffCol"] @ LUMA + 0.004
+        gloss *= (albedo / ndimage.uniform_filter(albedo, 9)).clip(0.3, 1.6)[..., None] ** (0.8 * self.floor[..., None])
         return smoothed(diffuse, shape, (1, 2, 4), 0.9) * passes["DiffCol"] + gloss + passes["Emit"]
 
     def hazed(self, light, rays):
         solid = np.maximum(self.solid, 1e-3)
         wisps = sample(fractal(50, falloff=1.9), rays[..., 0] * 0.7, rays[..., 2] * 3.5)
         mist = (self.mist / solid * self.mood.ground_mist * (1 + 0.4 * wisps)).clip(0, 1)
-        colour = self.mood.haze(rays) * self.solid[..., None]
-        light = mix(light, colour, (self.haze / solid).clip(0, 1) ** 1.35)
-        return mix(light, colour + linear(self.mood.fill, 0.14) * self.solid[..., None], mist)
+        haze = (self.haze / solid).clip(0, 1)
+        # The nearer air lies in the town's shadow, so only the distance takes on the sun's colour.
+        colour = mix(linear(self.mood.fill, 0.3), self.mood.haze(rays), 0.15 + 0.85 * ramp(haze, 0.08, 0.5))
+        light = mix(light, colour * self.solid[..., None], haze ** 1.5)
+        return mix(light, (colour * 0.6 + linear(self.mood.fill, 0.2)) * self.solid[..., None], mist)
 
     def shafts(self, rays):
         """Sunlight streaming through the gaps of the skyline."""
@@ -107,7 +112,7 @@ class Shot:
         sun = np.array([row, column]) / 3
         for zoom in (0.992, 0.984, 0.968, 0.937, 0.878, 0.77, 0.6):
             source = (source + ndimage.affine_transform(source, np.eye(2) * zoom, sun * (1 - zoom), order=1)) / 2
-        air = ramp(self.depth, 2, 35) * (0.25 + 0.75 * self.solid)
+        air = ramp(self.depth, -10, 90) * (0.25 + 0.75 * self.solid)
         streaks = resized(source, self.view.width, self.view.height)
         return streaks * air[..., None] * linear(self.mood.sun, self.mood.shafts)
 

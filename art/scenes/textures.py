@@ -41,7 +41,7 @@ def ashlar():
 
 
 def plaster():
-    peeled = ramp(fractal(5, falloff=1.4), 1.25, 1.32)
+    peeled = ramp(fractal(5, falloff=1.4), 1.5, 1.57)
     coat = 0.55 + 0.025 * grit(6) - 0.3 * cracks(7, 14)
     return coat * (1 - peeled) + brick()[0] * 0.6 * peeled, 1 - peeled
 

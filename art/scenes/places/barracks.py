@@ -20,4 +20,4 @@ def build(stage):
         stage.put(interior.bunk, side * 3.6, 5.5, turn=-side * 55)
     stage.put(clutter.suitcase, -2.1, 4.9, turn=20, colour=interior.OLIVE, scale=1.4)
     stage.put(cordon.sandbags, 2.6, 4.2, turn=-20, length=1.7, rows=3)
-    structures.bunting(stage, (-5, 6, 3.7), (5, 6.4, 3.7), 0.4)
+    structures.wire(stage, (-5, 6, 3.7), (5, 6.4, 3.7), 0.4)

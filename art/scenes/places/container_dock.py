@@ -6,8 +6,8 @@ from scenes.surfaces import AMBER, BLOOD, BONE, surface
 from scenes.view import BATTLE_VIEW
 
 VIEW = BATTLE_VIEW
-MOOD = Mood(sun_bearing=36, sun_height=13, sun="#FFC478", sun_power=9, glow="#FFBE58", dusk="#A8B4A0",
-            zenith="#2A7084", cloud="#4A6068", cover=0.1, fill="#8CC0CC", visibility=240, ground_mist=0.2, seed=2)
+MOOD = Mood(sun_bearing=33, sun_height=15, sun="#FFC478", sun_power=9, glow="#FFBE58", dusk="#A8B4A0",
+            zenith="#2A7084", cloud="#4A6068", cover=0.1, fill="#8CC0CC", visibility=330, ground_mist=0.2, seed=2)
 QUAY = surface("slabs", "#6E6C66")
 EDGE = 11
 

@@ -79,12 +79,12 @@ def forecourt(stage):
 
 
 def camp(stage):
-    stage.put(cordon.tent, -7.2, 22, turn=28)
+    stage.put(cordon.tent, -7.6, 23.5, turn=28)
     stage.put(cordon.tent, -8.2, 12.5, turn=48, colour="#A8A890", words="ISOLATION")
     stage.put(vehicles.ambulance, 5.8, 21, turn=-143)
     stage.put(vehicles.ambulance, -6.8, 35, turn=20)
     stage.put(vehicles.car, 7.0, 11, turn=-120, colour="#4A6A8A", open_door=True)
-    stage.put(cordon.floodlight, -5.0, 17.5, height=3.9, angle=-45, power=900)
+    stage.put(cordon.floodlight, -5.0, 17.5, height=4.2, angle=-45, power=900)
     stage.put(cordon.floodlight, 6.6, 30, height=5, angle=-135, power=1100)
     stage.put(structures.street_lamp, 7.4, 15, turn=-90, power=420)
     stage.put(trolley, 3.9, 9, turn=35)

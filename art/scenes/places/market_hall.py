@@ -1,14 +1,14 @@
 """The market hall: green ironwork with its glass fallen in, lantern-lit stalls and dusty shafts of sun."""
 
 from scenes.mood import Mood
-from scenes.props import buildings, clutter, cordon, harbour, market, structures
+from scenes.props import buildings, clutter, cordon, harbour, market, structures, vehicles
 from scenes.stage import steps
 from scenes.surfaces import BONE, surface
 from scenes.view import BATTLE_VIEW
 
 VIEW = BATTLE_VIEW
-MOOD = Mood(sun_bearing=-9, sun_height=15, sun="#FFD08A", sun_power=5, glow="#E8B860", dusk="#7E9C84",
-            zenith="#2C6460", cloud="#3C544C", cover=0.1, fill="#90C4B4", fill_power=1.15, visibility=150, shafts=0.4,
+MOOD = Mood(sun_bearing=-9, sun_height=15, sun="#FFD08A", sun_power=5, glow="#FFB860", dusk="#8EA498",
+            zenith="#2A6070", cloud="#3C5054", cover=0.1, fill="#8CBCC0", fill_power=1.1, visibility=210, shafts=0.2,
             wetness=0.42, seed=5)
 FLOOR = surface("setts", "#6C665C")
 STALLS = ((-5.3, 9.6, "FRESH EELS", "#2C6660"), (5.4, 10.4, "FRUIT & VEG", "#A03428"), (-5.0, 16, "OYSTERS", "#B8862C"),
@@ -28,19 +28,20 @@ def hall(stage):
     buildings.terrace(stage, 8.6, 5, (7, 8, 8, 7, 7), floors=(3, 2, 2, 2, 2), gabled=0.2)
     for side in (-1, 1):
         stage.put(buildings.building, side * 6.6, 43, width=7, floors=1, shop="ICE HOUSE" if side < 0 else "CUSTOMS")
+    stage.put(vehicles.army_lorry, 1.2, 50, turn=-125)
     for x in (-9, 0, 9):
-        stage.put(buildings.building, x + 2, 78, width=9, floors=3, gabled=True)
+        stage.put(buildings.building, x + 2, 66, width=9, floors=2, gabled=True, shop="SALT & ICE", lit=0.5)
     for y in (15, 24, 33):
         structures.festoon(stage, (-7.2, y, 4.9), (7.2, y + 4.5, 4.9), 0.9, 22)
     structures.bunting(stage, (-7.2, 19.5, 5.6), (7.2, 15, 5.8))
     stage.put(clutter.flock, 0, 30, 5.5, scale=0.6)
     for x, y in ((-3.6, 34), (-2.2, 27), (-3.6, 20)):
-        stage.effect("beam", (x, y, 8.2), colour="#FFD890", length=11, angle=-66, spread=0.13, power=0.2)
+        stage.effect("beam", (x, y, 8.2), colour="#FFD890", length=11, angle=-66, spread=0.1, power=0.22)
 
 
 def trade(stage):
     for index, (x, y, words, colour) in enumerate(STALLS):
-        stage.put(market.stall, x, y, turn=48 if x < 0 else -48, words=words, colour=colour, power=45 * (index < 4))
+        stage.put(market.stall, x, y, turn=48 if x < 0 else -48, words=words, colour=colour, power=70 * (index < 4))
     stage.put(market.handcart, 3.7, 13.4, turn=-25)
     stage.put(harbour.lobster_pots, -3.9, 13, turn=30, scale=0.85)
     stage.put(clutter.crates, 3.6, 21.5, turn=-20)

@@ -6,9 +6,9 @@ from scenes.surfaces import BLOOD, BONE, surface
 from scenes.view import BATTLE_VIEW
 
 VIEW = BATTLE_VIEW
-MOOD = Mood(sun_bearing=-7.5, sun_height=5.6, sun="#FF8A50", sun_power=7, glow="#F8642C", dusk="#966460",
-            zenith="#34405A", cloud="#382C38", cover=0.55, fill="#94AEC4", fill_power=1.1, wetness=0.4, seed=3)
-BALLAST = surface("ballast", "#625A54")
+MOOD = Mood(sun_bearing=-7.5, sun_height=5.6, sun="#FF8A50", sun_power=7, glow="#F06C30", dusk="#86686A",
+            zenith="#284858", cloud="#2C303A", cover=0.55, fill="#88B4C4", fill_power=1.25, visibility=250, wetness=0.4, seed=3)
+BALLAST = surface("ballast", "#746C64")
 
 
 def sidings(stage):

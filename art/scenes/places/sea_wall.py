@@ -7,8 +7,8 @@ from scenes.surfaces import BLOOD, BONE, IRON, STONE, matte, surface
 from scenes.view import BATTLE_VIEW
 
 VIEW = BATTLE_VIEW
-MOOD = Mood(sun_bearing=21, sun_height=4.2, sun="#FFA078", sun_power=6, glow="#FF8E6A", dusk="#8A7C9C",
-            zenith="#2C3C68", cloud="#34344E", cover=0.5, fill="#8CA8D8", fill_power=0.95, visibility=300,
+MOOD = Mood(sun_bearing=21, sun_height=4.2, sun="#FFA078", sun_power=6, glow="#FF8E6A", dusk="#7C849C",
+            zenith="#244064", cloud="#2C364C", cover=0.5, fill="#88B0D0", fill_power=0.95, visibility=520,
             ground_mist=0.25, wetness=0.6, seed=6)
 PROMENADE = surface("flags", "#6C6A6C")
 EDGE = 5.4
@@ -22,8 +22,8 @@ def sea_front(stage):
     for start, end in ((3, 12), (15, 90)):
         structures.railing(stage, IRON, (EDGE - 0.1, start, 0.3), (EDGE - 0.1, end, 0.3), 0.8, 1.8, 0.028)
     harbour.boulders(stage, (EDGE + 0.8, EDGE + 4), (6, 90), -1.2, 150, 0.8)
-    harbour.boulders(stage, (4, 14), (84, 100), -0.5, 50, 2)
-    stage.put(harbour.lighthouse, 6.5, 96, height=13.5)
+    harbour.boulders(stage, (4, 14), (72, 86), -0.5, 50, 2)
+    stage.put(harbour.lighthouse, 7.5, 84, height=11.5)
     stage.put(harbour.trawler, 10.5, 36, -0.5, turn=-125, tilt=-17)
     stage.put(harbour.trawler, 27, 42, -1.3, turn=170, tilt=5, colour="#7A3428")
     stage.put(harbour.freighter, 130, 260, -4, turn=160, roll=-5, tilt=8)

@@ -8,7 +8,7 @@ from scenes.view import View
 
 VIEW = View(1704, 960, focal=1150, eye=(0, 0, 0.9), rise=190)
 MOOD = Mood(sun_bearing=1.5, sun_height=5.2, sun="#FF9C50", sun_power=6, glow="#FF8434", dusk="#5E7478",
-            zenith="#12323E", cloud="#1A2830", cover=0.5, fill_power=0.6, visibility=170, shafts=0.35, wetness=0.62,
+            zenith="#12323E", cloud="#1A2830", cover=0.5, fill_power=0.65, bank=1, visibility=170, shafts=0.35, wetness=0.62,
             seed=7)
 ROAD = surface("asphalt", "#4C4E52")
 
@@ -51,20 +51,20 @@ def build(stage):
     stage.put(cordon.gate, 0, 25, width=11, height=6.4)
     stage.put(cordon.watchtower, -9.5, 27, height=6.5, angle=-48)
     stage.put(cordon.watchtower, 11.5, 28, height=6, angle=-128)
-    buildings.terrace(stage, -12, 34, (8, 7, 8, 9, 8), floors=(3, 2, 3), gabled=0.7)
-    buildings.terrace(stage, 14, 40, (8, 7, 8, 9), floors=(2, 3), gabled=0.7)
-    stage.put(buildings.clock_tower, -33, 62, turn=25, height=21)
+    buildings.terrace(stage, -10, 44, (8, 7, 8, 9, 8), floors=(2, 3, 2), gabled=0.7)
+    buildings.terrace(stage, 12, 48, (8, 7, 8, 9), floors=(2, 3), gabled=0.7)
+    stage.put(buildings.clock_tower, -38, 62, turn=25, height=21)
     stage.put(harbour.gantry_crane, 52, 85, turn=195, height=22, load=False)
     buildings.skyline(stage, (-130, 130), (170, 260), (5, 13), 50)
     stage.effect("smoke", (-24, 70, 8), height=42, drift=-0.4)
     stage.put(clutter.flock, 16, 42, 13)
     stage.put(vehicles.car, -5.4, 10.5, turn=-35, colour=BONE, police=True, lit=True, open_door=True)
     stage.put(vehicles.burning_car, 7.2, 15, turn=-160)
-    stage.put(cordon.barrier, 4.3, 7.2, turn=-24, words="TURN BACK")
-    stage.put(cordon.sign, 5.6, 8.6, turn=-20, roll=5, lines=["DANGER", "INFECTED AREA"], board=BLOOD, ink=BONE, legs=1.4)
+    stage.put(cordon.barrier, 4.1, 7.2, turn=-24, words="TURN BACK")
+    stage.put(cordon.sign, -7.4, 13.5, turn=20, roll=5, lines=["DANGER", "INFECTED AREA"], board=BLOOD, ink=BONE, legs=1.9)
     stage.put(cordon.sandbags, -7, 19, length=4)
     stage.put(clutter.cone, -2.7, 4.6)
     structures.pole_line(stage, [(-10.5, 4), (-12, 22)], 9)
-    for x, y in ((0.9, 8.2), (-1.5, 10.5), (2.5, 12), (-0.3, 14), (-2.9, 15), (1.6, 17), (3.6, 18), (-1.5, 19)):
+    for x, y in ((1.0, 6.4), (-1.3, 8.6), (2.5, 12), (-0.3, 14), (-2.9, 15), (1.6, 17), (3.6, 18), (-1.5, 19)):
         stage.put(shambler, x, y, turn=stage.between(-25, 25))
     clutter.scatter(stage, shambler, 16, (-3.5, 3.5), (21, 40))

@@ -140,8 +140,8 @@ def bottle(stage):
 
 
 def pebble(stage):
-    size = stage.between(0.012, 0.045)
-    stage.lump(CONCRETE.shaded(stage.between(0.15, 0.6)), (size * 1.4, size, size * 0.8), rough=0.5, sides=6)
+    size = stage.between(0.008, 0.028)
+    stage.lump(CONCRETE.shaded(stage.between(0.25, 0.9)), (size * 1.4, size, size * 0.8), rough=0.5, sides=6)
 
 
 def leaf(stage):
@@ -166,7 +166,7 @@ def scatter(stage, prop, count, x, y, z=0, **options):
 
 def litter(stage, x=(-7, 7), y=(3.8, 34)):
     """Rubbish flat enough for monsters to walk over."""
-    for prop, count in ((paper, 70), (can, 22), (bottle, 14), (pebble, 700), (cartridge, 70), (plank, 9)):
+    for prop, count in ((paper, 70), (can, 22), (bottle, 14), (pebble, 550), (cartridge, 70), (plank, 9)):
         scatter(stage, prop, count, x, y)
 
 

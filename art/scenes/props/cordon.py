@@ -80,7 +80,7 @@ def sign(stage, lines, width=1.6, height=1.0, board=AMBER, ink=SOOT, legs=0.0):
     with stage.at(z=middle):
         stage.box(metal(board, 0.3), width, (0, 0.04), height)
         stage.box(matte(ink), width - height * 0.06, (-0.003, 0), height * 0.94)
-        stage.box(metal(board, 0.3), width - height * 0.11, (-0.006, 0), height * 0.89)
+        stage.box(matte(board), width - height * 0.11, (-0.006, 0), height * 0.89)
         shares = [1.6] + [1] * (len(lines) - 1)
         top, unit = height * 0.39, height * 0.78 / sum(shares)
         for words, share in zip(lines, shares):
@@ -104,7 +104,7 @@ def floodlight(stage, height=4.5, angle=-60, power=0):
         with stage.at(x, -0.1, height, tilt=20):
             stage.box(IRON, 0.5, 0.2, 0.38, bevel=0.03)
             stage.box(glow(FLOODLIGHT, 9), 0.4, (-0.11, -0.1), 0.28)
-    stage.effect("halo", (0, -0.4, height), colour=FLOODLIGHT, radius=1.3, power=0.8)
+    stage.effect("halo", (0, -0.4, height), colour=FLOODLIGHT, radius=1.0, power=0.5)
     stage.effect("beam", (0, -0.4, height), colour=FLOODLIGHT, length=height * 1.8, angle=angle, spread=0.45, power=0.2)
     if power:
         stage.lamp((0, -0.9, height - 0.2), FLOODLIGHT, power)
@@ -134,10 +134,22 @@ def tent(stage, colour="#6B7358", words="TRIAGE", length=5):
             stage.cloth(canvas, [(0, y, 3), (0, far, 3), (eave, far, 1.9), (eave, y, 1.9)])
             stage.cloth(canvas, [(eave, y, 1.9), (eave, far, 1.9), (foot, far, 0), (foot, y, 0)])
             stage.rod(matte(BONE), (eave, y, 1.9), (side * 2.9, y, 0), 0.008, 3)
-        stage.cloth(canvas, [(0, 0, 3), (eave, 0, 1.9), (foot, 0, 0), (side * 0.85, -0.1, 0)], 0, 0.09)
-    stage.face(lit_pane("#D8E8A0", 1.0), (-1.5, 0.6, 0), (1.5, 0.6, 0), (0, 0.6, 2.8))
+        stage.cloth(canvas, [(0, 0, 3), (eave, 0, 1.9), (foot, 0, 0), (side * 0.85, -0.1, 0)], 0, 0.2, 30)
+        stage.tube(IRON, [(0, -0.15, 3), (eave, -0.15, 1.9), (foot, -0.15, 0)], 0.03)
+    for x in steps(-0.9, 0.75, 12):
+        stage.box(lit_pane("#C8E0A0", stage.between(0.2, 0.6)), (x, x + 0.135), (0.4, 0.41), (stage.between(0.05, 0.3), 2.3))
     stage.face(VOID, (-2, length, 0), (2, length, 0), (0, length, 3))
     stage.put(sign, 0, -0.2, 2.2, lines=[words], width=1.4, height=0.42, board=BONE, ink=BLOOD)
+
+
+def gate_leaf(stage, width, words):
+    ribbed(stage, metal("#6C7C78", 0.6), width, 3.4)
+    hazard_band(stage, (-width / 2, width / 2), -0.07, (0.5, 1.0))
+    for z in (0.3, 1.2, 3.1):
+        stage.box(IRON, width, (-0.12, 0), (z - 0.07, z + 0.07))
+    for x in steps(-width / 2, width / 2, 14):
+        stage.rod(IRON, (x, 0, 3.3), (x, 0, 3.9), 0.035, 4, taper=0.2)
+    stage.text(matte(BONE), words, 0, -0.08, 2.15, 1.1)
 
 
 def gate(stage, width=9, height=6.2, words="QUARANTINE ZONE"):
@@ -149,9 +161,10 @@ def gate(stage, width=9, height=6.2, words="QUARANTINE ZONE"):
         stage.put(razor_wire, side * (half + 7.5), 0, 3.8, length=15)
         stage.box(CONCRETE, (side * half - 0.5, side * half + 0.5), 1.0, (0, height - 1), bevel=0.06)
         hazard_band(stage, (side * half - 0.45, side * half + 0.45), -0.51, (0.6, 1.3))
-        with stage.at(side * (half - 0.5), turn=side * (62 if side > 0 else 38)), stage.at(-side * half * 0.42):
-            ribbed(stage, metal("#4E5C5C", 0.7), half * 0.84, 3.4)
-            hazard_band(stage, (-half * 0.42, half * 0.42), -0.07, (1.2, 1.7))
+        with stage.at(side * (half - 0.5), turn=side * 52, roll=-5 * (side > 0)):
+            stage.put(gate_leaf, -side * half * 0.42, width=half * 0.84, words="OUT" if side > 0 else "KEEP")
+        stage.put(sign, side * (half + 1.9), -0.32, 2.3, lines=["DANGER", "LETHAL FORCE"], width=2, height=1.3,
+                  board=BONE, ink=BLOOD)
         stage.put(beacon, side * half, -0.7, height - 1.7)
     lattice(stage, IRON, (-half - 0.5, 0, height - 0.5), (half + 0.5, 0, height - 0.5), 0.9, 0.05)
     stage.put(sign, 0, -0.6, height - 0.5, roll=1.5, lines=[words], width=width * 0.72, height=1.3)

@@ -15,7 +15,7 @@ def track(stage, bend=lambda y: 0, end=150):
     """Sleepers and rails whose middle lies at x = bend(y)."""
     for y in steps(2, 70, 105):
         with stage.at(bend(y), y, turn=stage.between(-2, 2)):
-            stage.box(wood("#54463A").shaded(stage.between(0.5, 1.2)), 2.4, 0.25, (-0.02, 0.035), bevel=0.012 * (y < 16))
+            stage.box(wood("#6C5A48").shaded(stage.between(0.5, 1.2)), 2.4, 0.25, (-0.02, 0.035), bevel=0.012 * (y < 16))
             for x in (-GAUGE, GAUGE) if y < 22 else ():
                 stage.box(RUST, (x - 0.14, x + 0.14), 0.15, (0, 0.047))
                 for bolt in (-0.1, 0.1):

@@ -56,7 +56,7 @@ def festoon(stage, start, end, sag=0.7, count=16):
         if stage.chance(0.7):
             with stage.at(*point), stage.at(z=-0.08):
                 stage.lump(glow(LAMPLIGHT, 7), (0.045, 0.045, 0.06), rough=0, sides=6)
-                stage.effect("halo", (0, 0, 0), colour=LAMPLIGHT, radius=0.3, power=0.6)
+                stage.effect("halo", (0, 0, 0), colour=LAMPLIGHT, radius=0.2, power=0.5)
 
 
 def bunting(stage, start, end, sag=0.8):

@@ -6,7 +6,7 @@ import numpy as np
 
 from scenes.props.clutter import tyre
 from scenes.stage import circle, squared, steps
-from scenes.surfaces import BLOOD, BONE, GLASS, IRON, RUBBER, SOOT, STEEL, VOID, glow, matte, metal, wood
+from scenes.surfaces import BLOOD, BONE, GLASS, IRON, RUBBER, SOOT, STEEL, VOID, glow, matte, metal, surface, wood
 
 
 def wheel(stage):
@@ -39,7 +39,10 @@ def ends(stage, length, width, lit=False):
     nose = length / 2
     for end in (-1, 1):
         stage.box(STEEL.shaded(0.5), (end * (nose - 0.25), end * (nose + 0.08)), width * 0.95, (0.32, 0.48), 0.04)
-        stage.box(matte(BONE), (end * nose, end * (nose + 0.09)), 0.4, (0.35, 0.46))
+        with stage.at(end * (nose + 0.09), turn=end * 90, roll=stage.between(-5, 5)):
+            stage.box(matte("#C8B870"), 0.44, (0, 0.02), (0.35, 0.46))
+            stage.text(VOID, f"MG {stage.random.randint(100, 999)}", 0, -0.003, 0.405, 0.08)
+    stage.box(RUBBER, (-nose - 0.01, -nose), width * 0.8, (0.55, 0.72))
     stage.box(VOID, (nose, nose + 0.015), width * 0.45, (0.52, 0.7))
     for z in (0.56, 0.61, 0.66):
         stage.box(STEEL, (nose, nose + 0.025), width * 0.45, (z - 0.007, z + 0.007))
@@ -47,9 +50,18 @@ def ends(stage, length, width, lit=False):
         y = (side * width * 0.26, side * width * 0.41)
         shining = lit and side > 0
         stage.box(glow("#FFE8B8", 9) if shining else metal("#C8CCC4", 0), (nose - 0.1, nose + 0.02), y, (0.55, 0.69), 0.02)
-        stage.box(glow("#FF2010", 2 if lit else 0.2), (-nose - 0.02, 0.1 - nose), y, (0.6, 0.73), 0.02)
+        for at, lens in zip(steps(*y, 4), ("#B8B8B0", "#A81810", "#A81810", "#C87018")):
+            stage.box(surface("glass", lens), (-nose - 0.03, 0.1 - nose), (at - 0.04, at + 0.04), (0.57, 0.7), 0.012)
         if shining:
-            stage.effect("halo", (nose + 0.2, y[1], 0.62), colour="#FFE0A8", radius=0.6)
+            stage.effect("halo", (nose + 0.2, y[1], 0.62), colour="#FFE0A8", radius=0.4, power=0.7)
+
+
+def shattered(stage):
+    """A star of cracks in a level pane."""
+    spokes = [(x * stage.between(0.15, 0.3), y * stage.between(0.15, 0.4)) for x, y in circle(11)]
+    for (x0, y0), (x1, y1) in zip(spokes, spokes[1:] + spokes[:1]):
+        stage.rod(matte(BONE), (0, 0, 0), (x0, y0, 0), 0.006, 3, taper=0.2)
+        stage.rod(matte(BONE), (x0 * 0.35, y0 * 0.35, 0), (x1 * 0.4, y1 * 0.4, 0), 0.004, 3)
 
 
 def car(stage, colour="#3F6670", rust=0.5, lit=False, police=False, open_door=False):
@@ -64,6 +76,8 @@ def car(stage, colour="#3F6670", rust=0.5, lit=False, police=False, open_door=Fa
                                                 (-1, 0.62, 1.38)]])
     with stage.at(-0.33, 0, 1.385):
         stage.lump(paint, (0.76, 0.68, 0.06), 0.3, 0.02, 24)
+    stage.put(shattered, 0.675, stage.between(-0.3, 0.3), 1.16, roll=36)
+    stage.put(shattered, -1.285, stage.between(-0.3, 0.3), 1.16, roll=-40)
     for side in (-1, 1):
         for foot, head in pillars:
             stage.rod(paint, (foot, side * 0.78, 0.9), (head, side * 0.62, 1.39), 0.05, 10)
@@ -90,8 +104,8 @@ def flank_text(stage, ink, words, x, half_width, z, height):
 
 def light_bar(stage):
     for y, colour in ((-0.3, "#FF2418"), (0.3, "#2870FF")):
-        stage.box(glow(colour, 7), 0.22, (y - 0.22, y + 0.22), (0, 0.11), 0.025)
-        stage.effect("halo", (0, y, 0.1), colour=colour, radius=0.8, power=0.7)
+        stage.box(glow(colour, 4), 0.22, (y - 0.22, y + 0.22), (0, 0.11), 0.025)
+        stage.effect("halo", (0, y, 0.1), colour=colour, radius=0.6, power=0.45)
 
 
 def burning_car(stage, power=900):
