@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/GameStateManager.h"
+#include "app/RegisteredBattleWindows.h"
+#include "battle/Battle.h"
 #include "core/GameWorld.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
@@ -68,8 +70,11 @@ struct Game::Managers {
     GameDataManager progress{user, tables};
     Dialage diale{context};
     GameUIManager windows{engine};
+    RegisteredBattleWindows battleWindows{windows};
+    Battle battle{{engine, platform.random, world, tables, strings, user, progress, battleWindows}};
     ScreenContext context{{engine, world, world.audio, platform.random, strings, tables, user, progress, ledger,
-                           compute, sdk, windows, diale}};
+                           compute, sdk, windows, diale},
+                          battle};
     GameStateManager states{context};
     bool hasQuit = false;
     bool saveFailed = false;

@@ -12,6 +12,7 @@ class Battle;
 
 /// What the game's windows have beyond the common managers.
 struct ScreenContext : UiContext {
+    Battle& battle;
     /// Switches texts, tables and typefaces to the language of a country.
     std::function<void(const std::string& country)> setCountry;
     /// Ends the program once this step is over.

@@ -1,8 +1,11 @@
 #include "drive/CommandLine.h"
 
+#include <cmath>
 #include <map>
 #include <sstream>
 
+#include "battle/Battle.h"
+#include "battle/enemies/BattleTarget.h"
 #include "engine/base/Json.h"
 #include "engine/text/Label.h"
 #include "harness/Harness.h"
@@ -111,6 +114,32 @@ Json reply(Harness& game, Arguments& given) {
     return {};
 }
 
+/// A whole number is written without a point.
+Json plain(double number) {
+    return number == std::floor(number) ? Json(std::llround(number)) : Json(number);
+}
+
+Json fight(Harness& game, Arguments& /*given*/) {
+    const Battle& battle = game.context().battle;
+    const GameFireSence& scene = battle.scene;
+    if (!scene.inFight()) return {{"fight", nullptr}};
+
+    Json enemies = Json::array();
+    for (const BattleTarget* target : battle.manager.targets()) {
+        if (target->isDying()) continue;
+        const Vec2 head = scene.toScreen(target->aimPoint());
+        enemies.push_back(
+            {{"monster", target->monsterId()}, {"blood", plain(target->blood())}, {"head", {head.x, head.y}}});
+    }
+    return {{"fight",
+             {{"checkpoint", scene.fubenID()},
+              {"seconds", scene.m_fubenTime()},
+              {"health", plain(scene.fubenHp())},
+              {"armor", plain(scene.armor())},
+              {"kills", battle.manager.get_destroy_monster_num()},
+              {"enemies", enemies}}}};
+}
+
 using Command = std::function<Json(Harness&, Arguments&)>;
 
 /// A command that has nothing to answer.
@@ -144,6 +173,7 @@ const std::map<std::string, Command> kCommands{
          return Json{{"requests", game.takeRequests()}};
      }},
     {"reply", reply},
+    {"fight", fight},
     {"sounds",
      [](Harness& game, Arguments&) {
          return Json{{"sounds", game.audio.takeStarted()}};
