@@ -22,6 +22,9 @@ struct Bitmap {
     /// The way back. Light that was added to nothing gets the alpha that it needs to show.
     void unpremultiply();
 
+    /// Half as wide and high, each pixel the mean of four.
+    Bitmap halved() const;
+
     /// A file that cannot be written is an Error.
     void savePng(const std::string& file) const;
 

@@ -1,5 +1,8 @@
 #include "host/MixerAudio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,10 +21,22 @@ int mixerVolume(double volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
+/// With no sound card, the system's sound library prints a page of complaints, which the player is spared.
+bool openDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    const bool opened = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return opened;
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio(const AssetFolder& assets, Log& log) : assets_(assets), log_(log) {
-    open_ = subsystem_.isRunning() && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+    open_ = subsystem_.isRunning() && openDeviceQuietly();
     if (open_) {
         Mix_AllocateChannels(kChannelCount);
     } else {

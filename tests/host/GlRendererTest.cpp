@@ -105,7 +105,9 @@ TEST_F(GlRendererTest, AFinePatternDrawnSmallAveragesOut) {
     Bitmap stripes{800, 800};
     for (int index = 0; index < 800 * 800; ++index) stripes.pixels.push_back(index % 4 == 0 ? kWhite : kBlack);
     stripes.savePng(assets.fullPath("stripes.png"));
-    scene.add<Sprite>("stripes.png").setScale(0.125);
+    auto& sprite = scene.add<Sprite>("stripes.png");
+    display.draw(engine);
+    sprite.setScale(0.125);
     EXPECT_THAT(display.capture(engine).at(20, 20), LooksLike(Color{64, 64, 64}));
 }
 

@@ -32,13 +32,14 @@ double areaOf(const Rect& rect) {
     return rect.width * rect.height;
 }
 
-/// The area of a texture, in its own pixels, that lies on one square design pixel.
-double texelsPerPixel(std::span<const Vertex> corners, Size textureSize) {
-    const auto spanned = [corners](float Vertex::*x, float Vertex::*y) {
-        return std::abs((corners[1].*x - corners[0].*x) * (corners[2].*y - corners[0].*y) -
-                        (corners[2].*x - corners[0].*x) * (corners[1].*y - corners[0].*y));
+/// Whether a texture is drawn at clearly under half its size, where filtering would skip some of its pixels.
+bool isShrunk(std::span<const Vertex> corners, const Texture& texture, double density) {
+    constexpr double kMostTexelsPerPixel = 2.2;
+    const auto isShrunkAlong = [&](const Vertex& from, const Vertex& to) {
+        const Vec2 texels{(to.u - from.u) * texture.pixelSize().width, (to.v - from.v) * texture.pixelSize().height};
+        return texels.length() > Vec2{to.x - from.x, to.y - from.y}.length() * density * kMostTexelsPerPixel;
     };
-    return spanned(&Vertex::u, &Vertex::v) * textureSize.width * textureSize.height / spanned(&Vertex::x, &Vertex::y);
+    return isShrunkAlong(corners[0], corners[1]) && isShrunkAlong(corners[1], corners[2]);
 }
 
 Color premultiplied(Color tint, const Paint& paint) {
@@ -119,9 +120,8 @@ Bitmap GlRenderer::readPixels() const {
 }
 
 void GlRenderer::prepare(const Texture& texture) {
-    const TextureStore::Slot& slot = textures_.slotOf(texture);
-    // Cut-outs come near from far away, where backdrops keep their size.
-    if (slot.page != nullptr && !slot.opaque) textures_.addMipmaps(*slot.page);
+    // Cut-outs come near from far away, where a backdrop keeps its size.
+    textures_.slotOf(texture, !texture.path().ends_with(".jpg"));
 }
 
 void GlRenderer::drawTriangles(std::span<const Vertex> vertices, const Paint& paint) {
@@ -202,7 +202,9 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint) 
     const double visibleArea = areaOf(overlapOf(boundsOf(corners), target_.clip));
     const bool clear = std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 0; });
     if (clear || !(visibleArea > 0)) return;
-    const TextureStore::Slot* slot = paint.texture != nullptr ? &textures_.slotOf(*paint.texture) : nullptr;
+    const TextureStore::Slot* slot = nullptr;
+    if (const Texture* texture = paint.texture)
+        slot = &textures_.slotOf(*texture, isShrunk(corners, *texture, target_.density));
     if (slot != nullptr && slot->page == nullptr) return;
 
     const bool isStencil = target_.writtenBit != 0;
@@ -215,7 +217,7 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint) 
         opaque = opaque && corner.color.a == 255;
     }
 
-    Batch::Material material = slot != nullptr ? placePicture(placed, *paint.texture, *slot) : placeFill(placed, large);
+    Batch::Material material = slot != nullptr ? placePicture(placed, *slot) : placeFill(placed, large);
     if (paint.grey && slot != nullptr) material.shader = Batch::Shader::Grey;
     if (isStencil) material.shader = Batch::Shader::Stencil;
     material.blends = !(opaque && large);
@@ -229,13 +231,9 @@ Batch::Material GlRenderer::placeFill(std::span<Vertex> corners, bool large) {
     return {Batch::Shader::Picture, lastAtlasPage_};
 }
 
-Batch::Material GlRenderer::placePicture(std::span<Vertex> corners, const Texture& texture,
-                                         const TextureStore::Slot& slot) {
-    constexpr double kMostTexelsWithoutMipmaps = 4.5;
-    TextureStore::Page& page = *slot.page;
+Batch::Material GlRenderer::placePicture(std::span<Vertex> corners, const TextureStore::Slot& slot) {
+    const TextureStore::Page& page = *slot.page;
     if (page.packer) lastAtlasPage_ = page.name;
-    const double limit = kMostTexelsWithoutMipmaps * target_.density * target_.density;
-    if (page.wantsMipmaps && texelsPerPixel(corners, texture.pixelSize()) > limit) textures_.addMipmaps(page);
     for (Vertex& corner : corners) {
         corner.u = static_cast<float>(slot.area.x + corner.u * slot.area.width);
         corner.v = static_cast<float>(slot.area.y + corner.v * slot.area.height);

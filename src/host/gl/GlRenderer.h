@@ -49,7 +49,7 @@ private:
     void drawShape(std::span<const Vertex> corners, const Paint& paint);
     /// Both move the corners' texture points onto the page, and answer the material that draws them.
     Batch::Material placeFill(std::span<Vertex> corners, bool large);
-    Batch::Material placePicture(std::span<Vertex> corners, const Texture& texture, const TextureStore::Slot& slot);
+    Batch::Material placePicture(std::span<Vertex> corners, const TextureStore::Slot& slot);
 
     const GlWindow& window_;
     Batch batch_;

@@ -30,6 +30,13 @@ Bitmap withBorder(const Bitmap& bitmap) {
     return bordered;
 }
 
+/// The mipmaps are made here, since a software rasteriser takes half a second to make its first.
+void uploadLevels(const Bitmap& bitmap, int level, bool withSmaller) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+    if (withSmaller && bitmap.pixels.size() > 1) uploadLevels(bitmap.halved(), level + 1, true);
+}
+
 void paste(const TextureStore::Page& page, ShelfPacker::Place place, const Bitmap& bitmap) {
     glBindTexture(GL_TEXTURE_2D, page.name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -47,27 +54,18 @@ TextureStore::TextureStore(const GlWindow& window, const AssetFolder& assets, Lo
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
 }
 
-const TextureStore::Slot& TextureStore::slotOf(const Texture& texture) {
-    if (texture.residence == nullptr) {
-        window_.makeCurrent();
-        auto slot = std::make_unique<Slot>();
-        log_.guard([&] { upload(texture, *slot); });
-        texture.residence = std::move(slot);
-    }
+const TextureStore::Slot& TextureStore::slotOf(const Texture& texture, bool shrunk) {
+    const auto* present = static_cast<const Slot*>(texture.residence.get());
+    if (present != nullptr && !(shrunk && present->lacksMipmaps)) return *present;
+    window_.makeCurrent();
+    auto slot = std::make_unique<Slot>();
+    log_.guard([&] { upload(texture, *slot, shrunk); });
+    texture.residence = std::move(slot);
     return static_cast<const Slot&>(*texture.residence);
 }
 
 const TextureStore::Page& TextureStore::anyAtlasPage() {
     return atlas_.empty() ? *addAtlasPage() : *atlas_.front();
-}
-
-void TextureStore::addMipmaps(Page& page) {
-    if (!std::exchange(page.wantsMipmaps, false)) return;
-    window_.makeCurrent();
-    glBindTexture(GL_TEXTURE_2D, page.name);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    // Blending two levels would double the cost of every pixel where there is no graphics card.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void TextureStore::collectUnused() {
@@ -81,7 +79,7 @@ void TextureStore::collectUnused() {
     });
 }
 
-void TextureStore::upload(const Texture& texture, Slot& slot) {
+void TextureStore::upload(const Texture& texture, Slot& slot, bool shrunk) {
     Bitmap bitmap{static_cast<int>(texture.pixelSize().width), static_cast<int>(texture.pixelSize().height)};
     if (std::max(bitmap.width, bitmap.height) > largestSide_) {
         throw AssetError(texture.path(), "header", "the picture is larger than the graphics card allows");
@@ -96,8 +94,9 @@ void TextureStore::upload(const Texture& texture, Slot& slot) {
 
     const bool isCanvas = bitmap.pixels.empty();
     if (!isCanvas && suitsAtlas(bitmap)) return addToAtlas(bitmap, slot);
-    slot.page = addPage(bitmap.width, bitmap.height, isCanvas ? nullptr : bitmap.pixels.data());
-    slot.page->wantsMipmaps = !isCanvas && mipmapsAnySize_;
+    const bool canHaveMipmaps = mipmapsAnySize_ && !texture.path().empty();
+    slot.page = addPage(bitmap, canHaveMipmaps && shrunk);
+    slot.lacksMipmaps = canHaveMipmaps && !shrunk;
 }
 
 void TextureStore::addToAtlas(const Bitmap& bitmap, Slot& slot) {
@@ -115,21 +114,22 @@ void TextureStore::addToAtlas(const Bitmap& bitmap, Slot& slot) {
                  bitmap.height * kTexel};
 }
 
-std::shared_ptr<TextureStore::Page> TextureStore::addPage(int width, int height, const void* pixels) {
+std::shared_ptr<TextureStore::Page> TextureStore::addPage(const Bitmap& bitmap, bool withMipmaps) {
     const auto page = pages_.emplace_back(std::make_shared<Page>());
     glGenTextures(1, &page->name);
     glBindTexture(GL_TEXTURE_2D, page->name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Blending two mipmaps would double the cost of every pixel where there is no graphics card.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    uploadLevels(bitmap, 0, withMipmaps);
     return page;
 }
 
 std::shared_ptr<TextureStore::Page> TextureStore::addAtlasPage() {
     constexpr int kWhiteSide = 4;
-    const auto page = atlas_.emplace_back(addPage(kAtlasSide, kAtlasSide, nullptr));
+    const auto page = atlas_.emplace_back(addPage({kAtlasSide, kAtlasSide}));
     paste(*page, *page->packer.emplace(kAtlasSide).take(kWhiteSide, kWhiteSide),
           {kWhiteSide, kWhiteSide, std::vector(kWhiteSide * kWhiteSide, kWhite)});
     return page;

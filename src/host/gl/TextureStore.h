@@ -22,7 +22,6 @@ public:
         unsigned name = 0;
         std::optional<ShelfPacker> packer;        ///< Only an atlas page has one.
         std::vector<ShelfPacker::Place> vacated;  ///< Shapes that wait to be drawn may still show these.
-        bool wantsMipmaps = false;
     };
     /// Where a texture's pixels lie.
     struct Slot final : Texture::Residence {
@@ -32,6 +31,7 @@ public:
         ShelfPacker::Place place;
         Rect area{0, 0, 1, 1};  ///< In the page's texture coordinates.
         bool opaque = false;
+        bool lacksMipmaps = false;  ///< Set for a large picture that could have them.
     };
 
     static constexpr int kAtlasSide = 2048;
@@ -40,21 +40,20 @@ public:
 
     TextureStore(const GlWindow& window, const AssetFolder& assets, Log& log);
 
-    /// Uploads the texture unless it is there. A picture that cannot be decoded is reported, once.
-    const Slot& slotOf(const Texture& texture);
+    /// Uploads the texture unless it is there. A picture that cannot be decoded is reported, once. A large one
+    /// gets mipmaps the first time that it is to be drawn `shrunk`, at under half its size.
+    const Slot& slotOf(const Texture& texture, bool shrunk = false);
 
     const Page& anyAtlasPage();
-
-    /// Gives a large picture its smaller versions, which it needs once it is drawn at under half its size.
-    void addMipmaps(Page& page);
 
     /// Frees the pages and places whose textures have ended. No shapes may be waiting.
     void collectUnused();
 
 private:
-    void upload(const Texture& texture, Slot& slot);
+    void upload(const Texture& texture, Slot& slot, bool shrunk);
     void addToAtlas(const Bitmap& bitmap, Slot& slot);
-    std::shared_ptr<Page> addPage(int width, int height, const void* pixels);
+    /// A bitmap without pixels leaves the page blank.
+    std::shared_ptr<Page> addPage(const Bitmap& bitmap, bool withMipmaps = false);
     std::shared_ptr<Page> addAtlasPage();
 
     const GlWindow& window_;
