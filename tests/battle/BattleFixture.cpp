@@ -48,6 +48,7 @@ BattleFixture::BattleFixture(Art art) : assets(art == Art::Real ? sourceAssets()
 
 BattleFixture::~BattleFixture() {
     EXPECT_EQ(log.errorText, "");
+    EXPECT_EQ(audio.missing(), std::set<std::string>());
 }
 
 void BattleFixture::writeAssets() {
@@ -64,7 +65,7 @@ void BattleFixture::writeAssets() {
         folder.write("CUI/sence/" + map + ".tmx", kHitMap);
         borrow("CUI/sence/" + map + ".jpg");
     }
-    for (const char* path : {"CUI/game", "models", "text"}) borrow(path);
+    for (const char* path : {"CUI/game", "models", "sounds", "text"}) borrow(path);
 }
 
 void BattleFixture::simplifyTables() {

@@ -71,7 +71,7 @@ protected:
     CapturedLog log;
     Engine engine{assets, log};
     Random random{1};
-    RecordingAudio audio;
+    RecordingAudio audio{assets};
     MemoryStore store;
     FixedCalendar calendar;
     TotalData data;

@@ -37,10 +37,10 @@ TEST_F(RealArtTest, NoGunsRecoilSwallowsARoundAtItsFastestCadence) {
         user.setLock(levels);
         user.setScendGunLock({gun.id});
         enterEmptyField();
-        audio.takeSounds();
+        audio.takeStarted();
         hud.held = true;
         step(3 * kSecond);
-        EXPECT_EQ(std::ranges::count(audio.takeSounds(), "sounds/" + gun.fightSound), manager.tally().fire_all_indest)
+        EXPECT_EQ(std::ranges::count(audio.takeStarted(), "sounds/" + gun.fightSound), manager.tally().fire_all_indest)
             << gun.name;
         manager.gameOut();
     }

@@ -116,11 +116,11 @@ TEST_F(ShootingTest, DamageFollowsTheSpotTheArmourTheLuckAndTheAlly) {
 TEST_F(ShootingTest, AHeadHitEmptiesTheBloodBarToo) {
     enterEmptyField();
     const BattleTarget& zombie = place(1, kMidField);
-    audio.takeSounds();
+    audio.takeStarted();
     shoot(zombie, kBelly);
-    EXPECT_EQ(audio.takeSounds(), std::vector<std::string>{"sounds/q_M92F.mp3"});
+    EXPECT_EQ(audio.takeStarted(), std::vector<std::string>{"sounds/q_M92F.mp3"});
     shoot(zombie, kHead);
-    EXPECT_EQ(audio.takeSounds().back(), "sounds/headshotSound1_3.mp3");
+    EXPECT_EQ(audio.takeStarted().back(), "sounds/headshotSound1_3.mp3");
 
     const auto& bar = dynamic_cast<const LoadingBar&>(*zombie.get_real_armature()->children().back());
     EXPECT_DOUBLE_EQ(bar.percent(), 100.0 * 13 / 103);
