@@ -21,10 +21,10 @@ namespace mg {
 /// A new profile with the managers that work on it, and a bridge that answers on demand.
 class ProfileFixture : public testing::Test {
 protected:
-    static constexpr int kToday = 123;
+    static constexpr int kToday = 123;  ///< The third of May.
 
     ProfileFixture() {
-        calendar.day = kToday;
+        calendar.setDate("2025-05-03");
         user.init();
         progress.Initer();
     }
