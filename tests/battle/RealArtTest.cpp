@@ -46,5 +46,22 @@ TEST_F(RealArtTest, NoGunsRecoilSwallowsARoundAtItsFastestCadence) {
     }
 }
 
+TEST_F(RealArtTest, EveryAllyShootsReloadsAndFalls) {
+    for (const PartnerConfig& ally : data.data_partnerConfigs) {
+        hire(ally.id);
+        enterEmptyField();
+        spawn(529);
+        int shots = 0;
+        stepUntil([&] {
+            shots += static_cast<int>(std::ranges::count(audio.takeStarted(), "sounds/" + ally.fightSound));
+            manager.addFubenHP();
+            return shots > ally.bulletPack;
+        });
+        manager.Attack_hero(1000);
+        step(kSecond);
+        manager.gameOut();
+    }
+}
+
 }  // namespace
 }  // namespace mg

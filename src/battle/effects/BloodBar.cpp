@@ -12,6 +12,14 @@ BloodBar::BloodBar(Node& figure, Vec2 position) : bar_(figure.add<LoadingBar>(kP
     bar_.setPosition(position);
     bar_.setZOrder(kOnFigure + 1);
     bar_.setVisible(false);
+
+    // The whole length in near black, so that a short fill reads as a share of something.
+    ImageView& track = bar_.add<ImageView>(kPicture);
+    track.picture() = bar_.picture();
+    track.setSize(bar_.contentSize());
+    track.setPosition(bar_.contentSize().center());
+    track.setColor({40, 40, 40});
+    track.setZOrder(-1);
 }
 
 void BloodBar::flash(double share, double fadeSeconds) {
