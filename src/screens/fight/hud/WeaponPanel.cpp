@@ -1,0 +1,195 @@
+#include "screens/fight/hud/WeaponPanel.h"
+
+#include <algorithm>
+
+#include "battle/Battle.h"
+#include "battle/shooting/Hero.h"
+#include "core/AudioManager.h"
+#include "data/TotalData.h"
+#include "engine/Engine.h"
+#include "engine/actions/Actions.h"
+#include "engine/armature/ArmatureLibrary.h"
+#include "engine/armature/ArmatureNode.h"
+#include "engine/base/NumberText.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/LoadingBar.h"
+#include "profile/GameCom.h"
+#include "profile/GameDataManager.h"
+#include "profile/UserManager.h"
+#include "screens/Screen.h"
+#include "screens/fight/hud/HudPictures.h"
+
+namespace mg {
+namespace {
+
+constexpr double kPulseSwell = 1.15;
+
+/// The ring has closed at this frame, which it reaches in half a second at normal speed.
+constexpr int kReloadEndFrame = 30;
+constexpr double kReloadRingSeconds = 0.5;
+constexpr int kFramesPerGunLook = 20;
+
+constexpr double kHotEnoughToCool = 50;
+constexpr int kRefreshesBeforeCooling = 10;
+constexpr Vec2 kCoolButtonHome{1000, 440};
+
+constexpr const char* kAmmunitionCost = "Label_Buymoney";
+constexpr const char* kCoolingCost = "Label_Buymoney_0";
+constexpr double kCostX = 1000;
+constexpr double kAmmunitionCostY = 394;
+constexpr double kCoolingCostY = 317;
+
+constexpr const char* kReloadSound = "sounds/reloadSound.mp3";
+constexpr const char* kCoolingSound = "sounds/FightCooling.mp3";
+constexpr const char* kSwitchSound = "sounds/FightSelect.mp3";
+
+ArmatureNode& addArmature(Node& parent, const std::string& name) {
+    Engine& engine = parent.engine();
+    engine.armatures().load("CUI/WQanimation/" + name + ".armature.json");
+    for (const auto& cutout : engine.armatures().get(name)->pictures) engine.prepare(*cutout.texture);
+    return parent.add<ArmatureNode>(name);
+}
+
+}  // namespace
+
+WeaponPanel::WeaponPanel(ScreenContext& game, Node& panel)
+    : arsenal(game.user),
+      pulse(panel.get("Button_9"), kPulseSwell),
+      game_(game),
+      panel_(panel),
+      magazineLabel_(panel.get<Label>("Button_9/ImageView_Bullet001/Label_01")),
+      reserveLabel_(panel.get<Label>("Button_9/ImageView_Bullet001/Label_02")),
+      heatBar_(panel.get<LoadingBar>("Button_9/ImageView_01/LoadingBar_01")),
+      coolButton_(panel.get("Button_01")),
+      hint_(panel.get("Image")),
+      display_(addArmature(panel.get("Button_9/Gun"), "weapons")),
+      reloadRing_(addArmature(panel, "pelterno_effect")) {
+    loadWordPicture(game, panel.get<ImageView>("Button_01"), "button_1.png");
+    loadWordPicture(game, panel.get<ImageView>("Image"), "danyao.png");
+    game.audio.preload({kReloadSound, kCoolingSound, kSwitchSound});
+    reloadRing_.setPosition(kScreen.center());
+    reloadRing_.onFrameEvent([this](const FrameEvent& event) {
+        if (event.currentFrame < kReloadEndFrame) return;
+        arsenal.inBullet();
+        endReload();
+    });
+}
+
+void WeaponPanel::open() {
+    // With an empty loadout there is only the lent gun to show.
+    const int gunId = game_.user.getUse() != 0 ? game_.user.getUse() : game_.battle.scene.lentGun();
+    arsenal.open(gunId, getNowBulletPack(gunId));
+    replaceWeapon();
+    endReload();
+    cooltime = 0;
+    panel_.get("Button_gun").setVisible(!isLent() && arsenal.hasSecondGun());
+    for (Node* passing : {&hint_, &panel_.get(kAmmunitionCost), &panel_.get(kCoolingCost)}) passing->setVisible(false);
+}
+
+void WeaponPanel::store() const {
+    if (!isLent()) arsenal.store();
+}
+
+void WeaponPanel::refresh() {
+    heatBar_.setPercent(arsenal._Cooling);
+    updateCoolButton();
+    magazineLabel_.setText(numberText(arsenal.bullet));
+    reserveLabel_.setText(hasEndlessReserve() ? "/∞" : "/" + numberText(arsenal.Bullets));
+}
+
+void WeaponPanel::tick() {
+    if (arsenal.Bullets == 0 && !hasEndlessReserve()) pulse.start();
+}
+
+void WeaponPanel::reload() {
+    if (bchangbuttle || !arsenal.canReload()) return;
+    bchangbuttle = true;
+    game_.audio.playEffect(kReloadSound);
+    reloadRing_.setVisible(true);
+    reloadRing_.setSpeed(kReloadRingSeconds / game_.battle.manager.get_hero()->properties().bulletPackChangeTime);
+    reloadRing_.play("reload");
+}
+
+void WeaponPanel::buyAmmunition() {
+    const int price = gun().bulletPackDollar;
+    if (!game_.ledger.Goldmode(Currency::Dollars, price)) return;
+    arsenal.Bullets += arsenal.bulletPack;
+    if (arsenal.bullet == 0) reload();
+    pulse.stop();
+    BuyBullAction(panel_.get<Label>(kAmmunitionCost), price, kAmmunitionCostY);
+}
+
+void WeaponPanel::coolDown() {
+    if (game_.battle.scene.fubenHp() <= 0) return;
+    const auto cost = static_cast<std::int64_t>(gun().superheatRepair * arsenal._Cooling);
+    if (!game_.ledger.Goldmode(Currency::Dollars, cost)) return;
+    arsenal._Cooling = 0;
+    game_.audio.playEffect(kCoolingSound);
+    BuyBullAction(panel_.get<Label>(kCoolingCost), cost, kCoolingCostY);
+}
+
+void WeaponPanel::switchGun() {
+    const int next = arsenal.nextGun();
+    game_.audio.playEffect(kSwitchSound);
+    game_.battle.manager.change_hero(next);
+    arsenal.switchTo(next, getNowBulletPack(next));
+    replaceWeapon();
+    // The next tick asks again, for this gun's reserve.
+    pulse.stop();
+}
+
+void WeaponPanel::setHintImage() {
+    if (arsenal.bullet > 0 || arsenal.Bullets > 0) return;
+    hint_.stopAllActions();
+    hint_.setVisible(true);
+    hint_.runAction(act::sequence(act::blink(3, 10), act::hide()));
+}
+
+const GunConfig& WeaponPanel::gun() const {
+    return game_.data.data_gunConfigs.at(arsenal.gunInHand());
+}
+
+bool WeaponPanel::isLent() const {
+    return game_.battle.scene.lentGun() != 0;
+}
+
+bool WeaponPanel::hasEndlessReserve() const {
+    return game_.progress.hasReadyProp(prop_slot::kUnlimitedAmmunition);
+}
+
+/// The magazine size of the gun that fires, at the level at which the player owns `gunId`.
+int WeaponPanel::getNowBulletPack(int gunId) const {
+    const GunConfig& firing = game_.battle.manager.get_hero()->config();
+    return firing.propertiesAt(std::min(game_.user.getLock().at(gunId), firing.topLevel())).bulletPack;
+}
+
+void WeaponPanel::replaceWeapon() {
+    display_.play("Animation-" + gun().name, gun().levelMax * kFramesPerGunLook - 5);
+}
+
+void WeaponPanel::endReload() {
+    bchangbuttle = false;
+    reloadRing_.pause();
+    reloadRing_.setVisible(false);
+}
+
+void WeaponPanel::updateCoolButton() {
+    const bool offered = arsenal._Cooling >= kHotEnoughToCool && cooltime >= kRefreshesBeforeCooling;
+    if (offered && !coolButton_.isVisible()) {
+        coolButton_.stopAllActions();
+        coolButton_.setPosition(kCoolButtonHome + Vec2{coolButton_.contentSize().width / 2 + 50, 0});
+        coolButton_.runAction(act::moveTo(0.5, kCoolButtonHome));
+    }
+    coolButton_.setVisible(offered);
+    cooltime = std::min(cooltime + 1, kRefreshesBeforeCooling);
+}
+
+void WeaponPanel::BuyBullAction(Label& label, std::int64_t cost, double y) {
+    label.stopAllActions();
+    label.setText("-" + numberText(cost));
+    label.setPosition({kCostX, y});
+    label.setVisible(true);
+    label.runAction(act::sequence(act::moveBy(0.5, {0, 100}), act::hide()));
+}
+
+}  // namespace mg
