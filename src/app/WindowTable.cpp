@@ -1,6 +1,8 @@
 #include "app/WindowTable.h"
 
 #include "screens/Screen.h"
+#include "screens/fight/DlgGame.h"
+#include "screens/fight/DlgPause.h"
 
 namespace mg {
 namespace {
@@ -25,6 +27,8 @@ GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game)
         // The shop and the offers.
 
         // The fight.
+        {"CGame", maker<DlgGame>(game)},
+        {"CPause", maker<DlgPause>(game)},
 
         // Into and out of a fight.
 

@@ -8,7 +8,9 @@
 #include "battle/enemies/BattleTarget.h"
 #include "engine/base/Json.h"
 #include "engine/text/Label.h"
+#include "harness/Bot.h"
 #include "harness/Harness.h"
+#include "harness/RaidShortcut.h"
 #include "screens/Screen.h"
 #include "ui/GameUIManager.h"
 
@@ -140,6 +142,10 @@ Json fight(Harness& game, Arguments& /*given*/) {
               {"enemies", enemies}}}};
 }
 
+Json autoplay(Harness& game, Arguments& given) {
+    return {{"frames", Bot(game).play(given.nextOr(Bot::kTenMinutes))}};
+}
+
 using Command = std::function<Json(Harness&, Arguments&)>;
 
 /// A command that has nothing to answer.
@@ -173,7 +179,9 @@ const std::map<std::string, Command> kCommands{
          return Json{{"requests", game.takeRequests()}};
      }},
     {"reply", reply},
+    {"raid", silent([](Harness& game, Arguments& given) { enterRaid(game, given.next<int>()); })},
     {"fight", fight},
+    {"autoplay", autoplay},
     {"sounds",
      [](Harness& game, Arguments&) {
          return Json{{"sounds", game.audio.takeStarted()}};

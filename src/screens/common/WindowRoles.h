@@ -1,6 +1,6 @@
 #pragma once
 
-// What the main menu asks of the windows that it finds by name.
+// What windows ask of the others that they find by name.
 
 namespace mg {
 
@@ -24,6 +24,16 @@ public:
 
 protected:
     ~HeatGauge() = default;
+};
+
+/// The tutorial's overlay, "guide".
+class TutorialPoll {
+public:
+    /// Stops the poll that looks for a lesson's moment during a fight, and answers whether it was running.
+    virtual bool closeTime() = 0;
+
+protected:
+    ~TutorialPoll() = default;
 };
 
 }  // namespace mg

@@ -8,7 +8,6 @@
 #include "engine/actions/Actions.h"
 #include "profile/GameCom.h"
 #include "profile/UserManager.h"
-#include "screens/common/TutorialPoll.h"
 #include "screens/fight/FightMusic.h"
 #include "screens/fight/hud/HudPictures.h"
 #include "ui/Dialage.h"

@@ -3,6 +3,7 @@
 #include "battle/BattleHud.h"
 #include "core/Timer.h"
 #include "screens/Screen.h"
+#include "screens/common/WindowRoles.h"
 #include "screens/fight/hud/ComboDisplay.h"
 #include "screens/fight/hud/EndBanner.h"
 #include "screens/fight/hud/HudEffects.h"
@@ -16,7 +17,7 @@ namespace mg {
 /// The HUD, "CGame": every control and read-out of a fight. It is shown right after a fight has been entered, holds
 /// the player's rounds, heat, medkits and grenades while the fight lasts, and stores them when it closes. The window
 /// itself keeps the trigger and the half-second tick, and passes everything else on to its components.
-class DlgGame final : public Screen, public BattleHud {
+class DlgGame final : public Screen, public BattleHud, public HeatGauge {
 public:
     explicit DlgGame(ScreenContext& context);
 
@@ -32,7 +33,7 @@ public:
     /// The size of the magazine.
     int bulletPack() const { return weapon_.arsenal.bulletPack; }
     /// Lets the gun in hand lose heat, unless the raid lends one.
-    void updateNowGunCool(double amount);
+    void updateNowGunCool(double amount) override;
 
     bool getFireBtnIsHold() const override { return fireBtnIsHold; }
     bool getFireFirst() const override { return fireFirst; }

@@ -35,8 +35,9 @@ void EndBanner::spell(EndLetters kind, std::function<void()> done) {
     for (Label* letter : letters_) {
         letter->setOpacity(0);
         letter->setScale(kLetterStartScale);
-        letter->runAction(act::sequence(act::delay(landed), act::spawn(act::scaleTo(kLetterSeconds, 1, ease::expoOut),
-                                                                       act::fadeIn(kLetterSeconds / 3))));
+        letter->runAction(act::sequence(
+            act::delay(landed),
+            act::spawn(act::scaleTo(kLetterSeconds, 1, ease::exponentialOut), act::fadeIn(kLetterSeconds / 3))));
         landed += kLetterSeconds;
     }
     band_.after(landed, std::move(done));

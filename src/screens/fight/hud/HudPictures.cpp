@@ -8,7 +8,7 @@
 namespace mg {
 
 void loadWordPicture(const UiContext& game, ImageView& picture, const std::string& file) {
-    picture.loadTexture(game.strings.folder() + "ImageView/PlayUI/" + file);
+    picture.loadTexture(game.strings.folder() + "/ImageView/PlayUI/" + file);
 }
 
 void preparePictures(const Node& root) {

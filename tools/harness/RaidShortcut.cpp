@@ -1,0 +1,41 @@
+#include "harness/RaidShortcut.h"
+
+#include "battle/Battle.h"
+#include "data/TotalData.h"
+#include "engine/base/Error.h"
+#include "harness/Harness.h"
+#include "profile/GameDataManager.h"
+#include "screens/Screen.h"
+#include "ui/GameUIManager.h"
+
+namespace mg {
+namespace {
+
+RaidMode modeOf(int raidId) {
+    if (raidId == kEndlessRaidId) return RaidMode::Endless;
+    return raidId > kBonusRaidOffset ? RaidMode::Bonus : RaidMode::Story;
+}
+
+}  // namespace
+
+void enterRaid(Harness& harness, int raidId) {
+    ScreenContext& game = harness.context();
+    if (game.battle.scene.inFight()) throw Error("a fight is running");
+    const RaidMode mode = modeOf(raidId);
+    const RaidConfig& raid = game.data.raid(mode, raidId);
+
+    game.windows.hide_show_window();
+    harness.wait(Dlgbase::kClosingSeconds);
+
+    auto props = List<int>::filled(prop_slot::kCount, 0);
+    for (const int itemId : raid.freeItem) props.at(item::slotOfProp(itemId)) = itemId;
+    game.progress.LoadData();
+    game.progress.setReadyDate(props);
+    game.progress.setCurrentCheckpoint(raidId);
+    game.progress.setGameConfigDate(raid, mode);
+    game.battle.scene.enter_sence(raidId, mode);
+    game.windows.show_window("CGame");
+    harness.until([&] { return !game.windows.find_window("CGame")->view->hasActions(); });
+}
+
+}  // namespace mg
