@@ -1,0 +1,111 @@
+#include "screens/fight/DlgNewMonster.h"
+
+#include <utility>
+
+#include "battle/Battle.h"
+#include "data/TotalData.h"
+#include "data/text/Strings.h"
+#include "engine/Engine.h"
+#include "engine/armature/ArmatureLibrary.h"
+#include "engine/armature/ArmatureNode.h"
+#include "engine/widgets/ImageView.h"
+#include "profile/GameDataManager.h"
+#include "screens/common/DlgSceneLoading.h"
+#include "ui/GameEngineQel.h"
+#include "ui/GameUIManager.h"
+#include "ui/MyText.h"
+
+namespace mg {
+namespace {
+
+constexpr double kPreviewSeconds = 5;
+constexpr double kEntryWaitSeconds = 1;
+constexpr int kContinueHintText = 1613;
+constexpr Vec2 kFeet{120, -130};
+constexpr double kModelScale = 1.4;
+
+std::string armatureFile(const std::string& model) {
+    return "CUI/Armature/" + model + ".armature.json";
+}
+
+std::vector<std::string> monsterFiles() {
+    std::vector<std::string> files;
+    for (const char* model : {"monster1", "monster10", "monster11", "monster12", "monster13", "monster14", "monster2",
+                              "monster3", "monster4", "boss1", "boss2", "dog1"}) {
+        files.push_back(armatureFile(std::string("pelterno_") + model));
+    }
+    return files;
+}
+
+}  // namespace
+
+DlgNewMonster::DlgNewMonster(ScreenContext& context)
+    : Screen(context, "CUI/game/NewMonster.json", Color{255, 10, 10, 10}), entryWait_(context.engine) {
+    bindText("Label_01", "新怪介绍标题");
+    const TouchListener anyTouch{.began = [](const Touch&) { return true; }, .ended = [this](const Touch&) { onTouchEnded(); }};
+    view->addChild(GAMEENGINEQEL::Mouse(game.engine, anyTouch), 10);
+}
+
+void DlgNewMonster::show() {
+    Screen::show();
+    istouch = false;
+    request_ = std::any_cast<PreviewRequest>(data);
+    widget<ImageView>("Scene").loadTexture("CUI/sence/" + request_.raid->mapName + ".jpg");
+    widget<Label>("Label_03").setText(game.strings.text(kContinueHintText));
+    widget("Panel_36").removeAllChildren();
+    widget("Label_33").setVisible(request_.raid->monsterInfoID != 0);
+    if (request_.raid->monsterInfoID != 0) showMonster(*request_.raid);
+    view->after(kPreviewSeconds, [this] { onTouchEnded(); });
+}
+
+void DlgNewMonster::onhide(Callback done) {
+    closeAfter(kClosingSeconds, [this, done = std::move(done)] {
+        if (done) done();
+        widget("Panel_36").removeAllChildren();
+        widget<ImageView>("Scene").loadTexture("");
+    });
+}
+
+void DlgNewMonster::runGame(ScreenContext& game, const PreviewRequest& request) {
+    const auto enterOnce = [&game, mode = request.mode, entered = std::make_shared<bool>(false)](double share) {
+        if (share < 1 || std::exchange(*entered, true)) return;
+        game.battle.scene.enter_sence(game.progress.getCurrentCheckpoint(), mode);
+        game.windows.show_window("CGame");
+    };
+    const auto load = [&game, enterOnce] { game.engine.armatures().loadAllAsync(monsterFiles(), enterOnce); };
+    game.windows.setshow_window("CSceneLoading", LoadingRequest{load});
+}
+
+void DlgNewMonster::showMonster(const RaidConfig& raid) {
+    // A text of two lines begins with the monster's name.
+    const std::size_t lineEnd = raid.monsterInfo.find('\n');
+    const bool named = lineEnd != std::string::npos;
+    widget<Label>("Name").setText(named ? raid.monsterInfo.substr(0, lineEnd) : "");
+    widget<Label>("Label_33").setText(raid.monsterInfo.substr(named ? lineEnd + 1 : 0));
+
+    const MonsterConfig& monster = game.data.monsterConfigs.at(raid.monsterInfoID);
+    game.engine.armatures().load(armatureFile(monster.model));
+    auto& model = widget("Panel_36").add<ArmatureNode>(monster.model);
+    model.play("Walk_action");
+    model.gotoAndPause(0);
+    model.setScale(kModelScale);
+    model.setColor(toColor(monster.monsterColor));
+    model.setPosition(kFeet);
+    if (request_.mode == RaidMode::Bonus) {
+        // A flying target is small and has no feet to stand on.
+        model.setScale(2 * kModelScale);
+        model.setPosition(Vec2{kFeet.x, 20} - model.contentSize().center() * model.scaleX());
+    }
+}
+
+void DlgNewMonster::onTouchEnded() {
+    if (std::exchange(istouch, true)) return;
+    game.windows.hide_window("CNewMonster", [this] {
+        entryWait_.start(kEntryWaitSeconds, [this](double) {
+            entryWait_.stop();
+            runGame(game, request_);
+        });
+    });
+}
+
+}  // namespace mg
