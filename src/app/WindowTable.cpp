@@ -1,8 +1,12 @@
 #include "app/WindowTable.h"
 
 #include "screens/Screen.h"
+#include "screens/common/DlgSceneLoading.h"
 #include "screens/fight/DlgGame.h"
+#include "screens/fight/DlgNewMonster.h"
 #include "screens/fight/DlgPause.h"
+#include "screens/results/DlgSettlement.h"
+#include "screens/results/DlgShare.h"
 
 namespace mg {
 namespace {
@@ -31,6 +35,10 @@ GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game)
         {"CPause", maker<DlgPause>(game)},
 
         // Into and out of a fight.
+        {"CNewMonster", maker<DlgNewMonster>(game)},
+        {"CSceneLoading", maker<DlgSceneLoading>(game)},
+        {"CSettlement", maker<DlgSettlement>(game)},
+        {"CShare", maker<DlgShare>(game)},
 
         // The side game.
     };

@@ -42,7 +42,8 @@ std::vector<std::string> monsterFiles() {
 DlgNewMonster::DlgNewMonster(ScreenContext& context)
     : Screen(context, "CUI/game/NewMonster.json", Color{255, 10, 10, 10}), entryWait_(context.engine) {
     bindText("Label_01", "新怪介绍标题");
-    const TouchListener anyTouch{.began = [](const Touch&) { return true; }, .ended = [this](const Touch&) { onTouchEnded(); }};
+    const TouchListener anyTouch{.began = [](const Touch&) { return true; },
+                                 .ended = [this](const Touch&) { onTouchEnded(); }};
     view->addChild(GAMEENGINEQEL::Mouse(game.engine, anyTouch), 10);
 }
 
@@ -89,7 +90,7 @@ void DlgNewMonster::showMonster(const RaidConfig& raid) {
     model.play("Walk_action");
     model.gotoAndPause(0);
     model.setScale(kModelScale);
-    model.setColor(toColor(monster.monsterColor));
+    model.setColor({monster.monsterColor.red, monster.monsterColor.green, monster.monsterColor.blue});
     model.setPosition(kFeet);
     if (request_.mode == RaidMode::Bonus) {
         // A flying target is small and has no feet to stand on.

@@ -14,7 +14,6 @@
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
-#include "screens/menu/DlgMenu.h"
 #include "ui/GameEngineQel.h"
 #include "ui/GameUIManager.h"
 #include "ui/MyText.h"
@@ -65,7 +64,8 @@ int beatRate(int checkpoint, int luck) {
 
 }  // namespace
 
-DlgSettlement::DlgSettlement(ScreenContext& context) : Screen(context, "CUI/game/Settlement.json", kWinShade), ticker_(context.engine) {
+DlgSettlement::DlgSettlement(ScreenContext& context)
+    : Screen(context, "CUI/game/Settlement.json", kWinShade), ticker_(context.engine) {
     button(kContinueButton, [this] { FunButtleClear(); });
     button("Button_02", [this] { FunButtle02(); });
     bindText("BitmapLabel_14", "无尽关卡自");
@@ -97,11 +97,13 @@ void DlgSettlement::show() {
 
     const SettlementResult& result = game.progress;
     booking_.emplace(game);
-    counts_ = {RunningCount(result.font3), RunningCount(result.font4), RunningCount(result.font5), RunningCount(result.font6),
-               RunningCount(result.font7), RunningCount(result.font9), RunningCount(result.font10)};
+    counts_ = {RunningCount(result.font3), RunningCount(result.font4), RunningCount(result.font5),
+               RunningCount(result.font6), RunningCount(result.font7), RunningCount(result.font9),
+               RunningCount(result.font10)};
     showCounts();
     showExperience();
-    for (const char* name : {kContinueButton, kBonusBadge, kExtraDollars, kBeatRate, kStamp}) widget(name).setVisible(false);
+    for (const char* name : {kContinueButton, kBonusBadge, kExtraDollars, kBeatRate, kStamp})
+        widget(name).setVisible(false);
     widget(kStamp).removeAllChildren();
     widget<ImageView>(kStampPlate).loadTexture(gradePicture(result.rank, 1));
     widget(kStampPlate).setPosition(widget(kStamp).position());
@@ -126,7 +128,6 @@ void DlgSettlement::showTitle() {
     const Outcome outcome = endless ? Outcome::Won : game.progress.winLoss;
     const bool won = outcome == Outcome::Won;
     game.progress.setisWin(outcome);
-    if (auto* menu = game.windows.find_window<DlgMenu>("Menu")) menu->setWin(outcome);
 
     auto& title = widget<ImageView>("ImageView_3013");
     title.loadTexture(game.strings.folder() + "/ImageView/DlgSettlement/" + (won ? "font04.png" : "word_2.png"));

@@ -4,15 +4,21 @@
 #include <array>
 
 #include "data/TotalData.h"
+#include "engine/Engine.h"
+#include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
 #include "engine/widgets/ImageView.h"
 #include "profile/UserManager.h"
-#include "screens/common/WeaponLook.h"
 #include "ui/GameEngineQel.h"
 #include "ui/GameUIManager.h"
 
 namespace mg {
 namespace {
+
+ArmatureNode& addWeapon(Node& parent) {
+    parent.engine().armatures().load("CUI/WQanimation/weapons.armature.json");
+    return parent.add<ArmatureNode>("weapons");
+}
 
 /// The title, from 1 to 7, of a headshot percentage. A shotgun can take it above 100.
 int titleOf(double percent) {
@@ -39,7 +45,8 @@ void DlgShare::show() {
     const int shots = record.at(service_record::kShots);
     const double headshotRate = shots == 0 ? 0 : 100.0 * record.at(service_record::kHeadshots) / shots;
     widget<Label>("Label_percent").setText(numberText(headshotRate, 2) + "%");
-    widget<ImageView>("Image_title").loadTexture("CUI/game/ImageView/fenxiang/chenghao" + numberText(titleOf(headshotRate)) + ".png");
+    widget<ImageView>("Image_title")
+        .loadTexture("CUI/game/ImageView/fenxiang/chenghao" + numberText(titleOf(headshotRate)) + ".png");
     widget<Label>("Label_percent1").setText(numberText((game.user.getPassControl() / 120.0 + 0.16) * 100, 2) + "%");
     showGun();
 }

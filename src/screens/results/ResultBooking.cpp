@@ -11,7 +11,10 @@
 namespace mg {
 
 ResultBooking::ResultBooking(UiContext& game)
-    : game_(game), level_(game.user.getlevel()), experience_(game.user.getExperience()), remaining_(game.progress.font2) {}
+    : game_(game),
+      level_(game.user.getlevel()),
+      experience_(game.user.getExperience()),
+      remaining_(game.progress.font2) {}
 
 int ResultBooking::experienceNeeded() const {
     return game_.data.data_levelConfigs.at(level_).levelExp;
