@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "battle/Battle.h"
+#include "battle/enemies/Approach.h"
 #include "battle/enemies/Perspective.h"
 #include "data/monsters/MonsterConfig.h"
 #include "engine/actions/Actions.h"
@@ -20,14 +21,6 @@ constexpr double kBarClearance = 8;
 constexpr int kTakeOffSpeed = 25;
 /// How far from the picture's edge a gold monster gets away.
 constexpr double kEscapeMargin = 100;
-
-/// An eighth, a quarter and half of the way, swung to alternate sides, and then the goal.
-std::deque<Vec2> approach(Vec2 start, Vec2 goal, double zigzag) {
-    const auto waypoint = [&](double share, double side) {
-        return start + (goal - start + Vec2{side * zigzag, 0}) * share;
-    };
-    return {waypoint(0.125, 1), waypoint(0.25, -1), waypoint(0.5, 1), goal};
-}
 
 }  // namespace
 
