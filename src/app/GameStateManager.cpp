@@ -5,12 +5,29 @@
 
 #include "core/GameWorld.h"
 #include "engine/Engine.h"
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "profile/UserManager.h"
 #include "screens/Screen.h"
 #include "ui/GameUIManager.h"
 
 namespace mg {
+namespace {
+
+const char* describe(PackageUpdater::Failure failure) {
+    switch (failure) {
+        case PackageUpdater::Failure::NoNewVersion: return "no new version";
+        case PackageUpdater::Failure::Network: return "network error";
+        case PackageUpdater::Failure::Refused: return "package refused";
+        case PackageUpdater::Failure::Storage: break;
+    }
+    return "cannot write the package";
+}
+
+}  // namespace
+
+GameStateManager::GameStateManager(ScreenContext& game)
+    : game_(game), resources_(game), tick_(game.engine, [this] { resources_.garbage_collection(); }) {}
 
 bool GameStateManager::set_state(const std::string& name) {
     // What entering each state does. Leaving one does nothing.
@@ -27,6 +44,19 @@ bool GameStateManager::set_state(const std::string& name) {
     state_ = name;
     enter->second();
     return true;
+}
+
+void GameStateManager::updatePackage(std::function<void(int percent)> onProgress) {
+    if (!updater_ && makeUpdater) updater_ = makeUpdater();
+    if (!updater_) throw Error("this program has no updater");
+    Log& log = game_.engine.log();
+    updater_->update({.onError = [&log](PackageUpdater::Failure failure) { log.debug(describe(failure)); },
+                      .onProgress =
+                          [&log, onProgress = std::move(onProgress)](int percent) {
+                              log.debug("downloading " + std::to_string(percent) + "%");
+                              if (onProgress) onProgress(percent);
+                          },
+                      .onSuccess = [&log] { log.debug("downloading ok"); }});
 }
 
 void GameStateManager::enterLoading() {

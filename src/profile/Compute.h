@@ -38,6 +38,8 @@ public:
 
     /// The words that stand before the price of so many items, in the current language.
     std::string setstr01(int count) const;
+    /// Does nothing: the language is chosen once, by the first loading screen.
+    static std::string setlanguage() { return {}; }
 
 private:
     bool askHost(const std::string& question, const Bridge::Reply& onReply);
