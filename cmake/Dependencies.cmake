@@ -4,6 +4,8 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+# For src/spare/ alone: the game links none of these.
+pkg_check_modules(SPARE REQUIRED IMPORTED_TARGET libcurl libwebsockets libzip libcrypto)
 
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)

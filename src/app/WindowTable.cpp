@@ -1,6 +1,7 @@
 #include "app/WindowTable.h"
 
 #include "screens/Screen.h"
+#include "screens/armoury/DlgYBPrompt.h"
 #include "screens/common/DlgSceneLoading.h"
 #include "screens/fight/DlgGame.h"
 #include "screens/fight/DlgNewMonster.h"
@@ -39,6 +40,9 @@ GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game)
         {"CSceneLoading", maker<DlgSceneLoading>(game)},
         {"CSettlement", maker<DlgSettlement>(game)},
         {"CShare", maker<DlgShare>(game)},
+
+        // Shown by nothing.
+        {"CYBPrompt", maker<DlgYBPrompt>(game)},
 
         // The side game.
     };
