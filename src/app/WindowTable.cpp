@@ -6,6 +6,9 @@
 #include "screens/fight/DlgGame.h"
 #include "screens/fight/DlgNewMonster.h"
 #include "screens/fight/DlgPause.h"
+#include "screens/menu/DlgMainLoading.h"
+#include "screens/menu/DlgMenu.h"
+#include "screens/menu/DlgTask.h"
 #include "screens/results/DlgSettlement.h"
 #include "screens/results/DlgShare.h"
 
@@ -22,6 +25,9 @@ GameUIManager::Factory maker(ScreenContext& game) {
 GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game) {
     return {
         // Start-up and the main menu.
+        {"mainloading", maker<DlgMainLoading>(game)},
+        {"Menu", maker<DlgMenu>(game)},
+        {"CTask", maker<DlgTask>(game)},
 
         // Rewards and the tutorial.
 

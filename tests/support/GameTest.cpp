@@ -1,7 +1,5 @@
 #include "support/GameTest.h"
 
-#include "profile/GameDataManager.h"
-
 namespace mg {
 
 void GameTest::TearDown() {
@@ -17,13 +15,12 @@ void GameTest::launchWith(const Profile& profile) {
 }
 
 void GameTest::launchToMenu(const Profile& profile) {
-    Profile settled{{"FirstGame", true}, {"GuideId", 23}};
+    Profile settled{{"FirstGame", true}, {"GuideId", 23}, {"dayend", 1}};
+    for (const char* stamp : {"fisttimedata", "luck_refre", "EndlessTimer"}) settled.emplace_back(stamp, calendar.day);
     settled.insert(settled.end(), profile.begin(), profile.end());
     launchWith(settled);
-    if (!shows("mainloading")) return context().progress.Initer();
-
     until([this] {
-        // The country, the sign-in state and the restore, of which only the first needs an answer with data.
+        // The country and the restore, of which only the first needs an answer with data.
         while (openRequests() > 0) reply(shows("Menu") ? "0" : "1", "US");
         return shows("Menu") && openRequests() == 0;
     });

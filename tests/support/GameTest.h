@@ -25,7 +25,7 @@ protected:
     void launchWith(const Profile& profile);
 
     /// Launches for a player who is past the intro and the tutorial and has had today's resets and rewards, with
-    /// these values over that. A scripted bridge's start-up questions are answered, and the menu shows if there is one.
+    /// these values over that. A scripted bridge's start-up questions are answered, and the menu shows.
     void launchToMenu(const Profile& profile = {});
 
     std::int64_t storedNumber(const std::string& key) const { return std::get<std::int64_t>(store->read(key).value()); }

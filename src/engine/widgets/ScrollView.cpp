@@ -49,6 +49,11 @@ void ScrollView::scrollToPercentHorizontal(double percent, double seconds) {
     glideTo({range().x * std::clamp(percent, 0.0, 100.0) / 100, offset_.y}, seconds);
 }
 
+void ScrollView::scrollToPercentBothDirection(Vec2 percent, double seconds) {
+    const auto share = [](double value) { return std::clamp(value, 0.0, 100.0) / 100; };
+    glideTo({range().x * share(percent.x), range().y * share(percent.y)}, seconds);
+}
+
 Vec2 ScrollView::range() const {
     const Size inner = inner_->contentSize();
     return {std::max(0.0, inner.width - contentSize().width), std::max(0.0, inner.height - contentSize().height)};

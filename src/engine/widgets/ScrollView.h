@@ -36,6 +36,7 @@ public:
     /// Glides there, slowing to a stop; in 0 seconds it jumps. Percentages are clamped.
     void scrollToPercentVertical(double percent, double seconds);
     void scrollToPercentHorizontal(double percent, double seconds);
+    void scrollToPercentBothDirection(Vec2 percent, double seconds);
 
     /// Replaces the handler.
     void onScroll(ScrollHandler handler) { handler_ = std::move(handler); }

@@ -1,0 +1,15 @@
+#pragma once
+
+// The goods of the real-money offers. Both a purchase and the restore of one grant them.
+
+namespace mg {
+
+struct UiContext;
+
+/// Gives the player a gun with its starting rounds, in the first loadout slot. An owned gun keeps its level.
+void grantGun(const UiContext& game, int gunId);
+
+/// Gives the first top-up pack, a gun and nine items, and marks it as bought.
+void grantTopUpPack(const UiContext& game);
+
+}  // namespace mg

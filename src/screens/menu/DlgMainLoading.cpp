@@ -1,0 +1,95 @@
+#include "screens/menu/DlgMainLoading.h"
+
+#include <utility>
+
+#include "core/AudioManager.h"
+#include "data/text/Strings.h"
+#include "engine/base/NumberText.h"
+#include "engine/scene/RadialProgress.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/ImageView.h"
+#include "profile/UserManager.h"
+#include "profile/sdk_test.h"
+#include "screens/menu/MenuMusic.h"
+#include "ui/GameUIManager.h"
+
+namespace mg {
+namespace {
+
+/// So long a silence of the bridge counts as a failed reply.
+constexpr double kPatienceSeconds = 5;
+constexpr const char* kCountryWithoutReply = "DE";
+
+}  // namespace
+
+DlgMainLoading::DlgMainLoading(ScreenContext& context)
+    : Screen(context, "CUI/game/Loading.json", kBlack.withAlpha(200)),
+      ring_(view->add<RadialProgress>("CUI/game/ImageView/ImageView34.png")) {
+    ring_.setPosition(widget("Dial").position());
+    showLogo();
+}
+
+void DlgMainLoading::show() {
+    Screen::show();
+    if (!game.sdk.hasBridge()) return onCountry(bridge_status::kFailure, "");
+    view->after(kPatienceSeconds, [this] { onCountry(bridge_status::kFailure, ""); });
+    game.sdk.send("Utils", "getcountryiso", "", "", "",
+                  [this](const std::string& status, const std::string& country) { onCountry(status, country); });
+}
+
+void DlgMainLoading::onCountry(const std::string& status, const std::string& country) {
+    if (std::exchange(languageChosen_, true)) return;
+    game.audio.playBackgroundMusicNoCover(kMenuMusic, true);
+    setLanguage(status == bridge_status::kSuccess ? country : kCountryWithoutReply);
+    loading();
+}
+
+void DlgMainLoading::setLanguage(const std::string& country) {
+    game.setCountry(country);
+    showLogo();
+}
+
+void DlgMainLoading::showLogo() {
+    widget<ImageView>("ImageView_logo").loadTexture(game.strings.folder() + "/ImageView/logo.png");
+}
+
+void DlgMainLoading::loading() {
+    loadingUi({"Menu", "CTask", "Mercenary", "CWq", "CJAchievement", "CShop", "CRW", "CGetready"});
+}
+
+void DlgMainLoading::loadingUi(std::deque<std::string> windowNames) {
+    unbuilt_ = std::move(windowNames);
+    const int count = static_cast<int>(unbuilt_.size());
+    target_ = 100 % count;
+    step_ = 100 / count;
+    ring_.every(0, [this] { advance(); });
+}
+
+void DlgMainLoading::advance() {
+    if (percent_ < target_) {
+        ring_.setPercent(++percent_);
+        widget<Label>("Prent").setText("loading..." + numberText(percent_) + "%");
+    } else if (!unbuilt_.empty()) {
+        // Taken off the list first, so that a window that cannot be built is not tried for ever.
+        const std::string name = unbuilt_.front();
+        unbuilt_.pop_front();
+        target_ += step_;
+        game.windows.create_window(name);
+    } else {
+        finish();
+    }
+}
+
+void DlgMainLoading::finish() {
+    game.windows.hide_window("mainloading");
+    // The window is kept but never shown again, so its large pictures can go.
+    widget("Backdrop").removeFromParent();
+    widget<ImageView>("ImageView_logo").loadTexture("");
+
+    if (game.user.getFirstGame()) return game.windows.show_window("Menu");
+    game.user.setFirstGame(true);
+    game.windows.show_window("firstAmin");
+    if (!game.windows.get_win_status("firstAmin")) game.windows.show_window("Menu");
+}
+
+}  // namespace mg

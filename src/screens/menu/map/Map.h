@@ -1,0 +1,23 @@
+#pragma once
+
+#include "screens/menu/map/QelObject.h"
+
+namespace mg {
+
+struct MapConfig;
+
+/// One page of the stage map. All pages draw on the same panel.
+class Map final : public QelObject {
+public:
+    static constexpr const char* kFolder = "CUI/game/ImageView/Checkpoint/";
+
+    Map(Node& panel, const MapConfig& page);
+
+    /// Draws the page as it looks while the player stands in a region.
+    void UpdataMap(int region) const;
+
+private:
+    const MapConfig& page_;
+};
+
+}  // namespace mg

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace mg {
+
+/// The base of the stage map's objects: a number, and the node of the menu's layout that the object drives.
+class QelObject {
+public:
+    QelObject(Node& node, int number) : view(node), id(number) {}
+
+    void setMyVisible(bool visible) const { view.setVisible(visible); }
+    void setPosition(Vec2 position) const { view.setPosition(position); }
+    Vec2 getPosition() const { return view.position(); }
+
+    Node& view;
+    const int id;
+};
+
+}  // namespace mg
