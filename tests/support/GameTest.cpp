@@ -16,7 +16,8 @@ void GameTest::launchWith(const Profile& profile) {
 
 void GameTest::launchToMenu(const Profile& profile) {
     Profile settled{{"FirstGame", true}, {"GuideId", 23}, {"dayend", 1}};
-    for (const char* stamp : {"fisttimedata", "luck_refre", "EndlessTimer"}) settled.emplace_back(stamp, calendar.day);
+    for (const char* stamp : {"fisttimedata", "luck_refre", "EndlessTimer"})
+        settled.emplace_back(stamp, calendar.dayOfYear());
     settled.insert(settled.end(), profile.begin(), profile.end());
     launchWith(settled);
     until([this] {
