@@ -37,7 +37,7 @@ TextStyle readStyle(const AssetFolder& assets, const std::string& path) {
 
 void Fonts::setLanguage(std::string_view tag) {
     const bool traditional = tag == "zh-TW" || tag == "zh-tw";
-    region_ = tag == "ja" ? Region::Japanese : traditional ? Region::Traditional : Region::Simplified;
+    region_ = traditional ? Region::Traditional : tag.starts_with("zh") ? Region::Simplified : Region::Japanese;
 }
 
 void Fonts::requireTypefaces() {

@@ -17,8 +17,8 @@ class Fonts final {
 public:
     explicit Fonts(const AssetFolder& assets) : assets_(assets) {}
 
-    /// Chooses the regional forms of Chinese characters for the texts set from now on: "ja", "zh-TW" (in either
-    /// case), or simplified ones for any other tag.
+    /// Chooses the regional forms of Chinese characters for the texts set from now on: traditional for "zh-TW",
+    /// simplified for any other "zh", else Japanese, whose quotation marks have the width that Latin texts need.
     void setLanguage(std::string_view tag);
 
     /// An Error that names the first of our typefaces that is not installed.
@@ -40,7 +40,7 @@ private:
     enum class Region { Simplified, Traditional, Japanese };
 
     const AssetFolder& assets_;
-    Region region_ = Region::Simplified;
+    Region region_ = Region::Japanese;
     std::map<std::pair<Face, Region>, std::unique_ptr<Typeface>> typefaces_;
     std::map<std::string, TextStyle> styles_;
     GlyphCache glyphs_;

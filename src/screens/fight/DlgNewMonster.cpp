@@ -82,6 +82,8 @@ void DlgNewMonster::showMonster(const RaidConfig& raid) {
     const std::size_t lineEnd = raid.monsterInfo.find('\n');
     const bool named = lineEnd != std::string::npos;
     widget<Label>("Name").setText(named ? raid.monsterInfo.substr(0, lineEnd) : "");
+    widget("Rule").setVisible(named);
+    widget("Label_33").setY(named ? 120 : 164);
     widget<Label>("Label_33").setText(raid.monsterInfo.substr(named ? lineEnd + 1 : 0));
 
     const MonsterConfig& monster = game.data.monsterConfigs.at(raid.monsterInfoID);
