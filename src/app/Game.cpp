@@ -16,7 +16,7 @@
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
-#include "screens/Screen.h"
+#include "screens/tutorial/DlgGuide.h"
 #include "ui/Dialage.h"
 #include "ui/GameUIManager.h"
 
@@ -33,6 +33,7 @@ struct Game::Managers {
         user.onMusicSwitched = [this](bool on) { world.audio.set_is_play_music(on); };
         user.onSoundSwitched = [this](bool on) { world.audio.set_play_sound_effect(on); };
         ledger.onOffer = [this](const CurrencyOffer& offer) { diale.offer(offer); };
+        windows.afterShow = [this](const std::string& name) { DlgGuide::panduan(context, name); };
         context.setCountry = [this](const std::string& country) { setCountry(country); };
         context.quit = [this] { hasQuit = true; };
     }

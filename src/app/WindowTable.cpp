@@ -11,6 +11,7 @@
 #include "screens/menu/DlgTask.h"
 #include "screens/results/DlgSettlement.h"
 #include "screens/results/DlgShare.h"
+#include "screens/tutorial/DlgGuide.h"
 
 namespace mg {
 namespace {
@@ -30,6 +31,7 @@ GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game)
         {"CTask", maker<DlgTask>(game)},
 
         // Rewards and the tutorial.
+        {"guide", maker<DlgGuide>(game)},
 
         // Weapons and the loadout.
 

@@ -1,0 +1,197 @@
+#include "screens/tutorial/DlgGuide.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/Battle.h"
+#include "data/TotalData.h"
+#include "engine/actions/Actions.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/ImageView.h"
+#include "profile/GameDataManager.h"
+#include "profile/UserManager.h"
+#include "screens/fight/DlgGame.h"
+#include "ui/GameUIManager.h"
+
+namespace mg {
+namespace {
+
+constexpr const char* kName = "guide";
+constexpr double kPollSeconds = 0.5;
+constexpr double kBobSeconds = 0.3;
+constexpr double kBobDistance = 20;
+constexpr double kOutlineMargin = 8;
+
+const NewHandStepConfig* currentStep(const ScreenContext& game) {
+    return game.data.data_newHandStepConfigs.find(game.user.getGuideId());
+}
+
+bool waitsForTheFight(const NewHandStepConfig& step) {
+    return std::ranges::any_of(step.Conditions, [](const TutorialCondition& condition) {
+        return condition.code == TutorialTest::SecondsAtLeast || condition.code == TutorialTest::MagazineAtMost;
+    });
+}
+
+/// A step that wants a loss is skipped after a win.
+bool lastResultIs(ScreenContext& game, Outcome wanted) {
+    const Outcome last = game.progress.getisWin();
+    if (last != wanted && last == Outcome::Won) game.user.setGuideId(game.user.getGuideId() + 1);
+    return last == wanted;
+}
+
+bool holds(ScreenContext& game, const TutorialCondition& condition) {
+    const int value = condition.argument;
+    const auto* hud = game.windows.find_window<DlgGame>("CGame");
+    switch (condition.code) {
+        case TutorialTest::LastResult: return lastResultIs(game, static_cast<Outcome>(value));
+        case TutorialTest::PlayerLevel: return game.user.getlevel() == value;
+        case TutorialTest::MagazineAtMost: return hud != nullptr && hud->bullet() <= value;
+        case TutorialTest::SecondsAtLeast:
+            return game.battle.scene.inFight() && game.battle.scene.m_fubenTime() >= value;
+        case TutorialTest::Checkpoint: return game.progress.getCurrentCheckpoint() == value;
+        case TutorialTest::Always:
+        case TutorialTest::AlwaysToo: break;
+    }
+    return true;
+}
+
+std::vector<Vec2> getpoints(const Rect& area) {
+    return {{area.x, area.y}, {area.right(), area.y}, {area.right(), area.top()}, {area.x, area.top()}};
+}
+
+struct HandPose {
+    Vec2 point;
+    double rotation = 0;
+    Vec2 firstBob;
+};
+
+HandPose poseAt(const Rect& area, HandSide side) {
+    const Vec2 middle = area.center();
+    switch (side) {
+        case HandSide::Left: return {{area.x, middle.y}, 180, {-1, 0}};
+        case HandSide::Top: return {{middle.x, area.top()}, 270, {0, -1}};
+        case HandSide::Bottom: return {{middle.x, area.y}, 90, {0, 1}};
+        case HandSide::Right: break;
+    }
+    return {{area.right(), middle.y}, 0, {1, 0}};
+}
+
+}  // namespace
+
+DlgGuide::DlgGuide(ScreenContext& context)
+    : Screen(context, "CUI/game/Guide.json"),
+      mask_(context.engine, nullptr, nullptr, {.began = [this] { next(); }}),
+      poll_(context.engine) {
+    view->addChild(mask_.clip, -1);
+    const auto released = [this](const Touch&) {
+        if (onRelease_) std::exchange(onRelease_, nullptr)();
+    };
+    view->addTouchListener({.began = [](const Touch&) { return true; }, .ended = released, .cancelled = released});
+}
+
+void DlgGuide::panduan(ScreenContext& game, const std::string& shownWindow) {
+    const NewHandStepConfig* step = currentStep(game);
+    if (step == nullptr || windowName(step->windows) != shownWindow) return;
+    game.windows.create_window(kName);
+    auto& guide = *game.windows.find_window<DlgGuide>(kName);
+    // The poll may have ended with a fight that was left, or with the last run.
+    if (waitsForTheFight(*step)) guide.openTime();
+    guide.seek(*step);
+}
+
+void DlgGuide::setshow(std::any pages) {
+    pages_ = std::any_cast<const NewHandConfig*>(pages);
+    page_ = game.user.getGuideIdIndex();
+    completed_ = false;
+    // A window shown again may have come to lie over an overlay that is still open.
+    Screen::onhide({});
+    show();
+    showPage();
+}
+
+void DlgGuide::onhide(Callback /*done*/) {
+    Screen::onhide({});
+    pages_ = nullptr;
+    if (!std::exchange(completed_, false)) return;
+    game.user.setGuideId(game.user.getGuideId() + 1);
+    game.user.setGuideIdIndex(0);
+}
+
+void DlgGuide::openTime() {
+    if (poll_.isIdle()) poll_.start(kPollSeconds, [this](double) { updateFunC(); });
+}
+
+bool DlgGuide::closeTime() {
+    const bool wasRunning = !poll_.isIdle();
+    poll_.stop();
+    return wasRunning;
+}
+
+void DlgGuide::seek(const NewHandStepConfig& step) {
+    if (!std::ranges::all_of(step.Conditions, [this](const auto& condition) { return holds(game, condition); })) return;
+    closeTime();
+    game.windows.setshow_window(kName, &game.data.data_newHandConfigs.at(step.id));
+    callBackStar(step);
+}
+
+void DlgGuide::updateFunC() {
+    // A step that opened over the pause menu or a purchase would resume the fight beneath them.
+    const bool running = game.battle.scene.phase() == FightPhase::Fighting && !game.battle.manager.paused();
+    if (running) panduan(game, "CGame");
+}
+
+void DlgGuide::callBackStar(const NewHandStepConfig& step) {
+    if (step.callStar != TutorialStart::Nothing) game.battle.manager.gamePusefun();
+    widget("Image_36").setVisible(step.callStar == TutorialStart::PauseWithPicture && page_ == 1);
+}
+
+void DlgGuide::callBackEnd() {
+    const TutorialEnd end = game.data.data_newHandStepConfigs.at(pages_->id).callEnd;
+    if (end == TutorialEnd::Resume || end == TutorialEnd::ResumeAndWatch) game.battle.manager.gameContinuefun();
+    if (end == TutorialEnd::ResumeAndWatch) openTime();
+    if (end != TutorialEnd::HidePauseResumeAndWatch) return;
+    // A closing window takes no touches, so the pause menu stays until the finger has let go of its slider.
+    onRelease_ = [this] {
+        game.windows.hide_window("CPause");
+        game.battle.manager.gameContinue();
+        openTime();
+    };
+}
+
+void DlgGuide::next() {
+    if (page_ < pages_->area.size()) return showPage();
+    callBackEnd();
+    completed_ = true;
+    game.windows.hide_window(kName);
+}
+
+void DlgGuide::showPage() {
+    game.user.setGuideIdIndex(page_++);
+    const Rect& area = pages_->area.at(page_);
+    mask_.drawPolygon(getpoints(area));
+    pointAt(area, pages_->arrow.at(page_));
+    widget("Image_36").setVisible(false);
+
+    Node& box = widget("Image_57");
+    box.setVisible(pages_->frame.has(page_) && !pages_->info.at(page_).empty());
+    if (!box.isVisible()) return;
+    box.setPosition(pages_->frame.at(page_));
+    box.get<Label>("Label").setText(pages_->info.at(page_));
+}
+
+void DlgGuide::pointAt(const Rect& area, HandSide side) {
+    auto& outline = widget<ImageView>("Outline");
+    outline.setPosition(area.center());
+    outline.setSize({area.width + 2 * kOutlineMargin, area.height + 2 * kOutlineMargin});
+
+    const HandPose pose = poseAt(area, side);
+    const Vec2 bob = pose.firstBob * kBobDistance;
+    Node& hand = widget("Image_hand");
+    hand.stopAllActions();
+    hand.setPosition(pose.point);
+    hand.setRotation(pose.rotation);
+    hand.runAction(act::repeatForever(act::sequence(act::moveTo(kBobSeconds, pose.point + bob, ease::sineInOut),
+                                                    act::moveTo(kBobSeconds, pose.point - bob, ease::sineInOut))));
+}
+
+}  // namespace mg

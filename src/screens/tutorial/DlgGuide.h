@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Timer.h"
+#include "screens/Screen.h"
+#include "screens/common/WindowRoles.h"
+#include "ui/Mask.h"
+
+namespace mg {
+
+struct NewHandConfig;
+struct NewHandStepConfig;
+enum class HandSide;
+
+/// The tutorial and its overlay, "guide". Each step belongs to a window, and starts when that window is shown and
+/// the step's conditions hold. The overlay then dims all but one control; a touch there turns the page and reaches
+/// the control as well. Steps that wait for something to happen in a fight are found by a poll.
+class DlgGuide final : public Screen, public TutorialPoll {
+public:
+    explicit DlgGuide(ScreenContext& context);
+
+    /// Starts the current step if it belongs to the window that has just been shown.
+    static void panduan(ScreenContext& game, const std::string& shownWindow);
+
+    /// Takes a `const NewHandConfig*`, and opens on the page at which the step was left.
+    void setshow(std::any pages) override;
+    void onhide(Callback done) override;
+
+    /// Starts the poll, unless it runs.
+    void openTime();
+    bool closeTime() override;
+
+private:
+    /// Starts the step if its conditions hold.
+    void seek(const NewHandStepConfig& step);
+    void updateFunC();
+    void callBackStar(const NewHandStepConfig& step);
+    void callBackEnd();
+
+    /// The touch inside the hole.
+    void next();
+    void showPage();
+    void pointAt(const Rect& area, HandSide side);
+
+    Mask mask_;
+    timer poll_;
+    const NewHandConfig* pages_ = nullptr;
+    int page_ = 0;
+    bool completed_ = false;
+    Callback onRelease_;  ///< Waits for the finger that ended a step to lift.
+};
+
+}  // namespace mg
