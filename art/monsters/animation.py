@@ -21,7 +21,9 @@ class Clip:
 def walker_clips(walker, poses):
     steps = [(number, walker.pace) for number in walker.walk[1:] + (1,)]
     walk = _numbered_clip(walker.rig, poses, [(1, 0), (1, 1)] + steps, {})
-    walk.loop, walk.events = True, walk.events[:1] + walk.events[2:-1]
+    # An outline holds until the next is announced, so announcing each a little early keeps it closer to the figure.
+    early = [[frame - walker.pace // 4, name] for frame, name in walk.events if name != "1"]
+    walk.loop, walk.events = True, [[0, "1"]] + early
     clips = {
         "Walk_action": walk,
         "Attack_action": _numbered_clip(walker.rig, poses, _ATTACK, {walker.blow: "Attack_action_callback"},

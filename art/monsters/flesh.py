@@ -10,7 +10,7 @@ from common.figures.cutouts import Part, Seam
 from common.figures.shapes import (SIDES, ball, below, blotches, chain, curve, limb, noise, ragged, rough, turn, union)
 
 # Light and nearly grey, because the game multiplies it by each monster's tint.
-SKIN = Material("#BCC2B4", roughness=0.48, grime=0.42)
+SKIN = Material("#C0C3B0", roughness=0.48, grime=0.48)
 TOOTH = Material("#EADDB4", roughness=0.3, grime=0.4)
 GUM = Material("#6E1E22", roughness=0.25)
 BLOOD = "#5A0E0C"
@@ -29,10 +29,11 @@ class Mood:
 MOODS = {"glare": Mood(2.0, 9), "roar": Mood(8.0, -2), "slack": Mood(5.0, -16, eyes_lit=False)}
 
 
-def rot(skin, seed=0):
+def rot(skin, seed=0, decay=0.68):
     """Mottles, veins and pits bare skin."""
     skin.emboss(lambda x, y, z: 0.22 * rough(x, y, z, 2.6, seed))
-    skin.stain(BRUISE, blotches(10, 0.22, seed), 0.55, 3).stain("#7F9070", blotches(7, 0.2, seed + 5), 0.5, 2)
+    skin.stain(BRUISE, blotches(9, 0.14, seed), decay, 2.4)
+    skin.stain("#7F9070", blotches(7, 0.2, seed + 5), 0.75 * decay, 2)
     skin.stain("#3C4452", lambda x, y, z: 6 * np.abs(rough(x, y, z, (6, 10, 6), seed + 9))
                + 0.5 * np.maximum(noise(x, y, z, 11, seed + 2), 0) - 0.06, 0.55, 0.22)
     return skin
@@ -76,11 +77,11 @@ def teeth(places, seed=0, missing=0.12):
 
 def eyes(places, radius, colour, mood):
     """Burning eyes with pinprick pupils, or clouded ones once dead."""
-    material = Material(colour, glow=2.6) if mood.eyes_lit else Material("#777B70", roughness=0.3)
+    material = Material(colour, glow=1.9) if mood.eyes_lit else Material("#777B70", roughness=0.3)
     globes = Clay(material, 0.15).add(*[ball(place, radius) for place in places])
     if mood.eyes_lit:
         for x, y, z in places:
-            globes.stain("#FFF6D0", ball((x, y, z + radius), radius * 0.62), soft=0.35)
+            globes.stain("#FFF6D0", ball((x, y, z + radius), radius * 0.5), soft=0.4)
             globes.stain("#100400", ball((x, y + 0.15, z + radius), radius * 0.23), soft=0.08)
     return globes
 
@@ -116,7 +117,7 @@ class Face:
             skin.cut(ball((side * 13, 1, 0.4), (1, 2.4, 1.3)), blend=0.4)
         skin.emboss(lambda x, y, z: 0.2 * np.sin(2.7 * (y - 0.22 * np.abs(x)) + 1.5 * noise(x, y, z, 4))
                     * np.exp(-((y - 10) / 3.2) ** 2 - (x / 8) ** 2))
-        return rot(skin, self.seed)
+        return rot(skin, self.seed, decay=0.3)
 
     def _hang_jaw(self, skin, gape):
         chin = -14 - gape
@@ -182,14 +183,17 @@ def _gory_hand(side, **shape):
 
 
 def hanging_hand(side, size, claws=2.8):
-    lumps = _gory_hand(side, curl=24, spread=10, claws=claws)
+    lumps = _gory_hand(side, curl=26, spread=14, claws=claws)
     return Part(anatomy.moved(lumps, matrix=turn(pitch=-18, yaw=side * 28) * size), [Seam(0, 1, 3.8 * size)])
 
 
 def clawing_hand(side, size, claws=3.6):
     """Fingers up and hooked at the viewer."""
-    lumps = _gory_hand(side, curl=27, spread=23, claws=claws)
-    return Part(anatomy.moved(lumps, matrix=turn(pitch=172) * size), [Seam(0, -1, 3.8 * size)])
+    palm, nails = _gory_hand(side, curl=41, spread=27, claws=claws)
+    hollow = ball((0, -7, -3.4), (2.7, 3.2, 2.1))
+    palm.add(ball((-side * 2.6, -3.8, -1.6), (2.2, 3, 1.8)), ball((side * 3, -5, -1.2), (1.6, 3.6, 1.6)), blend=0.6)
+    palm.cut(hollow, blend=1).stain(BLOOD, ragged(hollow, 2, 2, side), 0.85, 1)
+    return Part(anatomy.moved([palm, nails], matrix=turn(pitch=152, yaw=side * 16) * size), [Seam(0, -1, 3.8 * size)])
 
 
 def fist(side, size, held):
@@ -200,7 +204,21 @@ def fist(side, size, held):
 
 def bare_forearm(build, side, seed=0):
     arm = rot(anatomy.forearm(build, SKIN, side), seed + side)
-    return wound(arm, side, -build.forearm * (0.45 + 0.12 * side), (2, 3.6), seed)
+    arm.stain("#5C5A58", ragged(below(4 - build.forearm), 6, 5, seed), 0.3, 8)
+    return wound(arm, -1.5, -0.4 * build.forearm, (1.5, 5.5), seed) if side == (-1) ** seed else arm
+
+
+def muddy_shin(build, side, seed=0):
+    leg = rot(anatomy.shin(build, SKIN, side), seed + side)
+    return leg.stain(MUD, ragged(below(6 - build.shin), 9, 6, side), 0.62, 10)
+
+
+def muddy_foot(side):
+    return rot(anatomy.foot(SKIN, side)).stain(MUD, ragged(below(3), 5), 0.68, 5)
+
+
+def shoulder(build):
+    return Seam(-3, 1, 10.5 * build.girth)
 
 
 def elbow(build, slack=0.0):

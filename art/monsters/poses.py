@@ -6,7 +6,7 @@ import numpy as np
 
 # The fields that can be blended and fitted, with how dearly the fitting holds to what the pose table says.
 STIFFNESS = {"head": 0.75, "waist": 0.3, "hands": 0.13, "feet": 0.28, "knees": 0.25, "load": 0.15, "twist": 45,
-             "tilt": 0.5, "wrists": 0.09, "grow": 60, "lift": 100}
+             "tilt": 0.5, "wrists": 0.13, "grow": 60, "lift": 100}
 
 
 @dataclass(frozen=True)
@@ -48,6 +48,9 @@ class Gait:
     hand_drops: tuple  # How far below the head the wrists are carried.
     claws: tuple = ()
     wrists: tuple = (0, 0)
+    reach: tuple = (1, 1)  # How much each hand is swollen by being held out toward the viewer.
+    loll: float = 0  # The head's standing tilt.
+    snarls: tuple = (5, 6)  # The phases in which the jaw drops.
     track: float = 13  # Half the distance between the feet.
     ankle: float = 17  # Its height over the toes.
 
@@ -63,6 +66,8 @@ class Gait:
                 for side, rise in zip((-1, 1), rises)]
         swings = [np.cos(own * np.pi / 4) for own in phases]
         hands = [(x, head[1] - drop + 5 * swing)
-                 for x, drop, swing in zip((left + 11, right - 11), self.hand_drops, swings)]
+                 for x, drop, swing in zip((left + 13, right - 13), self.hand_drops, swings)]
         return Pose(hands=hands, feet=feet, claws=self.claws, wrists=self.wrists,
-                    grow=[1.03 - 0.07 * swing for swing in swings], tilt=7 * self.lead * np.sin(phase * np.pi / 4 - 1))
+                    grow=[reach - 0.08 * swing for reach, swing in zip(self.reach, swings)],
+                    tilt=self.loll + 9 * self.lead * np.sin(phase * np.pi / 4 - 1),
+                    mood="roar" if phase in self.snarls else "glare")

@@ -10,7 +10,6 @@ from monsters.poses import Pose
 
 SIDE_NAMES = {-1: "Left", 1: "Right"}
 UP, DOWN = 0, 180
-_SHORTEST = 0.55
 # Open hands are drawn larger than they hang, because they are mostly seen close up.
 CLAW_ZOOM = 1.35
 
@@ -41,11 +40,11 @@ def _across(degrees):
     return np.array((np.cos(np.radians(degrees)), -np.sin(np.radians(degrees))))
 
 
-def _spanning(picture, start, end, length, drawn=DOWN, width=1.0):
-    """Places a picture `length` long from one joint to the next."""
+def _spanning(picture, start, end, length, drawn=DOWN, width=1.0, shortest=0.55):
+    """Places a picture `length` long from one joint to the next; it overshoots rather than squash past `shortest`."""
     span = end - start
     return Placement(picture, *start, heading(span if drawn == UP else -span), width,
-                     max(np.hypot(*span) / length, _SHORTEST))
+                     max(np.hypot(*span) / length, shortest))
 
 
 def _middle_joint(start, end, upper, lower, bend):
@@ -57,8 +56,8 @@ def _middle_joint(start, end, upper, lower, bend):
 def _shadow(pose, width):
     feet = np.asarray(pose.feet, float)
     left, right = min(*feet[:, 0], pose.waist[0], pose.head[0]), max(*feet[:, 0], pose.waist[0], pose.head[0])
-    return Placement("shadow", 0.6 * (left + right) / 2 + 0.4 * feet[:, 0].mean(), min(feet[:, 1].mean() - 16, 18), 0,
-                     (width + right - left) / 100, 1, np.clip(1 - pose.lift, 0, 1))
+    return Placement("shadow", 0.6 * (left + right) / 2 + 0.4 * feet[:, 0].mean(), min(feet[:, 1].mean() - 10, 30), 0,
+                     (width + right - left) / 100, 1.3, np.clip(1 - pose.lift, 0, 1))
 
 
 @dataclass(frozen=True)
@@ -83,14 +82,16 @@ class Biped:
         neck = self.neck * np.clip(2 * length / (self.build.trunk + self.neck) - 1, 0.2, 1.1)
         collar = head - spine / length * neck - (0.1 * spine[0], 0)
         chest = _spanning("chest", waist, collar, self.build.trunk, UP, pose.twist)
-        sway = 0.25 * chest.rotation + 0.6 * heading(waist - np.mean(pose.feet, 0))
-        bones = {"shadow": _shadow(pose, 70)}
+        stance = np.mean(pose.feet, 0) + (2.6 * np.mean(pose.knees), 0)
+        sway = 0.2 * chest.rotation + 0.65 * heading(waist - stance)
+        bones = {"shadow": _shadow(pose, 78)}
         if self.laden:
-            bones["load"] = Placement("load", *(collar + pose.load), 0.6 * chest.rotation)
+            bones["load"] = Placement("load", *(collar + pose.load), 0.85 * chest.rotation)
         for side in (-1, 1):
             bones |= self._leg(pose, side, waist + 12 * _across(sway + 90) + side * self.build.hips * _across(sway))
         bones["hips"] = Placement("hips", *waist, sway)
-        arms = [self._arm(pose, side, collar + side * self.build.shoulders * pose.twist * _across(chest.rotation))
+        yoke = collar + 3 * _across(chest.rotation + 90)
+        arms = [self._arm(pose, side, yoke + side * self.build.shoulders * pose.twist * _across(chest.rotation))
                 for side in (-1, 1)]
         bones["chest"] = chest
         for arm in arms:
@@ -111,12 +112,15 @@ class Biped:
         build, name, index = self.build, SIDE_NAMES[side], int(side > 0)
         wrist, grow = np.asarray(pose.hands[index], float), pose.grow[index]
         elbow = _middle_joint(shoulder, wrist, build.upper_arm, build.forearm, (0.36 * side, -0.5))
-        forearm = _spanning(f"forearm{name}", elbow, wrist, build.forearm, width=(2 + grow) / 3)
-        hand = Placement(f"hand{name}", *wrist, forearm.rotation + pose.wrists[index], grow, grow)
+        forearm = _spanning(f"forearm{name}", elbow, wrist, build.forearm, width=(2 + grow) / 3, shortest=0.2)
+        # A forearm that points at the viewer has no clear direction, so the whole arm and gravity have a say.
+        outward = (wrist - elbow) / build.forearm + (wrist - shoulder) / (build.upper_arm + build.forearm)
+        hanging = heading(-outward - (0.1 * side, -0.75)) + pose.wrists[index]
+        hand = Placement(f"hand{name}", *wrist, hanging, grow, grow)
         if self.armed and side < 0:
             hand = hand._replace(picture="weapon")
         elif side in pose.claws:
-            raised = heading((wrist - elbow) / build.forearm + (0.2 * side, 1.3)) + pose.wrists[index]
+            raised = heading(outward + (0.3 * side, 2.8)) + pose.wrists[index]
             hand = Placement(f"claw{name}", *wrist, raised, grow / CLAW_ZOOM, grow / CLAW_ZOOM)
         return [(f"arm{name}", _spanning(f"arm{name}", shoulder, elbow, build.upper_arm)),
                 (f"forearm{name}", forearm), (f"hand{name}", hand)]
@@ -158,15 +162,16 @@ class Quadruped:
         head, rump = np.asarray(pose.head, float), np.asarray(pose.waist, float)
         chest = head + (0.4 * (rump[0] - head[0]), -np.clip(22 + 0.25 * (head[1] - rump[1]), 6, 38))
         lean = 0.5 * (head[0] - chest[0])
-        bones = {"shadow": _shadow(pose, 52)._replace(y=12), "tail": Placement("tail", *(rump + (0, 8)), pose.wrists[0])}
+        bones = {"shadow": _shadow(pose, 52)._replace(y=14, scaleY=1),
+                 "tail": Placement("tail", *(rump + (0, 8)), pose.wrists[0])}
         for side, paw in zip((-1, 1), pose.feet):
-            bones |= self._leg("thigh", "shin", side, rump + (side * 9.5, -2), paw, self.hind_leg, 0.3)
+            bones |= self._leg("thigh", "shin", side, rump + (side * 9.5, -2), paw, self.hind_leg, 0.45)
         bones["rump"] = Placement("rump", *rump, -lean)
         bones["flank"] = Placement("flank", *(chest + rump) / 2, lean, pose.twist,
                                    0.75 + abs(rump[1] - chest[1]) / 90)
         bones["chest"] = Placement("chest", *chest, lean, pose.twist)
         for side, paw, grow in zip((-1, 1), pose.hands, pose.grow):
-            shoulder = chest + side * 13 * pose.twist * _across(lean) + (0, 2)
+            shoulder = chest + side * 13.5 * pose.twist * _across(lean) + (0, 2)
             bones |= self._leg("arm", "forearm", side, shoulder, paw, self.foreleg, 0.12, grow)
         zoom = np.mean(pose.grow)
         bones["head"] = Placement(pose.mood, *head, lean + pose.tilt, zoom, zoom)

@@ -36,7 +36,7 @@ def trunk(build, skin, ribs=0.0):
     body.add(ball((0, 0.1 * height, 0), (build.waist, 0.36 * height, 0.7 * build.waist)), blend=7)
     body.add(limb((0, height - 4, -2, 7 * girth), (0, height + 12, 2, 5.5 * girth)), blend=3)
     for side in SIDES:
-        body.add(limb((side * 3, height + 7, -4, 5 * girth), (side * (width - 3), height - 1, -1, 6 * girth)), blend=5)
+        body.add(limb((side * 3, height + 7, -4, 5 * girth), (side * (width - 1), height - 2, -1, 6 * girth)), blend=5)
         body.add(ball((side * 0.4 * width, 0.74 * height, 0.6 * depth), (0.42 * width, 0.15 * height, 0.42 * depth),
                       turn(roll=side * 14)), blend=2)
         if build.bust:
@@ -59,7 +59,7 @@ def _rib_pattern(x, rise):
 def upper_arm(build, skin, side):
     length, girth = build.upper_arm, build.girth
     arm = Clay(skin).add(limb((0, 0, 0, 6 * girth), (0, -length, 0, 4.9 * girth)))
-    return arm.add(ball((side * girth, -3, 0), (7.2 * girth, 10.5, 7.2 * girth)),
+    return arm.add(ball((side * 0.6 * girth, -4, 0), (6.6 * girth, 10.5, 6.8 * girth)),
                    ball((-side * 0.6, -0.58 * length, 2.6 * girth), (4.9 * girth, 0.3 * length, 4.8 * girth)),
                    ball((side * 2 * girth, -0.48 * length, -1), (4.6 * girth, 0.3 * length, 5 * girth)), blend=1.5)
 

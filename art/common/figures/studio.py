@@ -12,12 +12,12 @@ from mathutils import Vector
 
 # (direction to the light, colour, strength, softness in radians)
 LIGHTS = (
-    ((-0.55, 0.68, 0.62), (1.0, 0.88, 0.74), 3.9, 0.3),  # warm key
-    ((0.9, 0.22, -0.45), (0.28, 0.72, 1.0), 7.0, 0.25),  # cold rim
-    ((-0.85, 0.1, -0.6), (1.0, 0.42, 0.12), 9.0, 0.25),  # sunset rim
-    ((0.55, -0.35, 0.75), (0.42, 0.68, 0.8), 0.55, 0.9),  # bounce from the wet ground
+    ((-0.62, 0.64, 0.56), (1.0, 0.82, 0.63), 4.5, 0.3),  # warm key
+    ((0.9, 0.22, -0.5), (0.28, 0.72, 1.0), 7.0, 0.25),  # cold rim
+    ((-0.85, 0.15, -0.52), (1.0, 0.36, 0.08), 9.0, 0.25),  # sunset rim
+    ((0.55, -0.35, 0.75), (0.42, 0.68, 0.8), 0.42, 0.9),  # bounce from the wet ground
 )
-AMBIENT = (0.1, 0.135, 0.16)
+AMBIENT = (0.075, 0.105, 0.13)
 SAMPLES = 16
 
 

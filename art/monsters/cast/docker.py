@@ -12,12 +12,12 @@ from monsters.poses import Gait, Pose
 from monsters.rigs import Biped
 from monsters.walker import Walker, biped_parts
 
-BUILD = anatomy.Build(shoulders=25, waist=17, hips=10.5, trunk=50, upper_arm=31, forearm=27, thigh=43, shin=39,
+BUILD = anatomy.Build(shoulders=24, waist=17, hips=10.5, trunk=50, upper_arm=31, forearm=27, thigh=43, shin=39,
                       girth=1.15)
 HAND_SIZE = 1.15
-SHIRT = Material("#4F5F6B")
+SHIRT = Material("#6E7C82", grime=0.65)
 VEST = Material("#F0761C", roughness=0.7, grime=0.6)
-DENIM = Material("#48607E", grime=0.65)
+DENIM = Material("#566E8C", grime=0.7)
 HAT = Material("#F2BE2C", roughness=0.33, grime=0.55)
 
 
@@ -69,7 +69,8 @@ def hips():
 def upper_arm(side):
     arm = anatomy.upper_arm(BUILD, SKIN, side)
     sleeve = wardrobe.garment(arm, SHIRT, 1.0, wardrobe.creases(seed=side))
-    return Part([flesh.rot(arm, side), flesh.tear(sleeve, below(-16 - 4 * side), side, 4)])
+    return Part([flesh.rot(arm, side), flesh.tear(sleeve, below(-16 - 4 * side), side, 4)],
+                [flesh.shoulder(BUILD)])
 
 
 def forearm(side):
@@ -88,8 +89,11 @@ def thigh(side):
     leg = anatomy.thigh(BUILD, SKIN, side)
     jeans = wardrobe.garment(leg, DENIM, 1.2, wardrobe.creases(1.5, seed=side + 3))
     jeans.stain("#8296A8", ball((0, -24, 10), (5, 16, 8)), 0.5, 4).stain(MUD, blotches(10, 0.25, side), 0.6, 2.5)
-    flesh.tear(jeans, ball((side, -27 + 8 * side, 10), (5, 3.5 - side, 7)), side, 2.5)
-    return Part([flesh.wound(flesh.rot(leg), side, -27 + 8 * side, (2.5, 1.5)), jeans], [flesh.knee(BUILD, 2)])
+    if side < 0:
+        flesh.tear(jeans, ball((0, -35, 10), (6.5, 6, 9)), 1, 3)
+    else:
+        flesh.bloody(jeans, 3, -17, 3.4, 2)
+    return Part([flesh.wound(flesh.rot(leg), 1, -36, (2.5, 2)), jeans], [flesh.knee(BUILD, 2)])
 
 
 def shin(side):
@@ -108,8 +112,8 @@ def _hop(first):
         Pose(**stand),
         Pose(hands=((-48, 92), (50, 92)), **squat),
         Pose(hands=((-50, 118), (52, 118)), feet=squat["feet"], knees=(-7, 7)),
-        Pose(hands=((-48, 226), (46, 214)), feet=((-20, 62), (18, 46)), knees=(-12, 6), mood="roar", claws=(1,),
-             wrists=(-110, 0), lift=1),
+        Pose(hands=((-50, 176), (46, 214)), feet=((-20, 62), (18, 46)), knees=(-12, 6), mood="roar", claws=(1,),
+             wrists=(-20, 0), lift=1),
         Pose(hands=((-62, 112), (66, 112)), mood="roar", **squat),
         Pose(hands=((-58, 124), (62, 124)), feet=squat["feet"], knees=(-7, 7)),
         Pose(**stand),
@@ -123,15 +127,17 @@ DOCKER = Walker(
     rig=Biped(BUILD, armed=True),
     poses={
         1: Pose(head=(-18, 194), waist=(-9, 124), hands=((-58, 122), (32, 114)), feet=((-28, 47), (19, 25))),
-        2: Pose(hands=((-58, 160), (18, 112)), feet=((-28, 40), (17, 21)), wrists=(40, 0), tilt=-8),
+        2: Pose(hands=((-62, 132), (18, 112)), feet=((-28, 40), (17, 21)), wrists=(10, 0), tilt=-8),
         3: Pose(hands=((-96, 176), (52, 128)), feet=((-30, 40), (20, 23)), mood="roar", claws=(1,), wrists=(10, 0)),
-        4: Pose(hands=((-4, 128), (100, 120)), feet=((-32, 40), (24, 21)), mood="roar", claws=(1,), grow=(1.6, 1)),
-        5: Pose(hands=((52, 92), (74, 82)), feet=((-31, 40), (26, 20)), mood="roar", grow=(1.45, 0.9)),
-        6: Pose(hands=((0, 108), (60, 102)), feet=((-31, 40), (22, 22))),
+        4: Pose(hands=((6, 126), (100, 120)), feet=((-32, 40), (24, 21)), mood="roar", claws=(1,), grow=(1.7, 1),
+                wrists=(10, 0)),
+        5: Pose(hands=((52, 92), (74, 82)), feet=((-31, 32), (34, 20)), mood="roar", grow=(1.45, 0.9),
+                knees=(4, 12)),
+        6: Pose(hands=((-10, 112), (60, 112)), feet=((-31, 40), (22, 22))),
         **_hop(15),
         **_hop(22),
     },
-    gait=Gait(lead=-1, hand_drops=(68, 74)),
+    gait=Gait(lead=-1, hand_drops=(64, 46), claws=(1,), wrists=(8, -8), reach=(1.1, 1.2), loll=-5),
     walk=(1, 11, 12, 13, 14, 7, 8, 9, 10),
     pace=9,
     blow=4,

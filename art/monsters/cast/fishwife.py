@@ -5,8 +5,7 @@ import numpy as np
 from common.figures import anatomy, wardrobe
 from common.figures.clay import Clay, Material
 from common.figures.cutouts import Part
-from common.figures.shapes import (SIDES, above, ball, below, between, blotches, box, curve, limb, noise, ragged, ring,
-                                   stripe, turn)
+from common.figures.shapes import SIDES, above, ball, below, blotches, box, curve, limb, ragged, ring, stripe, turn
 from monsters import flesh
 from monsters.flesh import MUD, SKIN
 from monsters.poses import Gait, Pose
@@ -18,7 +17,7 @@ BUILD = anatomy.Build(shoulders=22, waist=18, hips=11, trunk=50, upper_arm=31, f
 HAND_SIZE = 1.05
 SCARF = Material("#B0322A")
 CARDIGAN = Material("#3F7470", grime=0.55)
-APRON = Material("#E2D8B8", roughness=0.42, grime=0.5)
+APRON = Material("#DDCFA6", roughness=0.42, grime=0.65)
 SKIRT = Material("#6A4E48", grime=0.6)
 WADERS = Material("#4C6440", roughness=0.33, grime=0.6)
 
@@ -29,7 +28,7 @@ def head(mood):
     flesh.wound(skin, -5, 9.5, (2.2, 1.2), 8)
     scarf = Clay(SCARF, 0.28).add(ball((0, 5.5, -2), (14.2, 14.6, 15.2)))
     scarf.add(ball((0, -6, -4), (13.8, 12, 10)), blend=3).emboss(wardrobe.creases(0.9, (12, 3.4, 5), -0.7))
-    scarf.cut(ball((0, -5, 12), (12, 18.5, 15)), blend=0.8)
+    scarf.cut(ball((0, -5, 11), (12.6, 19.5, 16)), blend=0.8)
     scarf.add(ball((5, 19, 3), 2.6), ball((10.5, 20.5, 3), (5, 2.1, 1.4), turn(roll=12)),
               ball((0.5, 21.5, 3), (4.4, 2, 1.4), turn(roll=-28)), blend=0.8)
     scarf.stain("#EFE0C8", lambda x, y, z: 1.45 - np.cos(1.1 * (x + y)) - np.cos(1.1 * (x - y)), 0.9, 0.15)
@@ -42,8 +41,8 @@ def head(mood):
 def chest():
     body = flesh.rot(anatomy.trunk(BUILD, SKIN), 6)
     cardigan = wardrobe.garment(anatomy.trunk(BUILD, SKIN), CARDIGAN, 1.2)
-    apron = anatomy.trunk(BUILD, SKIN).add(ball((0, 20, 6), (14, 21, 10)), blend=5)
-    apron = wardrobe.garment(apron, APRON, 2.7, wardrobe.creases(0.9, (14, 7, 14), seed=3))
+    apron = anatomy.trunk(BUILD, SKIN).add(ball((0, 30, 9), (13, 7, 9)), ball((0, 8, 4), (16, 14, 11)), blend=4)
+    apron = wardrobe.garment(apron, APRON, 2.7, wardrobe.creases(1.3, (14, 6, 14), seed=3))
     straps = [stripe((side * 11, 36), (side * 9, 62), 1.5) for side in SIDES]
     apron.keep(lambda x, y, z: np.minimum.reduce(
         [np.maximum(y - 38, np.abs(x) - 19 + 0.16 * y)] + [strap(x, y, z) for strap in straps]), blend=0.5)
@@ -61,33 +60,35 @@ def _knit(wool):
 
 def hips():
     bell = Clay(SKIRT).add(ball((0, -2, 0), (19.5, 13, 13)))
-    bell.add(*[limb((side * 7, -10, 0, 14), (side * 13, -56, 0, 15.5)) for side in SIDES], blend=5)
+    bell.add(*[limb((side * 7, -10, 0, 14), (side * 15, -56, 0, 16.5)) for side in SIDES], blend=5)
     apron = wardrobe.garment(bell, APRON, 2.4, wardrobe.creases(1.7, (7, 34, 9), 0, 5))
+    waistband = apron.shell(0, APRON)
     apron.keep(lambda x, y, z: np.abs(x) - 17 + 0.08 * y, blend=0.5)
     flesh.tear(apron, lambda x, y, z: y + 50 + 0.2 * x, 4, 2.5)
     flesh.tear(apron, stripe((10, -56), (7, -38), 1), 2, 1.5)
     flesh.bloody(flesh.bloody(apron, -6, -20, 6, 3), 10, -11, 2.6, 9).stain(MUD, ragged(below(-44), 8, 7), 0.55, 5)
     skirt = flesh.tear(bell.emboss(wardrobe.drapes(2.2)), below(-58), 6, 6)
-    cord = Clay(wardrobe.LEATHER, 0.3).add(curve(*[(*apron.front(x, -6), 1.1) for x in range(-21, 22, 6)]))
-    return Part([skirt, apron, cord, *_fish(apron.front(17, -7, 2))])
+    cord = Clay(wardrobe.LEATHER, 0.3).add(curve(*[(*waistband.front(x, -6), 1.2) for x in range(-20, 21, 4)]))
+    return Part([skirt, apron, cord, *_fish(apron.front(10, -7, 11))])
 
 
 def _fish(place):
     """The day's catch, hung from her apron string by its tail."""
-    fish = Clay(Material("#9DB4B8", roughness=0.28, metal=0.3), 0.22).add(ball((0, -15, 0), (3.8, 11, 2.2)))
+    fish = Clay(Material("#4E8496", roughness=0.28, metal=0.3), 0.22).add(ball((0, -15, 0), (3.8, 11, 2.2)))
     fish.add(limb((0, -1, 0, 0.9), (0, -8, 0, 1.6)), ball((3.8, -13, 0), (1.6, 3.6, 0.5)),
              *[ball((side * 1.8, 1, 0), (1.2, 3.6, 0.6), turn(roll=-side * 35)) for side in SIDES], blend=0.8)
-    fish.cut(limb((0, -27, 0, 1.2), (-0.6, -23.5, 1, 0.4))).stain("#2A4450", lambda x, y, z: 1 - x, 0.9, 1)
+    fish.cut(limb((0, -27, 0, 1.2), (-0.6, -23.5, 1, 0.4))).stain("#12242E", lambda x, y, z: 1 - x, 0.9, 1)
     fish.stain(MUD, lambda x, y, z: np.abs(y + 19.4 + 0.12 * x * x) - 0.2, soft=0.15)
     fish.stain("#F0E8C8", ball((0.8, -22, 1.6), 1.2), soft=0.1).stain("#080808", ball((0.8, -22, 1.6), 0.6), soft=0.1)
-    return [fish.move(place, turn(roll=7))]
+    return [fish.move(place, turn(roll=5) * 1.15)]
 
 
 def upper_arm(side):
     arm = anatomy.upper_arm(BUILD, SKIN, side)
     sleeve = _knit(wardrobe.garment(arm, CARDIGAN, 0.9, wardrobe.creases(seed=side))).cut(below(-22))
     sleeve.add(ring((0, -22, 0), 6, 2.3, turn(pitch=100, roll=side * 8)), blend=0.4)
-    return Part([flesh.rot(arm, side), sleeve])
+    return Part([flesh.rot(arm, side), sleeve],
+                [flesh.shoulder(BUILD)])
 
 
 def forearm(side):
@@ -96,15 +97,19 @@ def forearm(side):
 
 def weapon():
     grip = Clay(wardrobe.LEATHER, 0.25).add(limb((2, -3, -3, 1.8), (2, -21, -2, 1.9)))
-    blade = Clay(wardrobe.STEEL, 0.22).add(box((-3.5, -34, -1), (8, 14, 0.8), 0.7))
+    blade = Clay(Material("#DCE2E4", roughness=0.4, metal=0.25, grime=0.3), 0.22)
+    blade.add(box((-3.5, -34, -1), (8, 14, 0.8), 0.7))
     blade.cut(limb((1, -44, -3, 1.5), (1, -44, 3, 1.5)), ball((-11.8, -30, -1), 1.4), ball((-12, -39, -1), 1.1))
-    blade.stain("#4A4E52", lambda x, y, z: -7.5 - x, 0.75, 0.2).stain("#7A3E1C", blotches(4, 0.25), 0.8)
+    blade.stain("#7C8488", lambda x, y, z: -7.5 - x, 0.75, 0.2).stain("#7A3E1C", blotches(3, 0.34), 0.7)
     blade.stain(flesh.BLOOD, ragged(ball((-11, -40, -1), (7, 10, 7)), 4, (7, 2, 2)), 0.95)
     return flesh.fist(-1, HAND_SIZE, [grip, blade])
 
 
 def thigh(side):
-    return Part([flesh.rot(anatomy.thigh(BUILD, SKIN, side), side).stain(MUD, above(-44), 0.6, 6)], [flesh.knee(BUILD)])
+    """Skirt cloth clings to it, for when a stride carries it past the hem."""
+    leg = anatomy.thigh(BUILD, SKIN, side)
+    cloth = flesh.tear(wardrobe.garment(leg, SKIRT, 1.6, wardrobe.drapes(1.6, side)), below(-42), side, 5)
+    return Part([flesh.rot(leg, side), cloth], [flesh.knee(BUILD)])
 
 
 def shin(side):
@@ -123,15 +128,17 @@ FISHWIFE = Walker(
     parts=biped_parts(head, chest, hips, upper_arm, forearm, thigh, shin, HAND_SIZE) | {"weapon": weapon},
     rig=Biped(BUILD, armed=True, neck=21),
     poses={
-        1: Pose(head=(-4, 193), waist=(3, 120), hands=((-56, 138), (36, 108)), feet=_STANCE, twist=0.9, wrists=(62, 0)),
-        2: Pose(hands=((-26, 150), (42, 116)), feet=((-24, 26), (21, -5)), wrists=(30, 0), twist=0.85),
-        3: Pose(hands=((-48, 204), (20, 130)), feet=((-28, 26), (19, -5)), mood="roar", wrists=(55, 0), claws=(1,)),
+        1: Pose(head=(-4, 193), waist=(1, 120), hands=((-56, 146), (36, 106)), feet=_STANCE, twist=0.85,
+                wrists=(112, 0)),
+        2: Pose(hands=((-30, 118), (42, 116)), feet=((-24, 26), (21, -5)), wrists=(12, 0), twist=0.85),
+        3: Pose(hands=((-56, 192), (20, 130)), feet=((-28, 26), (19, -5)), mood="roar", wrists=(0, 0), claws=(1,)),
         4: Pose(hands=((-78, 172), (56, 140)), feet=((-30, 26), (21, -5)), mood="roar", claws=(1,), grow=(1.15, 1),
-                wrists=(15, 0)),
-        5: Pose(hands=((8, 92), (68, 84)), feet=((-36, 26), (24, -6)), mood="roar", grow=(1.55, 1), wrists=(-35, 0)),
-        6: Pose(head=(30, 157), hands=((6, 90), (67, 86)), feet=((-36, 26), (24, -6)), grow=(1.3, 1), wrists=(-20, 0)),
+                wrists=(35, 0)),
+        5: Pose(hands=((8, 92), (68, 84)), feet=((-36, 26), (24, -6)), mood="roar", grow=(1.55, 1), wrists=(-50, 0)),
+        6: Pose(head=(30, 166), hands=((6, 90), (66, 88)), feet=((-34, 26), (24, -6)), grow=(1.4, 1),
+                wrists=(-50, 0)),
     },
-    gait=Gait(lead=1, hand_drops=(74, 76), track=14),
+    gait=Gait(lead=1, hand_drops=(70, 50), claws=(1,), reach=(1.05, 1.2), loll=7, track=14),
     walk=(1, 8, 9, 10, 11, 12, 13, 14, 7, 8, 9, 10, 11, 12, 13, 14, 7),
     pace=10,
     blow=5,

@@ -71,7 +71,8 @@ def bloater():
     skin.add(ball((0, -11, 8), (22, 15, 17)), blend=3)
     maw = ball((0, -7, 25), (17, 9.5, 15))
     skin.add(curve((-19, -9, 17, 2), (-11, 2.5, 23, 2), (11, 2.5, 23, 2), (19, -9, 17, 2)),
-             curve((-19, -9, 17, 2), (-10, -18, 23, 2.6), (10, -18, 23, 2.6), (19, -9, 17, 2)), blend=1.5).cut(maw, blend=1)
+             curve((-19, -9, 17, 2), (-10, -18, 23, 2.6), (10, -18, 23, 2.6), (19, -9, 17, 2)), blend=1.5)
+    skin.cut(maw, blend=1)
     for side in SIDES:
         skin.cut(ball((side * 11.5, 10.5, 21), 5.6), blend=1)
         skin.add(curve((side * 4, 11, 22, 2), (side * 11, 15.5, 21, 2.4), (side * 18, 16.5, 14, 1.8)), blend=1.5)
@@ -136,7 +137,8 @@ def gull_wing(side):
                 lie = turn(yaw=side * 16, roll=side * (8 + 88 * share ** 1.6))
                 root = np.array((side * 23 * share, 13 * np.sin(share * 1.9), depth))
                 wing.add(ball(root + lie @ (0, -length * 0.85, 0), (2.3, length, 0.8), lie))
-    wing.stain("#8A949C", lambda x, y, z: z - 1.2, 0.8, 1).stain("#1E2024", ragged(lambda x, y, z: 33 - side * x), 0.9, 2)
+    wing.stain("#8A949C", lambda x, y, z: z - 1.2, 0.8, 1)
+    wing.stain("#1E2024", ragged(lambda x, y, z: 33 - side * x), 0.9, 2)
     return Part([flesh.bloody(wing, side * 14, 5, 2.4, side)])
 
 

@@ -5,7 +5,7 @@ import numpy as np
 from common.figures import anatomy, wardrobe
 from common.figures.clay import Clay, Material
 from common.figures.cutouts import Part, Seam
-from common.figures.shapes import SIDES, ball, below, blotches, chain, curve, limb, noise, ragged, turn, union
+from common.figures.shapes import SIDES, ball, below, blotches, chain, curve, limb, noise, ragged, turn
 from monsters import flesh
 from monsters.poses import Pose
 from monsters.rigs import Quadruped
@@ -15,27 +15,28 @@ HIDE = Material("#B9B6A8", roughness=0.55, grime=0.45)
 RIG = Quadruped()
 
 
-def _mangy(skin, seed, level=0.12):
+def _mangy(skin, seed, level=-0.04):
     """Bare and rotten, with what is left of a dark coat."""
     coat = blotches(9, level, seed)
     skin.emboss(lambda x, y, z: np.clip(-coat(x, y, z), 0, 1) * (0.4 + 0.6 * noise(x, y, z, (0.7, 3.5, 0.7))))
-    return flesh.rot(skin, seed).stain("#4A4038", ragged(coat, 1.5, (0.8, 3, 0.8)), 0.85, 0.8)
+    return flesh.rot(skin, seed).stain("#51463C", ragged(coat, 1.5, (0.8, 3, 0.8)), 0.85, 0.8)
 
 
 def head(mood):
-    chin = -10.5 - mood.gape * 1.15
+    chin = -12 - mood.gape
     skin = Clay(HIDE, 0.22).add(ball((0, 3, 0), (10.6, 9.6, 11)))
     for side in SIDES:
-        skin.add(ball((side * 7.4, -2.5, 2), (4.6, 6, 6)), chain((side * 7, -5, 2, 3), (side * 2, chin, 15, 2.2)), blend=2)
+        skin.add(ball((side * 7.4, -2.5, 2), (4.6, 6, 6)),
+                 chain((side * 7, -5, 2, 3), (side * 2, chin, 15, 2.2)), blend=2)
         skin.add(limb((side * 2, 1.5, 9, 3.4), (side * 2.3, -2.6, 19, 3.1)), blend=1.5)
-        skin.add(limb((side * 7.4, 10, -1, 4.2), (side * 12, 25 - 2 * side, -1, 0.6)), blend=1.5)
-        hollow = limb((side * 8, 11.5, 2.4, 2.7), (side * 11.4, 21 - 2 * side, 0.4, 0.6))
+        skin.add(limb((side * 7.4, 10, -1, 4.2), (side * 13, 22.5 - 2 * side, -2, 0.6)), blend=1.5)
+        hollow = limb((side * 8, 11.5, 2.4, 2.7), (side * 12.2, 19 - 2 * side, 0, 0.6))
         skin.cut(hollow, ball((side * 5.6, 4, 10), (3.2, 2.3, 3.2), turn(roll=side * 26)), blend=0.7)
-        skin.add(curve((side * 1.8, 4.4, 11, 1.3), (side * 5, 6.8, 10, 1.5), (side * 9, 8, 6, 1.1)), blend=1)
+        skin.add(curve((side * 1.8, 3.8, 11.2, 1.4), (side * 5, 6.2, 10.4, 1.7), (side * 9, 8, 6, 1.1)), blend=1)
     skin.cut(limb((0, 5, 12, 0.7), (0, 12, 6.5, 0.9)), ball((12, 17, 0), 2), blend=0.8)
     skin.emboss(lambda x, y, z: 0.35 * np.sin(2.2 * (z - 0.5 * np.abs(x))) * np.exp(-((z - 15) / 3.5) ** 2) * (y > -2))
     maw = ball((0, (chin - 3.4) / 2, 16), (5.6, (-3.4 - chin) / 2 - 0.6, 12))
-    _mangy(skin.cut(maw, blend=0.6), 2, 0.3).stain("#3A322C", lambda x, y, z: 15 - z, 0.8, 3)
+    _mangy(skin.cut(maw, blend=0.6), 2, 0.16).stain("#51463C", lambda x, y, z: 17 - z, 0.8, 3)
     for side in SIDES:
         skin.stain("#180C0E", ball((side * 5.5, 3.8, 8.6), (3.8, 2.8, 3)), 0.95, 0.7)
         skin.stain("#5A2A2C", limb((side * 8, 11.5, 2, 2.7), (side * 11.4, 20, 0.4, 0.7)), 0.9)
@@ -47,9 +48,10 @@ def head(mood):
     fangs += [(side * x * 0.76, chin + 1.6 + 0.07 * x * x, 17 - 0.2 * x * x, length * 0.8)
               for side in SIDES for x, length in lanes]
     gums = Clay(flesh.GUM, 0.2).add(ball((0, -4.4, 17.6), (5, 1.2, 4.4)),
-                                    curve((0, chin / 2 - 3, 6, 2.4), (0, chin + 2.4, 12, 2.2), (0.5, chin + 1.6, 15, 1.8)))
+                                    curve((0, chin / 2 - 3, 6, 2.4), (0, chin + 2.4, 12, 2.2), (0, chin + 2, 15, 1.8)))
+    throat = Clay(Material("#1C0506"), 0.3).add(ball((0, chin / 2 - 1, 1), (6.5, -chin / 2, 3)))
     globes = flesh.eyes([(side * 5.4, 3.9, 8.2) for side in SIDES], 1.9, "#FF5A22", mood)
-    return flesh.head_part([skin, nose, gums, flesh.teeth(fangs, 3, 0), globes], mood, 1.08)
+    return flesh.head_part([skin, throat, nose, gums, flesh.teeth(fangs, 3, 0), globes], mood, 1.2)
 
 
 def chest():
@@ -63,7 +65,7 @@ def chest():
     for x in np.linspace(-12.5, 12.5, 6):
         root = np.array(collar.front(x, 11 + 0.04 * x * x))
         spikes.add(limb((*root, 1.6), (*(root + (0.42 * x, -2.4, 3.5)), 0.25)))
-    tether = wardrobe.links(wardrobe.STEEL, [skin.front(0.25 * step ** 1.5, 7.5 - 3 * step, 2) for step in range(6)], 1.9)
+    tether = wardrobe.links(wardrobe.STEEL, [skin.front(step ** 1.5 / 4, 7.5 - 3 * step, 2) for step in range(6)], 2)
     return Part([flesh.wound(_mangy(skin, 5), -6, -7, (3, 4.5), 2), collar, spikes, tether])
 
 
@@ -85,24 +87,24 @@ def tail():
 
 
 def _upper_leg(side, length, bulk):
-    skin = Clay(HIDE, 0.3).add(chain((0, 6, 0, bulk * 0.7), (0, -length, 0, 3.7), (0, -length - 8, 0, 3.5)))
+    skin = Clay(HIDE, 0.3).add(chain((0, 6, 0, bulk * 0.7), (0, -length, 0, 4.4), (0, -length - 8, 0, 4.2)))
     skin.add(ball((side, -3, 0), (bulk, 13, bulk)), ball((-side, -length * 0.6, 2), (3.6, 8, 4)), blend=1.5)
-    return Part([_mangy(skin, side + bulk)], [Seam(-length, -1, 5), Seam(0, 1, 11)])
+    return Part([_mangy(skin, side + bulk)], [Seam(-length, -1, 6), Seam(0, 1, 11)])
 
 
 def _lower_leg(side, length):
-    skin = Clay(HIDE, 0.25).add(chain((0, 0, 0, 3.7), (0, 8 - length, 0, 2.5), (0, -length, 2, 3.2)))
+    skin = Clay(HIDE, 0.25).add(chain((0, 0, 0, 4.4), (0, 8 - length, 0, 3), (0, -length, 2, 3.2)))
     skin.add(ball((0, 9 - length, 0.6), 3.2), limb((side, -2, 2.6, 1), (0, 8 - length, 2, 0.7)), blend=1)
     claws = Clay(anatomy.NAIL, 0.2)
     for lane in (-1.5, -0.5, 0.5, 1.5):
         x, y = lane * 2.7, -length - 3.6 + 0.7 * lane * lane
         skin.add(limb((lane, 1 - length, 3, 1.5), (x, y, 5.5, 1.75)), blend=0.4)
         claws.add(limb((x, y - 0.6, 6.6, 0.9), (x * 1.12, y - 4.2, 7.5, 0.2)))
-    return Part([_mangy(skin, side, 0.35).stain(flesh.BLOOD, ragged(below(-length), 4), 0.7, 2), claws])
+    return Part([_mangy(skin, side, 0.15).stain(flesh.BLOOD, ragged(below(-length), 4), 0.7, 2), claws])
 
 
 def arm(side):
-    return _upper_leg(side, RIG.foreleg[0], 6.6)
+    return _upper_leg(side, RIG.foreleg[0], 7.8)
 
 
 def forearm(side):
@@ -110,7 +112,7 @@ def forearm(side):
 
 
 def thigh(side):
-    return _upper_leg(side, RIG.hind_leg[0], 7)
+    return _upper_leg(side, RIG.hind_leg[0], 8.4)
 
 
 def shin(side):
@@ -132,9 +134,11 @@ HOUND = Walker(
     poses={
         1: Pose(waist=(2, 62), hands=((-23, 14), (20, 18)), feet=((-16, 26), (14, 30)), wrists=(20, 0), twist=1.15),
         2: Pose(waist=(-2, 56), hands=((-25, 14), (20, 14)), feet=((-18, 26), (16, 26)), wrists=(-80, 0)),
-        3: Pose(waist=(-8, 74), hands=((-20, 108), (26, 104)), feet=((-18, 16), (12, 18)), wrists=(-45, 0), mood="roar"),
+        3: Pose(waist=(-8, 74), hands=((-20, 108), (26, 104)), feet=((-18, 16), (12, 18)), wrists=(-45, 0),
+                mood="roar"),
         4: Pose(waist=(0, 44), hands=((-26, 28), (38, 32)), feet=((-14, 0), (14, 4)), mood="roar", grow=(1.35, 1.35)),
-        5: Pose(waist=(4, 54), hands=((-24, 8), (18, 8)), feet=((-12, 22), (20, 22)), wrists=(60, 0), grow=(1.25, 1.25)),
+        5: Pose(waist=(4, 54), hands=((-24, 8), (18, 8)), feet=((-12, 22), (20, 22)), wrists=(60, 0),
+                grow=(1.25, 1.25)),
         6: Pose(waist=(8, 80), hands=((-4, 44), (22, 48)), feet=((0, 32), (18, 36)), twist=0.9),
         **dict(enumerate(_GALLOP * 2, 7)),
     },

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "data/monsters/FixedShapes.h"
 #include "data/monsters/TracedShapes.h"
+#include "engine/scene/PolygonNode.h"
 
 namespace mg {
 namespace {
@@ -61,15 +63,10 @@ const HeadCircle& headOfPose(HeadTable head, int pose) {
 }
 
 bool polygonContains(BodyPolygon polygon, double x, double y) {
-    if (polygon.empty()) return false;
-    bool inside = false;
-    ShapePoint before = polygon.back();
-    for (const ShapePoint point : polygon) {
-        const bool spansHeight = (point.y < y) != (before.y < y);
-        if (spansHeight && point.x + (y - point.y) / (before.y - point.y) * (before.x - point.x) < x) inside = !inside;
-        before = point;
-    }
-    return inside;
+    std::vector<Vec2> corners;
+    corners.reserve(polygon.size());
+    for (const ShapePoint point : polygon) corners.push_back({1.0 * point.x, 1.0 * point.y});
+    return polygonContains(corners, {x, y});
 }
 
 }  // namespace mg
