@@ -14,6 +14,7 @@
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
+#include "screens/menu/DlgMenu.h"
 #include "ui/GameEngineQel.h"
 #include "ui/GameUIManager.h"
 #include "ui/MyText.h"
@@ -128,6 +129,7 @@ void DlgSettlement::showTitle() {
     const Outcome outcome = endless ? Outcome::Won : game.progress.winLoss;
     const bool won = outcome == Outcome::Won;
     game.progress.setisWin(outcome);
+    if (auto* menu = game.windows.find_window<DlgMenu>("Menu")) menu->setWin(outcome);
 
     auto& title = widget<ImageView>("ImageView_3013");
     title.loadTexture(game.strings.folder() + "/ImageView/DlgSettlement/" + (won ? "font04.png" : "word_2.png"));

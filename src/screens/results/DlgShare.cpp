@@ -4,21 +4,15 @@
 #include <array>
 
 #include "data/TotalData.h"
-#include "engine/Engine.h"
-#include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
 #include "engine/widgets/ImageView.h"
 #include "profile/UserManager.h"
+#include "screens/common/WeaponLook.h"
 #include "ui/GameEngineQel.h"
 #include "ui/GameUIManager.h"
 
 namespace mg {
 namespace {
-
-ArmatureNode& addWeapon(Node& parent) {
-    parent.engine().armatures().load("CUI/WQanimation/weapons.armature.json");
-    return parent.add<ArmatureNode>("weapons");
-}
 
 /// The title, from 1 to 7, of a headshot percentage. A shotgun can take it above 100.
 int titleOf(double percent) {
@@ -57,7 +51,7 @@ void DlgShare::showGun() {
     widget("Image_2").setVisible(held != slots.end());
     if (held == slots.end()) return;
     const GunConfig& gun = game.data.data_gunConfigs.at(*held);
-    gun_.play("Animation-" + gun.name, gun.levelMax * 20 - 5);
+    playWeapon(gun_, gun, gun.levelMax * 20 - 5);
     widget<Label>("BitmapLabel_36").setText(gun.name);
 }
 
