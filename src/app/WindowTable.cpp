@@ -6,6 +6,7 @@
 #include "screens/fight/DlgGame.h"
 #include "screens/fight/DlgNewMonster.h"
 #include "screens/fight/DlgPause.h"
+#include "screens/menu/DlgFirstAnimation.h"
 #include "screens/menu/DlgMainLoading.h"
 #include "screens/menu/DlgMenu.h"
 #include "screens/menu/DlgTask.h"
@@ -29,6 +30,7 @@ GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game)
         {"mainloading", maker<DlgMainLoading>(game)},
         {"Menu", maker<DlgMenu>(game)},
         {"CTask", maker<DlgTask>(game)},
+        {"firstAmin", maker<DlgFirstAnimation>(game)},
 
         // Rewards and the tutorial.
         {"guide", maker<DlgGuide>(game)},

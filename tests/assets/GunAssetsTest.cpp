@@ -8,7 +8,7 @@
 #include "engine/base/AssetFolder.h"
 #include "engine/draw/TextureCache.h"
 #include "harness/SourceTree.h"
-#include "host/Bitmap.h"
+#include "support/ArmatureProbe.h"
 
 namespace mg {
 namespace {
@@ -45,19 +45,6 @@ class GunAssets : public testing::Test {
 protected:
     ArmatureData read(const std::string& path) { return readArmature(assets, textures, path + ".armature.json"); }
 
-    /// Whether a skeleton at rest is opaque at a point of its space.
-    bool covers(const ArmatureData& armature, Vec2 point) const {
-        return std::ranges::any_of(armature.poseAt(nullptr, 0), [&](const ArmatureData::BonePose& pose) {
-            const ArmatureData::Cutout& cutout = armature.pictures.at(pose.picture);
-            const Vec2 local = pose.transform.inverse().apply(point);
-            if (!cutout.area.contains(local)) return false;
-            const Vec2 pixel = (local - Vec2{cutout.area.x, cutout.area.y}) * cutout.texture->density();
-            const double below = cutout.texture->pixelSize().height - cutout.source.y - cutout.source.height;
-            const Bitmap file = Bitmap::decode(assets, cutout.texture->path());
-            return file.at(static_cast<int>(cutout.source.x + pixel.x), static_cast<int>(below + pixel.y)).a > 128;
-        });
-    }
-
     AssetFolder assets{sourceAssets()};
     TextureCache textures{assets};
     TotalData data;
@@ -80,8 +67,8 @@ TEST_F(GunAssets, BarrelsEndAtTheirMuzzlePoints) {
         SCOPED_TRACE(gun.name);
         const ArmatureData armature = read("CUI/Armature/" + gun.model);
         const Vec2 muzzle = gun.muzzlePoint - armature.size.center();
-        EXPECT_TRUE(covers(armature, muzzle));
-        EXPECT_FALSE(covers(armature, muzzle + pastTheMuzzle));
+        EXPECT_TRUE(covers(assets, armature, muzzle));
+        EXPECT_FALSE(covers(assets, armature, muzzle + pastTheMuzzle));
     }
 }
 

@@ -32,6 +32,11 @@ std::shared_ptr<const ArmatureData> ArmatureLibrary::get(const std::string& name
     return found->second;
 }
 
+void ArmatureLibrary::releasePictures(const std::string& name) const {
+    const auto data = get(name);
+    for (const ArmatureData::Cutout& picture : data->pictures) picture.texture->residence.reset();
+}
+
 void ArmatureLibrary::step() {
     if (queue_.empty()) return;
     const Request request = std::move(queue_.front());

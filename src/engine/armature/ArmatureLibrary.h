@@ -36,6 +36,9 @@ public:
     /// An armature that has not been loaded is an Error.
     std::shared_ptr<const ArmatureData> get(const std::string& name) const;
 
+    /// Frees the decoded pictures of an armature that will not be shown for a long time. Drawing it decodes them anew.
+    void releasePictures(const std::string& name) const;
+
     /// Completes the oldest background load.
     void step();
 
