@@ -90,7 +90,7 @@ def glove(material, side, radius=2.0):
         return (*(flip * (reach * np.cos(angle) * 1.15, reach * np.sin(angle), z)), thickness)
 
     wrist = (*(WRIST * flip), 2.7)
-    hand = Clay(material, 0.2).add(limb((*(WRIST * flip + (-2.5, 0, -0.5)), 3.2), wrist))
+    hand = Clay(material, 0.2).add(ball(wrist[:3], 3.25))
     lanes = (3.0, 0.95, -1.1, -3.05)
     hand.add(*[limb((*wrist[:2], wrist[2] + z * 0.3, 2), around(-88, z, 1.25, 0.3)) for z in lanes], blend=1)
     for z in lanes:

@@ -42,7 +42,7 @@ class Face:
         for side in SIDES:
             skin.add(ball((side * 4.2, -2.3, 5.6), (1.9, 1.4, 2.1), turn(roll=side * 20)), blend=1.3)
             skin.stain("#B4483C", ball((side * 4.3, -3.2, 7), 1.6), 0.2, 1.8)
-        return skin.add(limb((0, -4, -1.8, 3.9 + 1.4 * heavy), (0, -17, -3, 4 + 1.8 * heavy)), blend=1)
+        return skin.add(limb((0, -4, -1.8, 3.9 + 1.4 * heavy), (0, -14, -2.4, 4 + 1.8 * heavy)), blend=1)
 
     def _nose(self, skin):
         size = 1 + 0.28 * self.rugged

@@ -22,8 +22,8 @@ CROSS_FADE = 4
 
 def aiming(weapon):
     if weapon.support:
-        return Pose((-13, 35, 27), (-3, 9, 0), look=(7, 4, 7), stance=(5, FACING, 0))
-    return Pose((-5, 47, 50), (-4, 2, 0), look=(3, 0, 4), stance=(4, FACING, 0))
+        return Pose((-13, 35, 27), (-3, 9, 0), look=(7, 4, 7), stance=(5, FACING, 0), flare=0.8)
+    return Pose((-5, 47, 50), (-4, 2, 0), look=(3, 0, 4), stance=(4, FACING, 0), flare=0.35)
 
 
 def recoiling(weapon):
@@ -34,8 +34,8 @@ def recoiling(weapon):
 def poses(weapon):
     tilted = Pose((-24, 31, 24), (-52, -4, -20), look=(14, -24, 0), stance=(2, FACING, 0), free_hand=(12, 4, 18))
     return {"aim": aiming(weapon), "shot": recoiling(weapon), "unload": tilted,
-            "load": replace(tilted, grip=(-23, 34, 25), aim=(-46, 0, -14), free_hand=(-17, 30, 35)),
-            "down": Pose((-24, -4, 20), (48, 0, 0), look=(34, 8, -8), stance=(22, FACING + 8, 0),
+            "load": replace(tilted, grip=(-22, 33, 27), aim=(-36, 0, -30), look=(8, -12, 0), free_hand=(-15, 29, 38)),
+            "down": Pose((-24, -4, 20), (48, 0, 0), look=(24, 8, -8), stance=(28, FACING + 8, 0),
                          free_hand=(2, 14, 19))}
 
 

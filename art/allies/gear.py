@@ -48,7 +48,7 @@ def scuffed(lump, colour="#9AA0A4", seed=0):
 
 def jacket(physique, material, slack=0.9):
     cloth = wardrobe.garment(physique.trunk(), material, slack, wardrobe.creases(0.8, (13, 4.5, 13)))
-    return cloth.cut(limb((0, 43, 4, 5.5), (0, 54, 0, 10.5)), blend=1)
+    return cloth.cut(limb((0, 46, 2.5, 6), (0, 56, 0, 12.5)), blend=1)
 
 
 def collar(material, radius=7.4, top=49.0, gap=2.0):

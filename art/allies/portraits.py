@@ -10,7 +10,7 @@ from common.pictures import outlined, save_png
 FOLDER = "CUI/game/ImageView/head"
 SIZE = (600, 720)
 TILE = 92
-# Rendered larger than it is kept, which takes the grain out.
+# Rendered larger than it is kept, so that taking the grain out costs no detail.
 OVERSIZE = 1.5
 CAMERA = Camera((0, 42, 260), (0, 50, 0), 7.5 * OVERSIZE, (900, 1080), (290 * OVERSIZE, 485 * OVERSIZE))
 
@@ -34,8 +34,8 @@ def _tile(ally, render):
 
 def write(ally, renders):
     """Saves both pictures and answers the portrait."""
-    render = Image.open(photo(ally, renders).path)
-    portrait = outlined(render, 2.2).resize(SIZE, Image.LANCZOS).filter(ImageFilter.UnsharpMask(1.2, 45, 2))
+    render = Image.open(photo(ally, renders).path).filter(ImageFilter.MedianFilter(3))
+    portrait = outlined(render, 2.2).resize(SIZE, Image.LANCZOS).filter(ImageFilter.UnsharpMask(1.4, 60, 4))
     save_png(portrait, f"{FOLDER}/{ally.portrait}.png")
     save_png(_tile(ally, render), f"{FOLDER}/{ally.tile}.png")
     return portrait

@@ -43,13 +43,14 @@ class Person:
 class Pose:
     """`grip` places the trigger hand. Angles are (pitch down, yaw to their left, roll); `stance` turns the trunk.
 
-    The left hand holds the gun unless `free_hand` puts it elsewhere.
+    The left hand holds the gun unless `free_hand` puts it elsewhere. `flare` lifts the elbows outward.
     """
     grip: tuple
     aim: tuple
     look: tuple = (0, 0, 0)
     stance: tuple = (0, 0, 0)
     free_hand: tuple = ()
+    flare: float = 0.4
 
 
 def transform(offset=(0, 0, 0), matrix=np.eye(3)):
@@ -95,13 +96,12 @@ def _hand_places(weapon, pose):
     return {-1: right, 1: left}
 
 
-def _reach(shoulder, wrist, side):
-    """The matrix of an arm whose elbow hangs down and out, and the bend that brings it to a wrist."""
+def _reach(shoulder, wrist, outward):
+    """The matrix of an arm whose elbow points `outward`, and the bend that brings it to a wrist."""
     way = unit(wrist - shoulder)
     span = min(np.linalg.norm(wrist - shoulder), body.UPPER_ARM + body.FOREARM - 0.5)
     shoulder = wrist - way * span
     along = (span ** 2 + body.UPPER_ARM ** 2 - body.FOREARM ** 2) / (2 * span)
-    outward = np.array((side * (0.45 + max(way[2] - 0.6, 0) * 2.5), -1, -0.25))
     elbow = shoulder + way * along + unit(outward - way * (outward @ way)) * np.sqrt(body.UPPER_ARM ** 2 - along ** 2)
     up, forearm = unit(shoulder - elbow), unit(wrist - elbow)
     front = unit(forearm - up * (forearm @ up))
@@ -129,7 +129,8 @@ class Puppet:
         for side in SIDES:
             places[self._piece(f"hand {side}", lambda: [body.glove(person.gloves, side)])] = hands[side]
             place, bend = _reach(carried(trunk, person.physique.shoulder(side)),
-                                 carried(hands[side], body.WRIST * (1, -side, 1)), side)
+                                 carried(hands[side], body.WRIST * (1, -side, 1)),
+                                 trunk[:3, :3] @ (side * pose.flare, -1, -0.2))
             arm = body.Arm(person.physique, side, 4 * round(bend / 4))
             places[self._piece(f"arm {side} {round(bend / 4)}", lambda: person.arm(arm))] = place
         return places

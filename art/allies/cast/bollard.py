@@ -74,4 +74,4 @@ def dress_arm(arm):
 
 PERSON = Person(PHYSIQUE, head, trunk, lambda: gear.hips(PHYSIQUE, FATIGUES, gear.WEBBING), dress_arm, gear.POLYMER,
                 Weapon("scar", 60, (3.8, -9.7), (29, -0.5), ("level2",), 1.05))
-PORTRAIT = Pose((-15, 13, 27), (32, 62, 0), look=(3, -8, 0), stance=(0, 18, 0))
+PORTRAIT = Pose((-12, 11, 27), (46, 52, 0), look=(3, -8, 0), stance=(0, 18, 0), flare=0.1)

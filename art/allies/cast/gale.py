@@ -80,4 +80,4 @@ def dress_arm(arm):
 
 PERSON = Person(PHYSIQUE, head, trunk, lambda: gear.hips(PHYSIQUE, Material("#7A6A4A"), wardrobe.LEATHER), dress_arm,
                 wardrobe.LEATHER, Weapon("aax", 66, (0.4, -9.7), (30, -5.5)))
-PORTRAIT = Pose((-20, 4, 20), (-17, 32, 0), look=(-2, -12, 5), stance=(-3, 20, 0))
+PORTRAIT = Pose((-21, 3, 17), (-12, 20, 0), look=(5, -2, 6), stance=(-3, 20, 0))

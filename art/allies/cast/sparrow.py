@@ -25,7 +25,7 @@ def cap():
     crown.add(ball((0, 5.8, 0.6), (10.4, 2.3, 10.6), turn(pitch=-9)), blend=2.2)
     crown.stain(gear.BONE, lambda x, y, z: np.maximum(chequers(np.arctan2(x, z) * 8.4, y - 0.4, 1.2),
                                                       np.abs(y - 1.6) - 1.2), soft=0.08)
-    peak = Clay(Material("#111318", roughness=0.2, grime=0.1), 0.14).add(ball((0, -0.3, 6), (8, 0.6, 7.4), turn(pitch=13)))
+    peak = Clay(Material("#111318", roughness=0.2, grime=0.1), 0.14).add(ball((0, -0.2, 6.2), (8.1, 0.7, 6.6), turn(pitch=22)))
     badge = Clay(gear.GOLD, 0.1).add(*[box((0, 4.6, 9.3), (1.35, 1.35, 0.3), 0.15, turn(roll=roll)) for roll in (0, 45)],
                                      ball((0, 4.6, 9.5), (1, 1, 0.6)))
     return [lump.move((0, 4.6, -0.7), turn(pitch=-3) @ np.diag((0.97, 1, 1.16))) for lump in (crown, peak, badge)]
@@ -47,10 +47,19 @@ def head():
     face = faces.Face(SKIN, "#5A2410", "#A83A34", smirk=0.6).sculpt()
     tail = faces.tress(HAIR, [(0, 0.5, -9, 1.8), (0, 1.5, -13, 1.6), (-1, -3, -16.5, 3.4), (-3.5, -12, -15, 3.2),
                               (-7, -19, -15.5, 1.8), (-11, -22, -15, 0.3)], 40)
-    wisps = [faces.tress(HAIR, [(side * 5, 5, 6.4, 1.1), (side * 7.4, 1, 4.6, 1.2), (side * 7.2, -5, 3.8, 0.8),
+    wisps = [faces.tress(HAIR, [(side * 4.6, 3.6, 6.2, 0.8), (side * 7, 1, 4.8, 1.2), (side * 7.2, -5, 3.8, 0.8),
                                 (side * 6, -9, 4.6, 0.1)], 8, side + 1) for side in SIDES]
     tie = Clay(NAVY, 0.15).add(ring((0, 1, -11.4), 1.9, 0.7))
     return [*face, faces.scalp(HAIR, 0.45).cut(above(7)), tail, tie, *wisps, *cap(), *shades()]
+
+
+def collar():
+    """Buttoned up, with a chequered cravat."""
+    points = Clay(SHIRT, 0.2).add(*[box((side * 3.6, 42.6, 7.4), (2.6, 2.2, 0.4), 0.35, turn(-28, side * 32, side * 35))
+                                    for side in SIDES])
+    cravat = Clay(NAVY, 0.2).add(ball((0, 43, 7.4), 1.5), ball((0, 38.5, 8.6), (2.3, 4.6, 1), turn(pitch=-20)), blend=0.4)
+    cravat.stain(gear.BONE, lambda x, y, z: chequers(x + y, y - x, 1.6), soft=0.2)
+    return [gear.collar(SHIRT, 6.6, 49, 0.3), points, cravat]
 
 
 def trunk():
@@ -62,8 +71,8 @@ def trunk():
     badge = Clay(gear.GOLD, 0.12).add(*[box(star, (1.9, 1.9, 0.4), 0.2, turn(-25, 15) @ turn(roll=roll))
                                         for roll in (0, 45)], ball(star, 1.2))
     pouches = [lump for x in (-7.5, 0, 7.5) for lump in gear.pouch(LEATHER, vest.front(x, 10, 1), (2.9, 4.6, 1.8), x * 4)]
-    return [gear.jacket(PHYSIQUE, SHIRT, 0.6).cut(ball((0, 45, 3), (7, 8, 9))), PHYSIQUE.trunk().cut(above(44)),
-            gear.collar(SHIRT, 7.4, 49), vest, badge, *gear.radio(vest.front(11, 36, 1.6)), *pouches]
+    return [gear.jacket(PHYSIQUE, SHIRT, 0.6),
+            *collar(), vest, badge, *gear.radio(vest.front(11, 36, 1.6)), *pouches]
 
 
 def dress_arm(arm):
@@ -75,4 +84,4 @@ def dress_arm(arm):
 
 PERSON = Person(PHYSIQUE, head, trunk, lambda: gear.hips(PHYSIQUE, NAVY, LEATHER), dress_arm, LEATHER,
                 Weapon("de", 25.5, (3.2, -7), size=1.2))
-PORTRAIT = Pose((-19, 38, 26), (-80, 75, 0), look=(4, -8, -3), stance=(0, 20, 2), free_hand=(12, -8, 13))
+PORTRAIT = Pose((-26, 40, 19), (-76, -50, -32), look=(7, -10, -4), stance=(0, 18, 2), free_hand=(14, -16, 14), flare=0.1)
