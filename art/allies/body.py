@@ -96,4 +96,5 @@ def glove(material, side, radius=2.0):
     for z in lanes:
         hand.add(chain(around(-88, z, 1.3, 0.5), around(-18, z - 0.3, 1.04, 0.4), around(42, z - 0.4, 0.96),
                        around(88, z - 0.4, 0.86)), ball(around(-88, z, 1.3, 1.3)[:3], 0.9), blend=0.15)
-    return hand.add(curve((*wrist[:3], 2.3), around(175, 2, 1.8), around(115, 4, 1.2), around(55, 4.2, 0.95)), blend=0.8)
+    thumb = curve((*wrist[:3], 2.3), around(175, 2, 1.8), around(115, 4, 1.2), around(55, 4.2, 0.95))
+    return hand.add(thumb, blend=0.8)

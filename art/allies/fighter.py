@@ -45,7 +45,8 @@ def photos(ally, renders):
 
 
 def _key(frame, x=0.0, y=0.0, rotation=0.0, swell=0.0, ease="smooth"):
-    return {"frame": frame, "x": x, "y": y, "rotation": rotation, "scaleX": 1 + swell, "scaleY": 1 + swell, "ease": ease}
+    return {"frame": frame, "x": x, "y": y, "rotation": rotation, "scaleX": 1 + swell, "scaleY": 1 + swell,
+            "ease": ease}
 
 
 def _animation(keys, pictures, events=(), loop=False):
@@ -73,7 +74,8 @@ def _animations(ally):
                                     [(0, "aim"), (4, "unload"), (beats[1], "load"), (beats[5], "aim")],
                                     [[end, "att_end"]]),
         "Death_action": _animation([_key(0, ease="out"), _key(8, -5, -2, -5, 0.03, ease="in"), _key(30, -2, -44, 5),
-                                    _key(37, -2, -39, 4), _key(50, -2, -43, 6)], [(0, "aim"), (4, "unload"), (14, "down")]),
+                                    _key(37, -2, -39, 4), _key(50, -2, -43, 6)],
+                                   [(0, "aim"), (4, "unload"), (14, "down")]),
     }
 
 
@@ -81,7 +83,8 @@ def write(ally, renders):
     """Saves the armature and answers its pictures."""
     weapon, name = ally.person.weapon, f"pelterno_{ally.model}"
     pivot = (ORIGIN[0], CAMERA.size[1] - ORIGIN[1])
-    parts = {pose: trim(outlined(Image.open(renders / f"{ally.model}-{pose}.png"), 1.8), pivot) for pose in poses(weapon)}
+    parts = {pose: trim(outlined(Image.open(renders / f"{ally.model}-{pose}.png"), 1.8), pivot)
+             for pose in poses(weapon)}
     images = {pose: image for pose, (image, _) in parts.items()}
     page, rects = pack(images, 1800)
     save_png(page.crop((0, 0, page.getbbox()[2] + 8, page.height)), f"CUI/Armature/{name}.png", DENSITY, palette=True)

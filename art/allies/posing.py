@@ -75,7 +75,8 @@ def head_place(pose):
 def gun_place(weapon, pose):
     pitch, yaw, roll = pose.aim
     axes = turn(pitch, yaw) @ turn(roll=roll) @ GUN_AXES * weapon.size
-    return transform(matrix=turn(*pose.stance)) @ transform(pose.grip - axes @ (weapon.grip[0], 0, weapon.grip[1]), axes)
+    origin = pose.grip - axes @ (weapon.grip[0], 0, weapon.grip[1])
+    return transform(matrix=turn(*pose.stance)) @ transform(origin, axes)
 
 
 def _hand_places(weapon, pose):

@@ -23,7 +23,8 @@ RIFLE = Weapon("m4", 59, (3, -9.5), (28, -0.5))
 
 def _gunman_head():
     skin, eyes = faces.Face(SKIN, "#20160E", "#8A5648", "#6A7A50", rugged=0.85).sculpt()
-    mask = Clay(SCARF, 0.16).add(ball((0, -5.5, 1.2), (8, 7.5, 8.8)), limb((0, -2.6, 9.2, 1.7), (0, -15, 8, 1.6)), blend=4)
+    mask = Clay(SCARF, 0.16).add(ball((0, -5.5, 1.2), (8, 7.5, 8.8)), limb((0, -2.6, 9.2, 1.7), (0, -15, 8, 1.6)),
+                                 blend=4)
     mask.emboss(wardrobe.creases(0.6, (12, 1.7, 12), 0.6)).cut(lambda x, y, z: -1.5 - 0.2 * np.abs(x) - y, blend=0.3)
     cap = Clay(WOOL, 0.15).add(ball((0, 4, -1), (8.1, 9, 10.2))).cut(lambda x, y, z: y - 1.2 - 0.26 * z)
     cap.emboss(lambda x, y, z: 0.14 * np.sin(np.arctan2(x, z + 1) * 56) + 0.6 * (y - 0.26 * z < 5)
@@ -55,11 +56,13 @@ GUNMAN = _person(_gunman_head, SCARF, KHAKI)
 SOLDIER = _person(_soldier_head, WOOL, OLIVE)
 AIMING = replace(fighter.aiming(RIFLE), flare=0.35)
 OVER_SHOULDER = Camera((25, 66, 260), (0, 58, 0), 6.4, (720, 560), (300, 440))
+CLOSE_UP = Camera((0, 40, 220), (0, 56, 0), 9.5, (900, 620), (380, 420))
 
 
 def soldier_photos(renders):
     lights = (((-0.4, 0.8, 0.5), "#9CC4E0", 1.5), ((0.7, 0.3, -0.7), "#FF5A30", 9), ((-0.8, 0.5, -0.6), "#CFF0FF", 6))
-    return [Photo(renders / "soldier.png", replace(AIMING, stance=(3, 152, 0), aim=(-6, 7, 0)), OVER_SHOULDER, lights, 0.12)]
+    return [Photo(renders / "soldier.png", replace(AIMING, stance=(3, 152, 0), aim=(-6, 7, 0)),
+                  OVER_SHOULDER, lights, 0.12)]
 
 
 def gunman_photos(renders):
@@ -67,5 +70,4 @@ def gunman_photos(renders):
     facing = (((0.75, 0.35, 0.6), "#FFB070", 4.2), ((-0.9, 0.3, -0.5), "#6CC4F0", 9), ((-0.5, 0, 0.8), "#6C9CB8", 0.4))
     ready = Pose((-12, 16, 25), (-38, 76, 0), look=(9, -10, 0), stance=(2, 14, 0))
     return [Photo(renders / "gunman.png", AIMING, OVER_SHOULDER, behind, 0.15),
-            Photo(renders / "close-up.png", ready, Camera((0, 40, 220), (0, 56, 0), 9.5, (900, 620), (380, 420)), facing,
-                  0.12)]
+            Photo(renders / "close-up.png", ready, CLOSE_UP, facing, 0.12)]

@@ -38,7 +38,8 @@ def afloat(shot):
     under = rows - waterline
     ripples = fractal(np.random.default_rng(2), hull.shape, (3, 46), 2)
     source = [waterline - under * 1.15 + ripples * 3, columns + ripples * (2 + under * 0.06)]
-    mirrored = np.dstack([ndimage.map_coordinates(channel, source, order=1) for channel in (*colour.T.swapaxes(1, 2), hull)])
+    mirrored = np.dstack([ndimage.map_coordinates(channel, source, order=1)
+                          for channel in (*np.moveaxis(colour, 2, 0), hull)])
     strength = mirrored[..., 3] * (under >= -1) * smoothstep(170, 0, under) * (0.85 + 0.1 * ripples)
     return _centred(np.where(hull[..., None] > 0.3, colour, mirrored[..., :3] * (0.42, 0.5, 0.54)),
                     np.maximum(hull, strength))

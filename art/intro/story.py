@@ -84,13 +84,13 @@ def leak(reel, sets):
 def quarantine(reel, sets):
     """The army shuts the gate on the town."""
     wall, slam = sets["wall"], 232
-    with reel.shot([(0, 0, 0, 0.88), (slam, 0, 12, 1.0), (FRAMES, 0, 18, 1.12)], jolts=[(slam, 12), (slam + 8, 5)]):
+    with reel.shot([(0, 0, 0, 0.88), (slam, 0, 6, 0.97), (FRAMES, 0, 0, 1.0)], jolts=[(slam, 12), (slam + 8, 5)]):
         with reel.layer():
             reel.bone("wall")
             living_lights(reel, wall)
             for index, (x, y) in enumerate(((1.9, 25), (-2.3, 24), (-0.6, 23), (2.5, 22), (-1.6, 21), (0.6, 20))):
-                walker(reel, wall, dead.MODELS[index % 4], [dead.walk(-17 * index)], (0, x, y), (slam, x * 0.85, y - 3.4),
-                       flip=index > 3)
+                walker(reel, wall, dead.MODELS[index % 4], [dead.walk(-17 * index)], (0, x, y),
+                       (slam, x * 0.85, y - 3.4), flip=index > 3)
             for side, leaf in ((-1, "left leaf"), (1, "right leaf")):
                 reel.bone(leaf, track=keys("x", (60, side * 215), (slam, 0), ease="in")
                           + keys("x", (slam + 4, side * 4), (slam + 9, 0)))
@@ -103,9 +103,9 @@ def quarantine(reel, sets):
                 air.searchlight(reel, spot(wall, (side * 11, 18.4, 6.9))[0], angles)
             air.embers(reel, "fire", (60, 60), (220, 50))
         with reel.layer(2.1):
-            for side, y in ((-1, -10), (1, -34)):
-                reel.bone("soldier", scale=(-side * 0.8, 0.8),
-                          track=travel(*[(frame, side * 420, y - 14 + 4 * (frame % 160 > 0)) for frame in range(0, FRAMES, 80)]))
+            for side, y in ((-1, -24), (1, -48)):
+                breaths = [(frame, side * 390, y + 4 * (frame % 160 > 0)) for frame in range(0, FRAMES, 80)]
+                reel.bone("soldier", track=travel(*breaths), scale=(-side * 0.8, 0.8))
 
 
 def last_stand(reel, sets):

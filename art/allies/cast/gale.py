@@ -39,7 +39,8 @@ def head():
         *[ring((side * 7.6, -1, -0.5), 3.2, 1, gear.SIDEWAYS) for side in SIDES],
         curve((-10, -1, -1, 0.6), (-9, -3, -9, 0.6), (0, -4, -11, 0.6), (9, -3, -9, 0.6), (10, -1, -1, 0.6)),
         curve((9.5, -3, 1, 0.25), (8, -7, 7, 0.25), (4.4, -7, 9.4, 0.25)), ball((4.2, -7, 9.5), (1.1, 0.75, 0.75)))
-    return [skin, eyes, *crest(), gear.scuffed(cups), fittings, gear.headband(wardrobe.LEATHER, 4.2, (7.6, 9.5), 1, -10),
+    return [skin, eyes, *crest(), gear.scuffed(cups), fittings,
+            gear.headband(wardrobe.LEATHER, 4.2, (7.6, 9.5), 1, -10),
             *gear.goggles(gear.glass("#38B8D0"), wardrobe.BRASS, 5.7, 8.9, 2.1, -20)]
 
 
@@ -60,7 +61,8 @@ def trunk():
     for side in SIDES:
         start, end = np.array((side * 13, 40)), np.array((-side * 11, 5))
         belt = gear.band(singlet, start, end, 2.2, wardrobe.LEATHER, 1.2 + 0.5 * side)
-        places = [belt.front(*(start + (end - start) * share), 0.7 + 0.5 * (side > 0)) for share in np.linspace(0, 1, 22)]
+        places = [belt.front(*(start + (end - start) * share), 0.7 + 0.5 * (side > 0))
+                  for share in np.linspace(0, 1, 22)]
         lumps += [belt, *gear.cartridges(places, (-side * 0.82, 0.56, 0), 8, 0.85)]
     return lumps + ammunition_drum()
 

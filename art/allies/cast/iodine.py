@@ -21,8 +21,8 @@ def head():
     lamp = Clay(gear.POLYMER, 0.15).add(disc((-10.4, 3.6, 3), 1.5, 4, 0.4), disc((-10.4, 3.6, 6.5), 1.9, 1, 0.3),
                                         *[disc((side * 8, -2.4, -0.4), 3.2, 1.5, 1, gear.SIDEWAYS) for side in SIDES])
     bulb = Clay(gear.glass("#CFF0FF", 3), 0.12).add(ball((-10.4, 3.6, 7.4), (1.4, 1.4, 0.4)))
-    return [*faces.Face(SKIN, "#1C1410", "#8A5044", "#5A7A3A", rugged=0.5).sculpt(), faces.scalp("#241A14", 0.3), helmet,
-            lamp, bulb, *gear.respirator("#E08A1C")]
+    return [*faces.Face(SKIN, "#1C1410", "#8A5044", "#5A7A3A", rugged=0.5).sculpt(), faces.scalp("#241A14", 0.3),
+            helmet, lamp, bulb, *gear.respirator("#E08A1C")]
 
 
 def vials(vest):

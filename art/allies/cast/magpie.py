@@ -7,7 +7,7 @@ from allies.body import Physique
 from allies.posing import Person, Pose, Weapon
 from common.figures import wardrobe
 from common.figures.clay import Clay, Material
-from common.figures.shapes import SIDES, ball, box, curve, limb, noise, ring, stripe, turn
+from common.figures.shapes import ball, box, curve, limb, noise, ring, stripe, turn
 
 COAT = Material("#4A3466", grime=0.55)
 MASK = Material("#DDD2B8", roughness=0.42, grime=0.4)
@@ -48,7 +48,8 @@ def mantle():
 
 
 def swag():
-    sack = Clay(SACKING, 0.35).add(ball((3, 13, -20), (14, 14, 9.5)), limb((0, 20, -20, 7), (-5, 30, -21, 3.5)), blend=4)
+    sack = Clay(SACKING, 0.35).add(ball((3, 13, -20), (14, 14, 9.5)), limb((0, 20, -20, 7), (-5, 30, -21, 3.5)),
+                                   blend=4)
     sack.emboss(wardrobe.drapes(1.1)).stain(gear.SOOT, gear.printed("$", 2, 13, 13, gear.BACK), 0.85, 0.3)
     loot = Clay(gear.GOLD, 0.2).add(box((-7, 33, -22), (2.2, 6, 1.4), 0.4, turn(roll=24)),
                                     box((-3, 33, -24), (2.2, 5, 1.4), 0.4, turn(-15, roll=-14)),

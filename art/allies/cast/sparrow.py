@@ -20,14 +20,19 @@ def chequers(across, y, size):
     return np.sin(across * np.pi / size) * np.sin(y * np.pi / size)
 
 
+def star(size):
+    points = [box((0, 0, 0), (size, size, 0.35), 0.15, turn(roll=roll)) for roll in (0, 45)]
+    return Clay(gear.GOLD, 0.1).add(*points, ball((0, 0, 0.2), (size * 0.7, size * 0.7, 0.6)))
+
+
 def cap():
     crown = Clay(NAVY, 0.16).add(disc((0, 2, 0), 8.3, 2.4, 0.4, gear.UPRIGHT))
     crown.add(ball((0, 5.8, 0.6), (10.4, 2.3, 10.6), turn(pitch=-9)), blend=2.2)
     crown.stain(gear.BONE, lambda x, y, z: np.maximum(chequers(np.arctan2(x, z) * 8.4, y - 0.4, 1.2),
                                                       np.abs(y - 1.6) - 1.2), soft=0.08)
-    peak = Clay(Material("#111318", roughness=0.2, grime=0.1), 0.14).add(ball((0, -0.2, 6.2), (8.1, 0.7, 6.6), turn(pitch=22)))
-    badge = Clay(gear.GOLD, 0.1).add(*[box((0, 4.6, 9.3), (1.35, 1.35, 0.3), 0.15, turn(roll=roll)) for roll in (0, 45)],
-                                     ball((0, 4.6, 9.5), (1, 1, 0.6)))
+    peak = Clay(Material("#111318", roughness=0.2, grime=0.1), 0.14)
+    peak.add(ball((0, -0.2, 6.2), (8.1, 0.7, 6.6), turn(pitch=22)))
+    badge = star(1.35).move((0, 4.6, 9.3))
     return [lump.move((0, 4.6, -0.7), turn(pitch=-3) @ np.diag((0.97, 1, 1.16))) for lump in (crown, peak, badge)]
 
 
@@ -57,7 +62,8 @@ def collar():
     """Buttoned up, with a chequered cravat."""
     points = Clay(SHIRT, 0.2).add(*[box((side * 3.6, 42.6, 7.4), (2.6, 2.2, 0.4), 0.35, turn(-28, side * 32, side * 35))
                                     for side in SIDES])
-    cravat = Clay(NAVY, 0.2).add(ball((0, 43, 7.4), 1.5), ball((0, 38.5, 8.6), (2.3, 4.6, 1), turn(pitch=-20)), blend=0.4)
+    cravat = Clay(NAVY, 0.2).add(ball((0, 43, 7.4), 1.5), ball((0, 38.5, 8.6), (2.3, 4.6, 1), turn(pitch=-20)),
+                                 blend=0.4)
     cravat.stain(gear.BONE, lambda x, y, z: chequers(x + y, y - x, 1.6), soft=0.2)
     return [gear.collar(SHIRT, 6.6, 49, 0.3), points, cravat]
 
@@ -67,10 +73,9 @@ def trunk():
     vest.stain(gear.BONE, gear.printed("POLICE", 0, 27.5, 6.4, gear.BACK), soft=0.3)
     vest.stain("#D6E040", between(19.5, 22), soft=0.15).stain("#E4E8E6", between(20.3, 21.2), soft=0.15)
     vest.cut(box(vest.front(0, 22), (0.25, 14, 3), 0.1))
-    star = np.array(vest.front(8, 29, 0.3))
-    badge = Clay(gear.GOLD, 0.12).add(*[box(star, (1.9, 1.9, 0.4), 0.2, turn(-25, 15) @ turn(roll=roll))
-                                        for roll in (0, 45)], ball(star, 1.2))
-    pouches = [lump for x in (-7.5, 0, 7.5) for lump in gear.pouch(LEATHER, vest.front(x, 10, 1), (2.9, 4.6, 1.8), x * 4)]
+    badge = star(1.9).move(vest.front(8, 29, 0.4), turn(-25, 15))
+    pouches = [lump for x in (-7.5, 0, 7.5)
+               for lump in gear.pouch(LEATHER, vest.front(x, 10, 1), (2.9, 4.6, 1.8), x * 4)]
     return [gear.jacket(PHYSIQUE, SHIRT, 0.6),
             *collar(), vest, badge, *gear.radio(vest.front(11, 36, 1.6)), *pouches]
 
@@ -84,4 +89,5 @@ def dress_arm(arm):
 
 PERSON = Person(PHYSIQUE, head, trunk, lambda: gear.hips(PHYSIQUE, NAVY, LEATHER), dress_arm, LEATHER,
                 Weapon("de", 25.5, (3.2, -7), size=1.2))
-PORTRAIT = Pose((-26, 40, 19), (-76, -50, -32), look=(7, -10, -4), stance=(0, 18, 2), free_hand=(14, -16, 14), flare=0.1)
+PORTRAIT = Pose((-26, 40, 19), (-76, -50, -32), look=(7, -10, -4), stance=(0, 18, 2), free_hand=(14, -16, 14),
+                flare=0.1)

@@ -12,19 +12,21 @@ MOOD = Mood(sun_bearing=-17, sun_height=16, sun="#A8D0F0", sun_power=1.5, glow="
             zenith="#08161E", cloud="#0E1A22", cover=0.3, fill="#4A7C94", fill_power=0.4, visibility=110,
             ground_mist=0.4, shafts=0.1, wetness=0.7, seed=12)
 # (x, z, half width) down the split.
-CRACK = ((0.36, 2.85, 0), (0.27, 2.4, 0.02), (0.08, 2.2, 0.05), (0.17, 1.92, 0.09), (-0.08, 1.68, 0.15), (0.07, 1.42, 0.24),
-         (-0.05, 1.15, 0.17), (0.02, 0.9, 0.2), (-0.2, 0.6, 0))
+CRACK = ((0.36, 2.85, 0), (0.27, 2.4, 0.02), (0.08, 2.2, 0.05), (0.17, 1.92, 0.09), (-0.08, 1.68, 0.15),
+         (0.07, 1.42, 0.24), (-0.05, 1.15, 0.17), (0.02, 0.9, 0.2), (-0.2, 0.6, 0))
 QUAY = surface("slabs", "#66665F")
 
 
 def split_tank(stage):
     tank(stage, 7, lit=False)
     for share, finish, y in ((1.5, VOID, -1.16), (1, lit_pane(TOXIC, 1.1), -1.18)):
-        stage.prism(finish, [(x + side * half * share, z) for side in (-1, 1) for x, z, half in CRACK[::side]], (y, -0.8))
+        stage.prism(finish, [(x + side * half * share, z) for side in (-1, 1) for x, z, half in CRACK[::side]],
+                    (y, -0.8))
     for x, z, half in CRACK[2:-1]:
         for side in (-1, 1):
             root = (x + side * half * 1.5, -1.15, z)
-            stage.rod(STEEL, root, (root[0] + side * stage.between(0.05, 0.25), -1.4, z + stage.between(-0.2, 0.2)), 0.08, 3, 0.1)
+            tip = (root[0] + side * stage.between(0.05, 0.25), -1.4, z + stage.between(-0.2, 0.2))
+            stage.rod(STEEL, root, tip, 0.08, 3, 0.1)
     for _ in range(40):
         x, throw, top = stage.between(-0.16, 0.16), stage.between(0.15, 0.8), stage.between(0.8, 1.15)
         stage.tube(glow(TOXIC, stage.between(0.15, 1.1)), [(x * (1 + 1.2 * t), -1.15 - throw * t, top - 1.3 * t * t)

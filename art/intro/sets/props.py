@@ -31,7 +31,7 @@ def perpetua(stage):
     harbour.ship_hull(stage, metal("#22343E", 0.5), 70, 13, 8)
     with stage.at(-7, -5.95, 4.5, tilt=11.5):
         stage.text(matte("#FFFFFF"), "PERPETUA", 0, 0, 0, 3.1)
-    for x in steps(-25, 2, 12):
+    for x in (*steps(-25, -15, 5), 1, 3.5):
         with stage.at(x, -6.3, 6.7, tilt=101.5):
             stage.lathe(glow(LAMPLIGHT, 1.5) if stage.chance(0.4) else VOID, [(0.24, -0.1), (0.24, 0.08)], 10)
     for z, y in ((2.1, -5.3), (7.2, -6.35)):
