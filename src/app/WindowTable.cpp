@@ -2,6 +2,8 @@
 
 #include "screens/Screen.h"
 #include "screens/armoury/DlgYBPrompt.h"
+#include "screens/armoury/loadout/DlgGetready.h"
+#include "screens/armoury/weapons/DlgWq.h"
 #include "screens/common/DlgSceneLoading.h"
 #include "screens/fight/DlgGame.h"
 #include "screens/fight/DlgNewMonster.h"
@@ -36,6 +38,8 @@ GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game)
         {"guide", maker<DlgGuide>(game)},
 
         // Weapons and the loadout.
+        {"CWq", maker<DlgWq>(game)},
+        {"CGetready", maker<DlgGetready>(game)},
 
         // Mercenaries and the lottery.
 

@@ -1,0 +1,45 @@
+#include "screens/armoury/GunSlots.h"
+
+#include <algorithm>
+
+#include "data/text/Strings.h"
+#include "profile/UserManager.h"
+#include "ui/Dialage.h"
+#include "ui/UiContext.h"
+
+namespace mg {
+
+int GunSlots::gunIn(int slot) const {
+    const List<int> slots = equire();
+    return slots.has(slot) ? slots.at(slot) : 0;
+}
+
+bool GunSlots::put(int slot, int gunId) const {
+    if (!isOpen(slot) || holds(gunId) || ui_.user.getLock().at(gunId) == 0) return false;
+    List<int> slots = equire();
+    slots.at(slot) = gunId;
+    ui_.user.setScendGunLock(slots);
+    return true;
+}
+
+void GunSlots::takeOut(int gunId) const {
+    List<int> slots = equire();
+    std::replace(slots.begin(), slots.end(), gunId, 0);
+    ui_.user.setScendGunLock(slots);
+}
+
+void GunSlots::offerSecond(int promptId) const {
+    constexpr int kQuestion = 2320;
+    constexpr int kPrice = 25;
+    ui_.diale.setDiaDig(promptId, {.text = ui_.strings.text(kQuestion), .kind = PromptKind::Gold, .amount = kPrice});
+}
+
+void GunSlots::openSecond() const {
+    ui_.user.setScendGunLock({gunIn(1), gunIn(kSecond)});
+}
+
+List<int> GunSlots::equire() const {
+    return ui_.user.getScendGunLock();
+}
+
+}  // namespace mg

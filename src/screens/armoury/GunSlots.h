@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/List.h"
+
+namespace mg {
+
+struct UiContext;
+
+/// The one or two slots from which a fight takes its guns. It keeps no copy: every call reads or writes the profile.
+class GunSlots final {
+public:
+    static constexpr int kCount = 2;
+    static constexpr int kSecond = 2;
+
+    explicit GunSlots(UiContext& ui) : ui_(ui) {}
+
+    bool isOpen(int slot) const { return equire().has(slot); }
+    /// The id of a slot's gun; 0 for a slot that is empty or closed.
+    int gunIn(int slot) const;
+    bool holds(int gunId) const { return gunIn(1) == gunId || gunIn(kSecond) == gunId; }
+    bool isEmpty() const { return gunIn(1) == 0 && gunIn(kSecond) == 0; }
+
+    /// Puts a gun in place of whatever the slot held. Refuses a closed slot, a locked gun and one that is in a slot.
+    bool put(int slot, int gunId) const;
+    /// Empties the slot that holds the gun.
+    void takeOut(int gunId) const;
+
+    /// Asks the second slot's price in a prompt of this id, whose handler is to call `openSecond`.
+    void offerSecond(int promptId) const;
+    void openSecond() const;
+
+private:
+    /// The stored list, with an entry for each open slot.
+    List<int> equire() const;
+
+    UiContext& ui_;
+};
+
+}  // namespace mg

@@ -1,0 +1,67 @@
+#include "screens/armoury/loadout/ArmorPanel.h"
+
+#include "data/TotalData.h"
+#include "data/text/Strings.h"
+#include "engine/base/NumberText.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/LoadingBar.h"
+#include "profile/UserManager.h"
+#include "ui/UiContext.h"
+
+namespace mg {
+namespace {
+
+constexpr int kCaptionText = 2313;
+constexpr int kUnlockPrefix = 2314;
+
+}  // namespace
+
+void ArmorPanel::refresh() const {
+    const bool unlocked = isUnlocked();
+    const int points = ui_.user.getArmorHP();
+    panel_.get("Panel_37").setVisible(!unlocked);
+    panel_.get("Figures").setVisible(unlocked);
+    panel_.get<Label>("ImageView_01/Label_01").setText(unlocked ? ui_.strings.text(kCaptionText) : unlockText());
+    panel_.get<Label>("BitmapLabel_02").setText("LV." + numberText(ui_.user.getArmorlevel()));
+    panel_.get<Label>("Label_2726").setText(numberText(points) + "/" + numberText(fullPoints()));
+    panel_.get<LoadingBar>("Points/Fill").setPercent(100.0 * points / fullPoints());
+    panel_.get<Button>("Button_01").setBright(canUpgrade());
+    panel_.get<Button>("Button_02").setBright(canRepair());
+}
+
+bool ArmorPanel::canUpgrade() const {
+    return isUnlocked() && ui_.data.data_armorConfigs.contains(ui_.user.getArmorlevel() + 1);
+}
+
+bool ArmorPanel::canRepair() const {
+    return isUnlocked() && ui_.user.getArmorHP() < fullPoints();
+}
+
+void ArmorPanel::upgrade() const {
+    if (canUpgrade()) ui_.user.setArmorlevel(ui_.user.getArmorlevel() + 1);
+}
+
+void ArmorPanel::repair() const {
+    if (canRepair()) ui_.user.setArmorHP(fullPoints());
+}
+
+bool ArmorPanel::isUnlocked() const {
+    return ui_.user.getlevel() >= ui_.data.global().armorUnlockLevel;
+}
+
+int ArmorPanel::fullPoints() const {
+    return ui_.data.data_armorConfigs.at(ui_.user.getArmorlevel()).armorValue;
+}
+
+std::string ArmorPanel::unlockText() const {
+    const std::string level = numberText(ui_.data.global().armorUnlockLevel);
+    switch (ui_.strings.language()) {
+        case CHINESE_:
+        case FANTI: return ui_.strings.text(kUnlockPrefix) + level;
+        case RIYU: return "アンロックするにはレベル" + level + "\n以上が必要です";
+        default: return " Require " + level + " level to unlock";
+    }
+}
+
+}  // namespace mg
