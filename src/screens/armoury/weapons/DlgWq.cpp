@@ -6,6 +6,7 @@
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
+#include "screens/menu/MenuMusic.h"
 #include "ui/Dialage.h"
 #include "ui/GUIbutton.h"
 #include "ui/GameUIManager.h"
@@ -59,7 +60,7 @@ void DlgWq::bindButtons() {
 }
 
 void DlgWq::show() {
-    game.audio.playBackgroundMusicNoCover("sounds/mainbgSound.mp3", true);
+    game.audio.playBackgroundMusicNoCover(kMenuMusic, true);
     Screen::show();
     game.progress.setGun();
     equipPanel_.settle();
