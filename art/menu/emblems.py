@@ -17,7 +17,7 @@ EMBLEMS = {
     "weapons": ("#F2A324", "gun", Finish.CHROME),
     "lottery": ("#A050D8", "slots", Finish.GOLD),
     "missions": ("#27A898", "clipboard", Finish.BONE),
-    "endless": ("#E0381E", "boss", Finish.BONE),
+    "endless": ("#E0381E", "skull", Finish.BONE),
 }
 
 
@@ -40,5 +40,9 @@ def porthole(colour):
 def bake():
     for name, (colour, symbol, finish) in EMBLEMS.items():
         canvas = porthole(colour)
-        canvas.emboss(canvas.symbol(symbol, MIDDLE, MIDDLE - 5, 72), finish, 1.8, 2.2, wear=0.3)
+        size = 72
+        if name == "endless":
+            canvas.emboss(canvas.symbol("knives", MIDDLE, MIDDLE - 4, 92), Finish.CHROME, 1.4, 2, wear=0.3)
+            size = 56
+        canvas.emboss(canvas.symbol(symbol, MIDDLE, MIDDLE - 5, size), finish, 1.8, 2.2, wear=0.3)
         save_png(canvas.image(), f"CUI/game/Menu/{name}.png")
