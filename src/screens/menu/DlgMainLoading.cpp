@@ -89,7 +89,6 @@ void DlgMainLoading::finish() {
     if (game.user.getFirstGame()) return game.windows.show_window("Menu");
     game.user.setFirstGame(true);
     game.windows.show_window("firstAmin");
-    if (!game.windows.get_win_status("firstAmin")) game.windows.show_window("Menu");
 }
 
 }  // namespace mg
