@@ -26,6 +26,26 @@ TEST_F(MenuTest, TheButtonsThatTheTutorialPointsAtCoverItsHoles) {
     }
 }
 
+TEST_F(MenuTest, FullScreensReplaceTheMenuAndPopUpsLieOverIt) {
+    const std::pair<const char*, std::vector<std::string>> cases[]{
+        {"Shop", {"CShop"}},
+        {"AddGold", {"CShop"}},
+        {"Achievements", {"CJAchievement"}},
+        {"Mercenaries", {"Mercenary"}},
+        {"Weapons", {"CWq"}},
+        {"Lottery", {"Lottery"}},
+        {"Missions", {"Menu", "CRW"}},
+        {"FreeOffers", {"Menu", "mFree"}},
+        {"Rank", {"Menu"}},
+    };
+    for (const auto& [button, visible] : cases) {
+        launchToMenu({{"level", 5}, {"topup", topup::kBought}});
+        standIn(visible.back());
+        tap("Menu", button);
+        EXPECT_EQ(windows(), visible) << button;
+    }
+}
+
 TEST_F(MenuTest, BadgesWaitForTheirLevels) {
     const struct {
         int level, runs, draws;

@@ -145,7 +145,7 @@ TEST_F(StageMapTest, ABriefingCutShortDoesNotBlockTheMap) {
     ASSERT_FALSE(shows("Menu"));
     wait(1);
 
-    if (shows("CWq")) context().windows.hide_window("CWq");
+    context().windows.hide_window("CWq");
     context().windows.show_window("Menu");
     wait(1);
     EXPECT_THAT(windows(), ElementsAre("Menu"));
