@@ -14,6 +14,7 @@
 #include "screens/menu/DlgTask.h"
 #include "screens/results/DlgSettlement.h"
 #include "screens/results/DlgShare.h"
+#include "screens/shop/DlgShop.h"
 #include "screens/tutorial/DlgGuide.h"
 
 namespace mg {
@@ -44,6 +45,7 @@ GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game)
         // Mercenaries and the lottery.
 
         // The shop and the offers.
+        {"CShop", maker<DlgShop>(game)},
 
         // The fight.
         {"CGame", maker<DlgGame>(game)},

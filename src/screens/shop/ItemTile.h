@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace mg {
+
+class Node;
+
+/// The path of an icon that a table names.
+std::string itemIconPath(const std::string& file);
+
+/// Shows an item on a node that has an "Icon" and a "Label".
+void showItem(const Node& tile, const std::string& iconFile, const std::string& text);
+
+/// An amount as goods carry it: "x5".
+std::string timesText(int amount);
+
+/// A real-money price: "$1.00".
+std::string realMoneyText(double price);
+
+}  // namespace mg
