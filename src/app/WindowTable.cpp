@@ -14,7 +14,10 @@
 #include "screens/menu/DlgTask.h"
 #include "screens/results/DlgSettlement.h"
 #include "screens/results/DlgShare.h"
+#include "screens/shop/DlgLottery.h"
+#include "screens/shop/DlgSCPrompt.h"
 #include "screens/shop/DlgShop.h"
+#include "screens/shop/DlgWQPrompt.h"
 #include "screens/tutorial/DlgGuide.h"
 
 namespace mg {
@@ -43,9 +46,12 @@ GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game)
         {"CGetready", maker<DlgGetready>(game)},
 
         // Mercenaries and the lottery.
+        {"Lottery", maker<DlgLottery>(game)},
 
         // The shop and the offers.
         {"CShop", maker<DlgShop>(game)},
+        {"CSCPrompt", maker<DlgSCPrompt>(game)},
+        {"CWQPrompt", maker<DlgWQPrompt>(game)},
 
         // The fight.
         {"CGame", maker<DlgGame>(game)},

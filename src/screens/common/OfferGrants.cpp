@@ -8,11 +8,6 @@
 #include "ui/UiContext.h"
 
 namespace mg {
-namespace {
-
-constexpr int kTopUpGun = 5;
-
-}  // namespace
 
 void grantGun(const UiContext& game, int gunId) {
     List<int> levels = game.user.getLock();

@@ -6,6 +6,9 @@ namespace mg {
 
 struct UiContext;
 
+/// The gun that comes with the first top-up pack.
+inline constexpr int kTopUpGun = 5;
+
 /// Gives the player a gun with its starting rounds, in the first loadout slot. An owned gun keeps its level.
 void grantGun(const UiContext& game, int gunId);
 

@@ -9,6 +9,7 @@
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
+#include "profile/sdk_test.h"
 #include "screens/common/DlgSceneLoading.h"
 #include "screens/shop/ItemTile.h"
 #include "screens/shop/ShopPage.h"

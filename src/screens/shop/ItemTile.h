@@ -6,6 +6,9 @@ namespace mg {
 
 class Node;
 
+/// The number of the text that announces a bonus.
+inline constexpr int kBonusText = 919;
+
 /// The path of an icon that a table names.
 std::string itemIconPath(const std::string& file);
 

@@ -14,7 +14,6 @@
 namespace mg {
 namespace {
 
-constexpr int kBonusText = 919;
 constexpr int kItemsInPack = 2;
 
 void showPrice(const Node& row, const Price& price) {
