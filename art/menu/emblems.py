@@ -40,9 +40,9 @@ def porthole(colour):
 def bake():
     for name, (colour, symbol, finish) in EMBLEMS.items():
         canvas = porthole(colour)
-        size = 72
+        size = 68
         if name == "endless":
-            canvas.emboss(canvas.symbol("knives", MIDDLE, MIDDLE - 4, 92), Finish.CHROME, 1.4, 2, wear=0.3)
-            size = 56
-        canvas.emboss(canvas.symbol(symbol, MIDDLE, MIDDLE - 5, size), finish, 1.8, 2.2, wear=0.3)
+            canvas.emboss(canvas.symbol("knives", MIDDLE, MIDDLE - 8, 86), Finish.CHROME, 1.4, 2, wear=0.3)
+            size = 52
+        canvas.emboss(canvas.symbol(symbol, MIDDLE, MIDDLE - 9, size), finish, 1.8, 2.2, wear=0.3)
         save_png(canvas.image(), f"CUI/game/Menu/{name}.png")
