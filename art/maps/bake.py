@@ -14,7 +14,7 @@ OVERLAYS = ("0", "1", "1-2", "1-2-3", "1-2-3-4", "00")  # By the number of regio
 
 def save_district(name, shot):
     # A little less contrast than a battle scene, so that the markers stand out.
-    save_jpeg(ImageEnhance.Contrast(shot.picture()).enhance(0.92), f"{FOLDER}/{name}.jpg")
+    save_jpeg(ImageEnhance.Contrast(shot.picture()).enhance(0.97), f"{FOLDER}/{name}.jpg")
 
 
 def save_overlays():

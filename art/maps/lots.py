@@ -33,7 +33,8 @@ def house(stage):
         for side in (-1, 1):
             for t in steps(0, 0.8, 5):
                 course = [(side * (HALF + 0.3) * at, 2.75 * (1 - at) + lift) for at, lift in ((t, 0), (t + 0.2, 0.1))]
-                stage.prism(tiles.shaded(stage.between(0.8, 1.15)), course + [(course[1][0], course[1][1] - 0.25)], LOT + 0.3)
+                stage.prism(tiles.shaded(stage.between(0.8, 1.15)), course + [(course[1][0], course[1][1] - 0.25)],
+                            LOT + 0.3)
             if stage.chance(0.5):
                 stage.box(tiles, (side * 1, side * 3), 1.4, (0.5, 2.05))
         stage.put(buildings.chimney, stage.pick((-1, 1)), stage.pick((-2.8, 2.8)), wall=wall, height=3.4)

@@ -16,7 +16,7 @@ REGIONS = (((1130, 460), (1000, 420), (900, 465)),
            ((351, 241), (240, 180), (400, 133)),
            ((319, 470), (505, 485), (660, 490)))
 MARKERS = [marker for region in REGIONS for marker in region]
-REACH = 128  # How far a region spreads around its markers.
+REACH = 116  # How far a region spreads around its markers.
 
 CLEARED, CONTESTED, INFESTED = (127, 191, 63), (242, 163, 36), (190, 44, 32)
 
@@ -28,7 +28,8 @@ def region_depths():
             for seed, axis in ((60, columns), (61, MAP_VIEW.height - rows)))
     distances = np.array([np.min([np.hypot(x - mx, y - my) for mx, my in region], 0) for region in REGIONS])
     owners = np.where(distances.min(0) < REACH, distances.argmin(0), -1)
-    masks = [ndimage.gaussian_filter((owners == index).astype(float), 14) > 0.5 for index in range(len(REGIONS))]
+    masks = [ndimage.gaussian_filter((owners == index).astype(float), 14, mode="constant") > 0.5
+             for index in range(len(REGIONS))]
     return [ndimage.gaussian_filter(ndimage.distance_transform_edt(mask) - 4, 1.2) for mask in masks]
 
 
@@ -48,10 +49,10 @@ def overlay(depths, cleared):
         rim = inside * ramp(depth, 26, -8)
         picture.alpha_composite(layer((10, 12, 14), 0.4 * ramp(abs(depth), 3.8, 1.5)))
         if index > cleared:
-            picture.alpha_composite(layer((34, 8, 10), 0.4 * inside))
-            picture.alpha_composite(layer(INFESTED, 0.17 * inside * hatching + 0.25 * rim + 0.75 * line))
+            picture.alpha_composite(layer((40, 8, 10), 0.24 * inside))
+            picture.alpha_composite(layer(INFESTED, 0.16 * inside * hatching + 0.25 * rim + 0.75 * line))
         elif index == cleared:
             picture.alpha_composite(layer(CONTESTED, 0.45 * rim + line))
         else:
-            picture.alpha_composite(layer(CLEARED, 0.05 * inside + 0.3 * rim + 0.8 * line))
+            picture.alpha_composite(layer(CLEARED, 0.02 * inside + 0.25 * rim + 0.8 * line))
     return picture

@@ -47,7 +47,8 @@ def fire(shot, light, point, size):
     x, z = patch.x / size, patch.z / size
     tongues = sample(fractal(41, falloff=1.7, lowest=6), x * 0.2 + patch.phase, z * 0.08)
     sway = 0.09 * z * sample(fractal(42, falloff=2.2), x * 0.1, z * 0.2 + patch.phase)
-    heat = (1.05 - ((x + sway) / 0.52) ** 2 - 0.62 * z + 0.22 * tongues * (0.7 + z)) * ramp(z + 0.05 * tongues - x * x * 0.5, -0.2, 0.15)
+    heat = 1.05 - ((x + sway) / 0.52) ** 2 - 0.62 * z + 0.22 * tongues * (0.7 + z)
+    heat *= ramp(z + 0.05 * tongues - x * x * 0.5, -0.2, 0.15)
     heat = np.clip(heat, 0, 1.2) * patch.seen(size) * ramp(z, 3.4, 2)
     sparks = ramp(sample(fractal(43, falloff=0), x * 0.025 + patch.phase, z * 0.012), 2.3, 2.7)
     heat = np.maximum(heat, 0.6 * sparks * ramp(abs(x), 1.1, 0.3) * ramp(z, 0, 1) * patch.seen(size))

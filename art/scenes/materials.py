@@ -7,6 +7,7 @@ from scenes.textures import texture_path
 
 WALL_TILES = {"brick": 3.4, "ashlar": 3.6, "plaster": 5.0, "timber": 1.6}  # Metres to a tile.
 GROUND_TILES = {"asphalt": 4.2, "slabs": 5.0, "setts": 3.0, "flags": 4.4, "ballast": 3.6}
+ANKLE_HEIGHT = 0.16  # Whatever lies lower counts as floor: kerbs, rails and litter too.
 
 
 class Graph:
@@ -125,7 +126,8 @@ def write_guides(graph, mood, name):
     haze = graph.math("SUBTRACT", 1, graph.math("EXPONENT", graph.math("DIVIDE", distance, -mood.visibility)))
     thinning = graph.math("POWER", 0.6, graph.math("MAXIMUM", height, 0))
     mist = graph.math("MULTIPLY", graph.remap(distance, 14, 55, 0, float(name != "water")), thinning)
-    guides = graph.node("CombineXYZ", {0: haze, 1: mist, 2: float(name in GROUND_TILES)}).outputs[0]
+    floor = 0.0 if name == "water" else graph.math("LESS_THAN", height, ANKLE_HEIGHT)
+    guides = graph.node("CombineXYZ", {0: haze, 1: mist, 2: floor}).outputs[0]
     graph.node("OutputAOV", {"Color": guides}, name="guides")
 
 

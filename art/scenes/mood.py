@@ -23,11 +23,12 @@ class Mood:
     cover: float = 0.35  # From -1, clear, to 1, overcast.
     fill: str = "#86B9CC"  # The sky behind the viewer, which lights the shadows.
     fill_power: float = 1.0
-    bank: float = 3.2  # The warm light from behind one shoulder, against the fill.
+    bank: float = 1.7  # The warm light from behind one shoulder, against the fill.
     visibility: float = 210  # Metres over which haze takes two thirds of the light.
     ground_mist: float = 0.22
     shafts: float = 0.22
     wetness: float = 0.5
+    glare: float = 1.1  # Reflections stay under this, or the sun on wet ground would swallow the monsters.
     exposure: float = 1.0
     seed: int = 0
 
@@ -57,14 +58,17 @@ class Mood:
         reach = 0.06 / (np.maximum(rays[..., 2], 0) + 0.1)
         u, v = rays[..., 0] * reach * 0.8, rays[..., 1] * reach
         field = fractal(100 + self.seed, falloff=1.78, lowest=3)
-        depth = sample(field, u, v) + self.cover
+        wisps = 0.09 * sample(fractal(99, falloff=1.3), u * 2.3, v * 1.1)
+        depth = sample(field, u, v) + wisps + self.cover
         step = self.to_sun() * 0.004
         edge = ramp(depth - self.cover - sample(field, u + step[0], v + step[1]), -0.25, 0.8)
         lit = (0.7 * edge + 0.5 * ramp(depth, 0.8, -0.1)) * (0.16 + 1.1 * self.sunward(rays, 6))
+        lit *= 1 - 0.6 * ramp(rays[..., 2], 0.2, 0.5)
         clouds = linear(self.cloud) + linear(self.glow) * lit[..., None]
         disc = ramp(rays @ self.to_sun(), 0.99978, 0.99988)
         clear = self.clear_sky(rays) + linear(self.sun, self.sun_power) * disc[..., None]
-        sky = mix(clear, clouds, ramp(depth, -0.25, 0.55) * ramp(rays[..., 2], 0.02, 0.2) * 0.92)
+        parted = ramp(rays[..., 2], 0.02, 0.2) * (1 - self.sunward(rays, 500))
+        sky = mix(clear, clouds, ramp(depth, -0.15, 0.4) * parted * 0.92)
         return mix(sky, self.haze(rays), ramp(rays[..., 2], 0.06, -0.03))
 
     def surroundings(self, width=1024):
@@ -75,5 +79,5 @@ class Mood:
         unseen = ramp(rays[..., 1], 0.62, 0.2)
         # A bank of sunlit cloud behind one shoulder gives shape to what the sun itself leaves in shadow.
         bank = np.exp((rays @ (math.copysign(0.68, self.sun_bearing), -0.55, 0.48) - 1) * 9)
-        fill = linear(self.fill, self.fill_power * 0.85) + linear("#FFD0A0", self.fill_power * self.bank) * bank[..., None]
+        fill = (linear(self.fill, 0.85) + linear("#FFD0A0", self.bank) * bank[..., None]) * self.fill_power
         return mix(np.minimum(self.sky(rays), 2), fill, unseen)

@@ -15,7 +15,6 @@ from scenes.noise import fractal, linear, mix, ramp, sample
 from scenes.view import View
 
 LUMA = np.array([0.3, 0.55, 0.15], np.float32)
-GLARE_LIMIT = 1.1  # Reflections stay under this, or the sun on wet ground would swallow the monsters.
 
 
 def passes_path(module):
@@ -84,7 +83,7 @@ class Shot:
         passes = self.passes
         diffuse = passes["DiffDir"] + passes["DiffInd"]
         gloss = np.maximum(passes["Image"] - diffuse * passes["DiffCol"] - passes["Emit"], 0)
-        gloss /= 1 + gloss.max(-1, keepdims=True) / GLARE_LIMIT
+        gloss /= 1 + gloss.max(-1, keepdims=True) / self.mood.glare
         shape = np.dstack([passes["Normal"] * 4, np.log(self.depth.clip(0.1)) * 14])
         gloss = smoothed(gloss, np.dstack([shape * 1.5, np.sqrt(passes["DiffCol"].clip(0) @ LUMA) * 22]), (1, 2), 0.7)
         # Wet grit breaks a reflection up more finely than the render resolves.

@@ -7,14 +7,14 @@ from scenes.mood import Mood
 from scenes.props import buildings, cordon, harbour
 
 VIEW = MAP_VIEW
-MOOD = Mood(sun_bearing=-75, sun_height=21, sun_power=8, fill_power=0.8, visibility=1900, ground_mist=0.08, shafts=0,
-            wetness=0, bank=0.6, seed=11)
+MOOD = Mood(sun_bearing=-75, sun_height=21, sun_power=8, fill_power=0.8, visibility=4000, ground_mist=0.04, shafts=0,
+            wetness=0, bank=0.6, exposure=1.7, seed=11)
 
 
 def build(stage):
     town = Town(stage,
-                [(-150, 330), (90, 260), (150, 110), (330, 60), (560, 85), (750, 70), (795, 230), (785, 400), (735, 570),
-                 (760, 850), (-150, 850)],
+                [(-150, 330), (90, 260), (150, 110), (330, 60), (560, 85), (750, 70), (795, 230), (785, 400),
+                 (735, 570), (760, 850), (-150, 850)],
                 [(900, 60), (1150, 75), (1300, -80), (1550, -80), (1550, 850), (830, 850), (805, 580), (850, 410),
                  (870, 240)])
     town.line(bridge, (770, 330), (875, 345), 3)

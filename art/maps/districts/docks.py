@@ -8,7 +8,7 @@ from scenes.props import buildings, clutter, harbour
 
 VIEW = MAP_VIEW
 MOOD = Mood(sun_bearing=70, sun_height=24, sun="#FFCC88", sun_power=7, glow="#FFBE58", zenith="#2A7084", fill_power=0.8,
-            visibility=1900, ground_mist=0.08, shafts=0, wetness=0, bank=0.6, seed=12)
+            visibility=4000, ground_mist=0.04, shafts=0, wetness=0, bank=0.6, exposure=1.7, seed=12)
 
 
 def zoning(at):

@@ -9,8 +9,8 @@ from scenes.stage import steps
 
 VIEW = MAP_VIEW
 MOOD = Mood(sun_bearing=-95, sun_height=17, sun="#FFA070", sun_power=8, glow="#F8642C", dusk="#966C70",
-            zenith="#3C405C", fill="#90ACC0", fill_power=0.85, visibility=1700, ground_mist=0.1, shafts=0, wetness=0,
-            bank=0.6, seed=14)
+            zenith="#3C405C", fill="#90ACC0", fill_power=0.85, visibility=4000, ground_mist=0.04, shafts=0, wetness=0,
+            bank=0.6, exposure=1.7, seed=14)
 COAST = [(1550, 850), (820, 850), (700, 620), (470, 590), (250, 560), (110, 470), (150, 400), (250, 350), (130, 220),
          (190, 90), (420, 45), (600, 100), (820, 80), (900, 150), (1030, 85), (1280, 120), (1550, 30)]
 

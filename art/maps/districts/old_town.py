@@ -9,8 +9,8 @@ from scenes.stage import steps
 
 VIEW = MAP_VIEW
 MOOD = Mood(sun_bearing=-60, sun_height=17, sun="#FFA080", sun_power=4.5, glow="#B87458", dusk="#5A84A0",
-            zenith="#22486C", fill="#7CA8DC", fill_power=0.95, visibility=1500, ground_mist=0.1, shafts=0, wetness=0,
-            bank=0.6, seed=13)
+            zenith="#22486C", fill="#7CA8DC", fill_power=0.95, visibility=4000, ground_mist=0.04, shafts=0, wetness=0,
+            bank=0.6, exposure=1.7, seed=13)
 
 
 def build(stage):

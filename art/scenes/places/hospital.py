@@ -9,10 +9,10 @@ from scenes.view import BATTLE_VIEW
 VIEW = BATTLE_VIEW
 MOOD = Mood(sun_bearing=-27, sun_height=4, sun="#FF9860", sun_power=3, glow="#B87458", dusk="#3E7478",
             zenith="#12304A", cloud="#182A38", cover=0.2, fill="#6CA8C8", fill_power=0.7, visibility=170,
-            ground_mist=0.42, wetness=0.62, exposure=1.1, seed=4)
+            bank=0.7, ground_mist=0.3, wetness=0.62, exposure=1.1, seed=4)
 YARD = surface("asphalt", "#565C60")
 WARD_LIGHT = "#C4F0C0"
-WALL = surface("plaster", "#A8B0A4")
+WALL = surface("plaster", "#7C8E8C")
 
 
 def trolley(stage):
@@ -33,11 +33,14 @@ def entrance(stage):
     stage.text(glow("#FF3424", 6), "EMERGENCY", 0, -4.62, 4.1, 0.85)
     stage.effect("halo", (0, -5, 4.1), colour="#FF3020", radius=3.6, power=0.25)
     stage.lamp((0, -6, 3.6), "#FF4030", 500)
-    stage.box(lit_pane(WARD_LIGHT, 0.9), 8, (-0.2, 0), (0, 3.1))
+    stage.box(lit_pane("#60B098", 0.42), 8, (-0.2, 0), (0, 3.1))
     for x in steps(-4, 4, 9):
         stage.box(IRON, (x - 0.06, x + 0.06), (-0.3, 0), (0, 3.1))
     for z in (0.1, 1.0, 2.35):
         stage.box(IRON, 8, (-0.28, 0), (z - 0.08, z + 0.08))
+    stage.box(VOID, 2, (-0.34, 0), (0, 2.35))
+    stage.put(cordon.sandbags, -3.2, -4.8, length=3.4, rows=5)
+    stage.put(cordon.trestle, 3.2, -4.8, turn=-12)
     for side in (-1, 1):
         stage.rod(CONCRETE, (side * 5.3, -4, 0), (side * 5.3, -4, 3.5), 0.28, 14)
         stage.put(buildings.boards, side * 2.9, -0.35, width=1.8, heights=(0.4, 2.4))
@@ -68,7 +71,8 @@ def forecourt(stage):
     ring = circle(48)
     with stage.at(0, 12.5, 0.002):
         stage.loft(yellow, [[(x * radius, y * radius, 0) for x, y in ring + ring[:1]] for radius in (3.9, 4.2)], False)
-    stage.put(clutter.ground_text, 0, 12.3, paint=yellow, words="H", height=4.4, scale=1.2)
+    for x, y in (((-1.5, -1.0), (10.4, 14.6)), ((1.0, 1.5), (10.4, 14.6)), ((-1.0, 1.0), (12.1, 12.9))):
+        clutter.pave(stage, yellow, x, y, 0.002)
     for x, y in ((2.4, 7.3), (-1.2, 9.4), (0.8, 18)):
         stage.put(clutter.stain, x, y, paving=YARD)
     stage.put(clutter.manhole, -2.4, 5.0)
@@ -95,7 +99,8 @@ def camp(stage):
     stage.put(clutter.crates, -5.2, 15, turn=25, colour="#5E6A4C")
     stage.put(clutter.bin_bags, 4.9, 14.2, count=7)
     stage.put(clutter.drums, -4.9, 11.2, count=2)
-    stage.put(cordon.sign, 4.5, 12.6, turn=-20, lines=["INFECTED", "REPORT ALL BITES"], width=1.1, height=0.75, legs=1.2)
+    stage.put(cordon.sign, 4.5, 12.6, turn=-20, lines=["INFECTED", "REPORT ALL BITES"], width=1.1, height=0.75,
+              legs=1.2)
     cordon.tape(stage, (-5, 17.5, 1.3), (-4.9, 11.2, 0.9))
     for x, y in ((-3.3, 10), (3.5, 6.3), (3.4, 16)):
         stage.put(clutter.cone, x, y)

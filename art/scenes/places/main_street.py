@@ -1,7 +1,7 @@
 """The high street at sunset, looking towards the broken quarantine gate and the clock tower."""
 
 from scenes.mood import Mood
-from scenes.props import buildings, clutter, cordon, structures, vehicles
+from scenes.props import buildings, clutter, cordon, harbour, structures, vehicles
 from scenes.stage import steps
 from scenes.surfaces import AMBER, BLOOD, BONE, CONCRETE, surface
 from scenes.view import BATTLE_VIEW
@@ -39,8 +39,13 @@ def town(stage):
     stage.put(buildings.building, 13.2, 36, width=10, floors=2, shop="HARBOUR STORES", depth=6)
     buildings.terrace(stage, -14, 52, (8, 9, 8, 9), floors=(3, 4), gabled=0.6)
     buildings.terrace(stage, 15, 54, (8, 9, 8, 9), floors=(2, 3), gabled=0.8)
-    stage.put(buildings.clock_tower, -9.5, 92, turn=25, height=17.5)
-    buildings.skyline(stage, (-70, 70), (130, 260), (6, 17), 60)
+    stage.put(buildings.clock_tower, -8.2, 92, turn=25, height=17.5)
+    buildings.terrace(stage, -7.5, 100, (8, 9, 8), floors=(2, 3), gabled=0.8)
+    stage.put(harbour.gantry_crane, -4, 190, height=13, load=False)
+    for x in ((-70, -18), (14, 70)):
+        buildings.skyline(stage, x, (130, 240), (6, 15), 20)
+    buildings.skyline(stage, (-40, 40), (300, 380), (5, 13), 16)
+    structures.pole_line(stage, [(3.5, y) for y in (48, 66, 86, 110)], 7)
     stage.put(buildings.neon, -7.2, 25, 7.2, word="HOTEL", colour="#FF4030", size=0.56)
     stage.put(buildings.neon, 7.3, 27, 5.9, word="BAR", colour="#40E0D0", size=0.55)
     for y, lit in ((14, False), (29, True)):
@@ -55,7 +60,7 @@ def town(stage):
 
 def blockade(stage):
     stage.put(cordon.gate, -0.8, 40)
-    stage.lamp((-1.5, 35, 5), "#BFE8FF", 900)
+    stage.lamp((-2.5, 35, 4.5), "#9CDCFF", 600)
     stage.put(cordon.watchtower, -7.6, 43, height=5)
     stage.put(vehicles.bus, 4.2, 56, turn=215)
     stage.put(vehicles.burning_car, 5.2, 24.5, turn=-140)
@@ -77,7 +82,6 @@ def blockade(stage):
     stage.put(structures.hydrant, -6.1, 12.8, 0.13)
     stage.put(clutter.rubble, 4.3, 6.6, radius=0.9)
     stage.put(clutter.suitcase, -3.3, 7.0, turn=30)
-    stage.put(clutter.tyre, 3.6, 5.4)
     for x, y in ((-3.2, 12.2), (3.1, 8.2), (3.2, 19), (-3.7, 21)):
         stage.put(clutter.cone, x, y, turn=x * 20)
 

@@ -49,6 +49,10 @@ def trade(stage):
     stage.put(market.produce_box, 3.5, 6.6, turn=40, colour=market.PRODUCE[1])
     for x, y in ((-4.2, 7.0), (-4.8, 6.8), (-3.5, 19.5), (3.6, 29)):
         stage.put(market.cask, x, y)
+    stage.put(market.cask, 3.0, 8.4, 0.35, tilt=90, turn=60)
+    stage.put(clutter.bin_bags, -5.6, 7.6)
+    stage.put(clutter.rubble, 5.6, 7.9, radius=0.9)
+    stage.put(clutter.brazier, 3.2, 33, power=500)
     stage.put(cordon.trestle, -3.2, 35, turn=15)
     stage.put(cordon.banner, -5.2, 19.4, 3.9, turn=15, words="NO RATIONS", width=3.0, height=0.9, colour=BONE)
     cordon.tape(stage, (3.9, 9.0, 1.1), (3.9, 16, 1.2), 0.4)

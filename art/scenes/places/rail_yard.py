@@ -7,7 +7,8 @@ from scenes.view import BATTLE_VIEW
 
 VIEW = BATTLE_VIEW
 MOOD = Mood(sun_bearing=-7.5, sun_height=5.6, sun="#FF8A50", sun_power=7, glow="#F06C30", dusk="#86686A",
-            zenith="#284858", cloud="#2C303A", cover=0.55, fill="#88B4C4", fill_power=1.25, visibility=250, wetness=0.4, seed=3)
+            zenith="#284858", cloud="#2C303A", cover=0.4, fill="#88B4C4", fill_power=1.25, visibility=300, wetness=0.5,
+            seed=3)
 BALLAST = surface("ballast", "#746C64")
 
 
@@ -17,6 +18,7 @@ def sidings(stage):
         stage.put(railway.track, x)
     stage.put(railway.track, -2.2, z=0.003, bend=lambda y: 4.1 * min(1, max(0, (y - 9) / 20)) ** 1.5, end=29)
     clutter.litter(stage)
+    clutter.scatter(stage, clutter.pebble, 9000, (-5.5, 5.5), (3.7, 12), scale=1.35)
     for x in ((-6, -3.5), (-0.7, 0.4), (3.3, 5.2)):
         clutter.scatter(stage, clutter.weeds, 60, x, (4, 40), height=0.14 if abs(x[0]) < 1 else 0.4, colour="#8A7A44")
 
@@ -32,15 +34,16 @@ def trains(stage):
     stage.put(railway.boxcar, 1.9, 58)
     with stage.at(-6.5, 43, 0.4, turn=58):
         stage.put(railway.tank_car, roll=-32, colour="#6A625A")
-    stage.effect("smoke", (-8, 42, 2), height=26, drift=-0.45)
-    for x, size in ((-8.6, 2.4), (-6.2, 1.5), (-3.8, 0.9)):
+    stage.effect("smoke", (-8, 42, 2), height=36, drift=-0.45, colour="#18181C", density=1)
+    for x, size in ((-7.6, 2.9), (-5.9, 1.7), (-3.9, 1.0)):
         stage.effect("fire", (x, 38, 0), size=size)
     stage.lamp((-5, 36, 1.6), "#FF7028", 2200)
 
 
 def works(stage):
     stage.put(railway.signal_gantry, y=33, legs=(-9.4, 8.8))
-    stage.put(cordon.sign, -0.3, 32.3, 6.95, lines=["GOODS YARD EAST"], width=4.6, height=0.85, board="#22384A", ink=BONE)
+    stage.put(cordon.sign, -0.3, 32.3, 6.95, lines=["GOODS YARD EAST"], width=4.6, height=0.85, board="#22384A",
+              ink=BONE)
     stage.put(railway.semaphore, -4.9, 18, height=5.2)
     stage.put(structures.water_tower, 12.5, 62, height=8.5, radius=2.6)
     stage.put(buildings.building, -18, 52, width=12, floors=3, gabled=True, wall=buildings.WALLS[2], lit=0.4)
@@ -66,7 +69,7 @@ def stores(stage):
               board=BLOOD, ink=BONE, legs=1.1)
     stage.put(clutter.suitcase, -3.7, 6.4, turn=50)
     cordon.tape(stage, (-4.9, 18, 1.4), (-3.9, 13.8, 1.0))
-    stage.lamp((-3.5, 12, 2.5), "#FFB070", 120)
+    stage.put(cordon.floodlight, 4.3, 29.5, height=4.4, angle=-135, power=1300)
 
 
 def build(stage):

@@ -7,18 +7,19 @@ from scenes.surfaces import BLOOD, BONE, IRON, STONE, matte, surface
 from scenes.view import BATTLE_VIEW
 
 VIEW = BATTLE_VIEW
-MOOD = Mood(sun_bearing=21, sun_height=4.2, sun="#FFA078", sun_power=6, glow="#FF8E6A", dusk="#7C849C",
-            zenith="#244064", cloud="#2C364C", cover=0.5, fill="#88B0D0", fill_power=0.95, visibility=520,
-            ground_mist=0.25, wetness=0.6, seed=6)
+MOOD = Mood(sun_bearing=25, sun_height=4.2, sun="#FFA078", sun_power=6, glow="#FF8E6A", dusk="#7C849C",
+            zenith="#244064", cloud="#2C364C", cover=0.6, fill="#88B0D0", fill_power=0.95, bank=1.2, shafts=0.12,
+            visibility=520, ground_mist=0.25, wetness=0.6, seed=6)
 PROMENADE = surface("flags", "#6C6A6C")
 EDGE = 5.4
 
 
 def sea_front(stage):
     clutter.pave(stage, harbour.SEA, (-4000, 4000), (-20, 6000), -1.3)
-    clutter.pave(stage, PROMENADE, (-200, EDGE), (-5, 110))
+    clutter.pave(stage, PROMENADE, (-200, EDGE), (-5, 86))
     for y in steps(3, 90, 73):
-        stage.box(STONE.shaded(stage.between(0.5, 0.9)), (EDGE - 0.45, EDGE + 0.2), (y, y + 1.18), (-2, 0.3), bevel=0.04)
+        stage.box(STONE.shaded(stage.between(0.5, 0.9)), (EDGE - 0.45, EDGE + 0.2), (y, y + 1.18), (-2, 0.3),
+                  bevel=0.04)
     for start, end in ((3, 12), (15, 90)):
         structures.railing(stage, IRON, (EDGE - 0.1, start, 0.3), (EDGE - 0.1, end, 0.3), 0.8, 1.8, 0.028)
     harbour.boulders(stage, (EDGE + 0.8, EDGE + 4), (6, 90), -1.2, 150, 0.8)
@@ -29,6 +30,11 @@ def sea_front(stage):
     stage.put(harbour.freighter, 130, 260, -4, turn=160, roll=-5, tilt=8)
     stage.effect("smoke", (140, 255, 10), height=90, drift=0.5)
     stage.put(clutter.flock, 12, 45, 6)
+    # Spray from the breakers.
+    for y, height in ((14, 3.2), (27, 4.5), (52, 5)):
+        for drift in (-0.35, 0.1, 0.4):
+            stage.effect("smoke", (EDGE + 1.6 + drift, y + drift, -1), height=height, drift=drift, colour="#A8949C",
+                         density=0.3)
     lamps = [(EDGE - 0.7, y) for y in (11, 22, 34, 48, 64)]
     for index, (x, y) in enumerate(lamps):
         stage.put(structures.lantern_post, x, y, power=170 * (index < 2))

@@ -64,7 +64,8 @@ def awning(stage, width, colour, reach=1.3, drop=0.6):
     for index, (left, right) in enumerate(zip(edges, edges[1:])):
         hem = stage.pick((0.2, 0.2, 0.24, 0.2, 0.5))
         section = ((0, 0), (-reach / 2, -drop * 0.62), (-reach, -drop), (-reach - 0.02, -drop - hem))
-        stage.loft(matte(BONE if index % 2 else colour), [[(x, y, z) for y, z in section] for x in (left, right)], False)
+        stage.loft(matte(BONE if index % 2 else colour), [[(x, y, z) for y, z in section] for x in (left, right)],
+                   False)
 
 
 def shopfront(stage, width, name):
@@ -166,11 +167,12 @@ def flat_roof(stage, width, depth):
 
 def terrace(stage, x, start, widths, floors=(3, 4, 3, 2), gabled=0.35, shops=True):
     """A row of houses along y, facing the middle of the picture."""
+    first_shop = int(x + start)
     for index, width in enumerate(widths):
         is_gabled = stage.chance(gabled)
         stage.put(building, x, start + width / 2, turn=90 if x < 0 else -90, width=width - 0.02,
                   floors=floors[index % len(floors)], wall=WALLS[(index + int(abs(x + start))) % len(WALLS)],
-                  shop=SHOPS[(index + int(x + start)) % len(SHOPS)] if shops else None, gabled=is_gabled,
+                  shop=SHOPS[(first_shop + index) % len(SHOPS)] if shops else None, gabled=is_gabled,
                   escape=shops and not is_gabled and index % 2 == 0)
         start += width
 

@@ -107,7 +107,7 @@ def floodlight(stage, height=4.5, angle=-60, power=0):
     stage.effect("halo", (0, -0.4, height), colour=FLOODLIGHT, radius=1.0, power=0.5)
     stage.effect("beam", (0, -0.4, height), colour=FLOODLIGHT, length=height * 1.8, angle=angle, spread=0.45, power=0.2)
     if power:
-        stage.lamp((0, -0.9, height - 0.2), FLOODLIGHT, power)
+        stage.lamp((0, -2, height + 0.3), FLOODLIGHT, power)
 
 
 def watchtower(stage, height=6, angle=-50):
@@ -137,7 +137,8 @@ def tent(stage, colour="#6B7358", words="TRIAGE", length=5):
         stage.cloth(canvas, [(0, 0, 3), (eave, 0, 1.9), (foot, 0, 0), (side * 0.85, -0.1, 0)], 0, 0.2, 30)
         stage.tube(IRON, [(0, -0.15, 3), (eave, -0.15, 1.9), (foot, -0.15, 0)], 0.03)
     for x in steps(-0.9, 0.75, 12):
-        stage.box(lit_pane("#C8E0A0", stage.between(0.2, 0.6)), (x, x + 0.135), (0.4, 0.41), (stage.between(0.05, 0.3), 2.3))
+        strip = lit_pane("#C8E0A0", stage.between(0.2, 0.6))
+        stage.box(strip, (x, x + 0.135), (0.4, 0.41), (stage.between(0.05, 0.3), 2.3))
     stage.face(VOID, (-2, length, 0), (2, length, 0), (0, length, 3))
     stage.put(sign, 0, -0.2, 2.2, lines=[words], width=1.4, height=0.42, board=BONE, ink=BLOOD)
 
@@ -167,7 +168,7 @@ def gate(stage, width=9, height=6.2, words="QUARANTINE ZONE"):
                   board=BONE, ink=BLOOD)
         stage.put(beacon, side * half, -0.7, height - 1.7)
     lattice(stage, IRON, (-half - 0.5, 0, height - 0.5), (half + 0.5, 0, height - 0.5), 0.9, 0.05)
-    stage.put(sign, 0, -0.6, height - 0.5, roll=1.5, lines=[words], width=width * 0.72, height=1.3)
+    stage.put(sign, 0, -0.6, height - 0.5, roll=1.5, lines=[words], width=width * 0.72, height=1.3, board="#C48C28")
 
 
 def beacon(stage, colour="#FF3020", radius=0.9):

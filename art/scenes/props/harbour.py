@@ -6,7 +6,8 @@ from scenes.props.buildings import SLATE, TRIM, window
 from scenes.props.clutter import tyre
 from scenes.props.cordon import beacon, hazard_band
 from scenes.props.structures import lattice, railing, ribbed, wire
-from scenes.stage import circle, steps
+from scenes.props.vehicles import wheel
+from scenes.stage import circle, sagging, steps
 from scenes.surfaces import (AMBER, BLOOD, BONE, GLASS, IRON, LAMPLIGHT, RUBBER, SOOT, STEEL, VOID, glow, matte, metal,
                              surface, wood)
 
@@ -91,17 +92,31 @@ def ship_hull(stage, paint, length, beam, freeboard):
 
     for coat, low, high in ((metal("#6A2A20", 0.7), -0.4, 0.22), (paint, 0.22, 0.9), (metal(BONE, 0.6), 0.9, 1)):
         stage.loft(coat, [section(t, low, high) for t in steps(0, 1, 24)])
+    for corner in (0, 3):
+        for share in (0.4, 0.58, 0.9):
+            stage.tube(IRON, [section(t, share, share)[corner] for t in steps(0, 1, 24)], freeboard * 0.008 + 0.015, 4)
+        for t in steps(0, 1, 24):
+            stage.rod(IRON, section(t, 0.2, 0.2)[corner], section(t, 0.9, 0.9)[corner], freeboard * 0.005, 4)
 
 
 def freighter(stage):
-    ship_hull(stage, metal("#22343E", 0.55), 70, 13, 8)
+    ship_hull(stage, metal("#30505E", 0.55), 70, 13, 8)
+    for side in (-1, 1):
+        with stage.at(30.5, side * 3.35, 7.2, turn=90 + side * 71, tilt=6):
+            stage.text(metal(BONE, 0.3), "LAST ORDERS", 0, -0.35, 0, 1.25)
+        railing(stage, STEEL, (26, side * 4, 9.1), (40, 0, 11.5), radius=0.04)
+        stage.tube(IRON, sagging((35.5, side * 1.6, 8), (44, side * 3, -1), 1), 0.12)
     for deck in range(5):
         z, half = 8 + deck * 2.4, 5.6 - deck * 0.3
         stage.box(metal(BONE, 0.5), (-31, -22), half * 2, (z, z + 2.3))
         for y in steps(1 - half, half - 1, 7):
-            stage.box(glow(LAMPLIGHT) if stage.chance(0.3) else GLASS, (-22, -21.9), (y - 0.4, y + 0.4), (z + 1, z + 1.8))
+            stage.box(glow(LAMPLIGHT) if stage.chance(0.3) else GLASS, (-22, -21.9), (y - 0.4, y + 0.4),
+                      (z + 1, z + 1.8))
     stage.rod(metal(BLOOD), (-29, 0, 20), (-29.5, 0, 25), 1.6, 14)
-    stage.rod(STEEL, (30, 0, 10), (30, 0, 20), 0.2)
+    lattice(stage, STEEL, (30, 0, 9), (30, 0, 17), 0.6, 0.06)
+    stage.rod(STEEL, (30, -2, 15), (30, 2, 15), 0.07)
+    for end in ((40.5, 0, 11.6), (-24, 0, 21)):
+        wire(stage, (30, 0, 17), end, 0.4, 0.035)
     for x in steps(-16, 20, 7):
         for y in (-3.8, -1.3, 1.3, 3.8):
             stage.put(container_stack, x, y, 8, turn=90, levels=stage.pick((1, 2, 2, 3)))
@@ -132,8 +147,9 @@ def bollard(stage):
 
 
 def rope_coil(stage):
-    stage.tube(ROPE, [((0.16 + t * 0.009) * math.cos(t), (0.16 + t * 0.009) * math.sin(t), 0.05 + 0.02 * math.sin(t * 1.3))
-                      for t in steps(0, 36, 130)] + [(0.7, -0.6, 0.03), (1.3, -0.5, 0.03)], 0.027)
+    turns = [((0.16 + t * 0.009) * math.cos(t), (0.16 + t * 0.009) * math.sin(t), 0.05 + 0.02 * math.sin(t * 1.3))
+             for t in steps(0, 36, 130)]
+    stage.tube(ROPE, turns + [(0.7, -0.6, 0.03), (1.3, -0.5, 0.03)], 0.027)
 
 
 def cable_drum(stage):
@@ -179,7 +195,7 @@ def forklift(stage):
         stage.box(IRON, (0.85, 0.97), (y * 0.6, y * 0.85), (0.1, 2.6))
         stage.box(STEEL, (0.95, 2.1), (y * 0.5, y * 0.75), (0.3, 0.34))
         for x in (-0.8, 0.4):
-            stage.put(tyre, x, y * 1.1 + 0.1, 0.33, tilt=90)
+            stage.put(wheel, x, y * 1.1, 0.33, turn=180 * (y > 0))
     stage.put(beacon, -0.6, 0, 2.25, colour="#FFA020", radius=0.5)
 
 

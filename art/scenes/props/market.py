@@ -56,7 +56,8 @@ def fanlight(stage, half_width=7.1, spring=4.0, rise=4.05):
     for turn in steps(0, math.pi, 17):
         stage.rod(IRONWORK, vault(turn, 1.2, spring, 1.2), vault(turn, half_width, spring, rise), 0.05, 4)
     for share in (0.45, 0.75):
-        stage.tube(IRONWORK, [vault(turn, half_width * share, spring, rise * share) for turn in steps(0, math.pi, 25)], 0.06)
+        stage.tube(IRONWORK, [vault(turn, half_width * share, spring, rise * share) for turn in steps(0, math.pi, 25)],
+                   0.06)
     stage.box(IRONWORK, half_width * 2, 0.3, (spring - 0.3, spring))
 
 
@@ -64,13 +65,13 @@ def produce_box(stage, colour):
     stage.box(wood(), 0.56, 0.42, (0, 0.14))
     for x in steps(-0.2, 0.2, 5):
         for y in steps(-0.14, 0.14, 3):
-            if stage.chance(0.8):
+            if stage.chance(0.55):
                 stage.put(fruit, x, y, 0.11, colour=colour)
 
 
 def fruit(stage, colour=PRODUCE[1]):
     with stage.at(z=0.04):
-        stage.lump(metal(colour, 0).shaded(stage.between(0.5, 1.1)), (0.05, 0.05, 0.046), sides=10)
+        stage.lump(metal(colour, 0).shaded(stage.between(0.2, 0.9)), (0.05, 0.05, 0.046), sides=10)
 
 
 def stall(stage, words, colour, lit=True, power=0):
@@ -84,7 +85,8 @@ def stall(stage, words, colour, lit=True, power=0):
     for x in steps(-1.1, 1.1, 4):
         stage.put(produce_box, x, -0.3, 1.0, tilt=22, turn=stage.between(-6, 6), colour=stage.pick(PRODUCE))
     stage.put(awning, 0, 0.8, 2.95, width=3.1, colour=colour, reach=1.8, drop=0.7)
-    stage.put(sign, 0, -0.85, 2.72, roll=stage.between(-4, 4), lines=[words], width=2.0, height=0.52, board=SOOT, ink=BONE)
+    stage.put(sign, 0, -0.85, 2.72, roll=stage.between(-4, 4), lines=[words], width=2.0, height=0.52, board=SOOT,
+              ink=BONE)
     stage.put(lantern, 0.9, -0.6, 1.7, scale=0.6, lit=lit, power=power)
 
 

@@ -15,15 +15,16 @@ def track(stage, bend=lambda y: 0, end=150):
     """Sleepers and rails whose middle lies at x = bend(y)."""
     for y in steps(2, 70, 105):
         with stage.at(bend(y), y, turn=stage.between(-2, 2)):
-            stage.box(wood("#6C5A48").shaded(stage.between(0.5, 1.2)), 2.4, 0.25, (-0.02, 0.035), bevel=0.012 * (y < 16))
+            stage.box(wood("#6C5A48").shaded(stage.between(0.5, 1.2)), 2.4, 0.25, (-0.02, 0.035),
+                      bevel=0.012 * (y < 16))
             for x in (-GAUGE, GAUGE) if y < 22 else ():
                 stage.box(RUST, (x - 0.14, x + 0.14), 0.15, (0, 0.047))
                 for bolt in (-0.1, 0.1):
                     stage.rod(IRON, (x + bolt, 0, 0), (x + bolt, 0, 0.075), 0.02)
     for x in (-GAUGE, GAUGE):
         for part, half, low, high in ((RUST, 0.02, 0, 0.1), (RUST, 0.036, 0.09, 0.115), (RAIL_HEAD, 0.03, 0.11, 0.12)):
-            stage.loft(part, [[(bend(y) + x + side * half, y, z) for side, z in ((-1, low), (1, low), (1, high), (-1, high))]
-                              for y in steps(0, end, 90)])
+            section = (-half, low), (half, low), (half, high), (-half, high)
+            stage.loft(part, [[(bend(y) + x + side, y, z) for side, z in section] for y in steps(0, end, 90)])
 
 
 def underframe(stage, length):

@@ -49,7 +49,8 @@ def ends(stage, length, width, lit=False):
     for side in (-1, 1):
         y = (side * width * 0.26, side * width * 0.41)
         shining = lit and side > 0
-        stage.box(glow("#FFE8B8", 9) if shining else metal("#C8CCC4", 0), (nose - 0.1, nose + 0.02), y, (0.55, 0.69), 0.02)
+        stage.box(glow("#FFE8B8", 9) if shining else metal("#C8CCC4", 0), (nose - 0.1, nose + 0.02), y, (0.55, 0.69),
+                  0.02)
         for at, lens in zip(steps(*y, 4), ("#B8B8B0", "#A81810", "#A81810", "#C87018")):
             stage.box(surface("glass", lens), (-nose - 0.03, 0.1 - nose), (at - 0.04, at + 0.04), (0.57, 0.7), 0.012)
         if shining:
