@@ -12,6 +12,7 @@
 #include "screens/menu/DlgMainLoading.h"
 #include "screens/menu/DlgMenu.h"
 #include "screens/menu/DlgTask.h"
+#include "screens/mercenaries/DlgMercenary.h"
 #include "screens/results/DlgSettlement.h"
 #include "screens/results/DlgShare.h"
 #include "screens/shop/DlgLottery.h"
@@ -47,6 +48,7 @@ GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game)
 
         // Mercenaries and the lottery.
         {"Lottery", maker<DlgLottery>(game)},
+        {"Mercenary", maker<DlgMercenary>(game)},
 
         // The shop and the offers.
         {"CShop", maker<DlgShop>(game)},
