@@ -5,10 +5,11 @@ from common.pictures import save_png
 from kit import controls
 from kit.canvas import Canvas
 from kit.lettering import lettering
-from kit.palette import GOLD, Finish
+from kit.palette import GOLD, Finish, Material
 
 FOLDER = "CUI/game/ImageView"
-STAGE_FINISHES = (Finish.GREEN, Finish.BLUE, Finish.AMBER, Finish.RED)
+VIOLET = Material(("#D2A0F5", "#9A55D6", "#562A86"), "#F6E6FF", "#3A2A4C", 0.12)
+STAGE_FINISHES = (Finish.GREEN, Finish.BLUE, VIOLET, Finish.GOLD)
 CHEVRONS = 3
 
 EQUIPPED = ("已装备", "EQUIPPED", "已裝備", "装備中", "EQUIPADA", "IN USO", "ÉQUIPÉE", "EQUIPADA", "AUSGERÜSTET")
@@ -42,7 +43,7 @@ def open_slot():
     canvas.raised(canvas.box(2, cut=10), Finish.STEEL, 2, 0.4)
     recess = canvas.box(7, cut=7)
     canvas.sunk(recess)
-    canvas.paint(recess * canvas.blur(canvas.box(30, 24, radius=30), 16), "#6F8794", 0.6)
+    canvas.paint(recess * canvas.blur(canvas.box(30, 24, radius=30), 16), "#93ABB7", 0.75)
     return canvas
 
 
