@@ -23,7 +23,7 @@ CROSS_FADE = 4
 def aiming(weapon):
     if weapon.support:
         return Pose((-13, 35, 27), (-3, 9, 0), look=(7, 4, 7), stance=(5, FACING, 0), flare=0.8)
-    return Pose((-5, 47, 50), (-4, 2, 0), look=(3, 0, 4), stance=(4, FACING, 0), flare=0.35)
+    return Pose((-6, 46, 57), (-4, 2, 0), look=(3, 0, 4), stance=(4, FACING, 0), flare=0.35)
 
 
 def recoiling(weapon):

@@ -60,12 +60,12 @@ def head():
 
 def collar():
     """Buttoned up, with a chequered cravat."""
-    points = Clay(SHIRT, 0.2).add(*[box((side * 3.6, 42.6, 7.4), (2.6, 2.2, 0.4), 0.35, turn(-28, side * 32, side * 35))
+    points = Clay(SHIRT, 0.2).add(*[box((side * 3.4, 41.2, 7.2), (2.6, 2.2, 0.4), 0.35, turn(-28, side * 32, side * 35))
                                     for side in SIDES])
-    cravat = Clay(NAVY, 0.2).add(ball((0, 43, 7.4), 1.5), ball((0, 38.5, 8.6), (2.3, 4.6, 1), turn(pitch=-20)),
+    cravat = Clay(NAVY, 0.2).add(ball((0, 41.8, 7.2), 1.3), ball((0, 37.5, 8.6), (2.3, 4.6, 1), turn(pitch=-20)),
                                  blend=0.4)
     cravat.stain(gear.BONE, lambda x, y, z: chequers(x + y, y - x, 1.6), soft=0.2)
-    return [gear.collar(SHIRT, 6.6, 49, 0.3), points, cravat]
+    return [gear.collar(SHIRT, 6.2, 47, 0.3), points, cravat]
 
 
 def trunk():
@@ -73,10 +73,11 @@ def trunk():
     vest.stain(gear.BONE, gear.printed("POLICE", 0, 27.5, 6.4, gear.BACK), soft=0.3)
     vest.stain("#D6E040", between(19.5, 22), soft=0.15).stain("#E4E8E6", between(20.3, 21.2), soft=0.15)
     vest.cut(box(vest.front(0, 22), (0.25, 14, 3), 0.1))
+    shirt = gear.jacket(PHYSIQUE, SHIRT, 0.6).cut(lambda x, y, z: 44.5 - 0.25 * z - y, blend=1)
     badge = star(1.9).move(vest.front(8, 29, 0.4), turn(-25, 15))
     pouches = [lump for x in (-7.5, 0, 7.5)
                for lump in gear.pouch(LEATHER, vest.front(x, 10, 1), (2.9, 4.6, 1.8), x * 4)]
-    return [gear.jacket(PHYSIQUE, SHIRT, 0.6),
+    return [shirt,
             *collar(), vest, badge, *gear.radio(vest.front(11, 36, 1.6)), *pouches]
 
 
@@ -89,5 +90,5 @@ def dress_arm(arm):
 
 PERSON = Person(PHYSIQUE, head, trunk, lambda: gear.hips(PHYSIQUE, NAVY, LEATHER), dress_arm, LEATHER,
                 Weapon("de", 25.5, (3.2, -7), size=1.2))
-PORTRAIT = Pose((-26, 40, 19), (-76, -50, -32), look=(7, -10, -4), stance=(0, 18, 2), free_hand=(14, -16, 14),
-                flare=0.1)
+PORTRAIT = Pose((-28, 39, 19), (-78, -50, -32), look=(4, -4, -5), stance=(0, 18, 2), free_hand=(14, -19, 12),
+                flare=0.25)
