@@ -60,10 +60,10 @@ void showPropRow(const UiContext& game, Node& row, const ShopConfig& prop) {
 
     const Node& goods = reveal(row, "Prop");
     showItem(goods, prop.iconPng.at(1), locked ? "" : timesText(prop.itemValue1.at(1)));
-    showName(game, goods, config.id);
     goods.get("Icon").setGrey(locked);
-    goods.get<Label>("Info").setText(
-        locked ? fmt::format(fmt::runtime(game.strings.named("shop.locked")), config.unLockLevel) : config.itemInfo);
+    goods.get<Label>("Name").setText(locked ? config.itemName : config.itemInfo);
+    goods.get<Label>("Lock/Caption")
+        .setText(fmt::format(fmt::runtime(game.strings.named("shop.locked")), config.unLockLevel));
     goods.get("Lock").setVisible(locked);
     goods.get("Owned").setVisible(owned && !locked);
     goods.get<Label>("Owned/Caption").setText(game.strings.named("shop.owned"));
