@@ -7,9 +7,9 @@ from scenes.surfaces import AMBER, BLOOD, BONE, surface
 from scenes.view import BATTLE_VIEW
 
 VIEW = BATTLE_VIEW
-MOOD = Mood(sun_bearing=7.6, sun_height=8.4, sun="#FFC478", sun_power=7, glow="#FFB84C", dusk="#84B0AC",
+MOOD = Mood(sun_bearing=9.4, sun_height=6.6, sun="#FFB868", sun_power=3.2, glow="#FFB84C", dusk="#84B0AC",
             zenith="#1E6480", cloud="#34525E", cover=0.05, fill="#78B8CC", fill_power=0.9, bank=1.2, visibility=380,
-            shafts=0.14, ground_mist=0.14, wetness=0.62, glare=0.5, exposure=1.1, seed=2)
+            shafts=0.14, ground_mist=0.14, wetness=0.7, glare=0.8, exposure=1.1, seed=2)
 QUAY = surface("slabs", "#5E5E5C")
 EDGE, END = 26, 52
 
