@@ -19,6 +19,11 @@
 #include "screens/shop/DlgSCPrompt.h"
 #include "screens/shop/DlgShop.h"
 #include "screens/shop/DlgWQPrompt.h"
+#include "screens/rewards/DlgCJAchievement.h"
+#include "screens/rewards/DlgDLPrompt.h"
+#include "screens/rewards/DlgFree.h"
+#include "screens/rewards/DlgRW.h"
+#include "screens/rewards/DlgSJPrompt.h"
 #include "screens/tutorial/DlgGuide.h"
 
 namespace mg {
@@ -40,6 +45,11 @@ GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game)
         {"firstAmin", maker<DlgFirstAnimation>(game)},
 
         // Rewards and the tutorial.
+        {"CDLPrompt", maker<DlgDLPrompt>(game)},
+        {"CSJPrompt", maker<DlgSJPrompt>(game)},
+        {"CRW", maker<DlgRW>(game)},
+        {"CJAchievement", maker<DlgCJAchievement>(game)},
+        {"mFree", maker<DlgFree>(game)},
         {"guide", maker<DlgGuide>(game)},
 
         // Weapons and the loadout.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Timer.h"
+#include "screens/Screen.h"
+
+namespace mg {
+
+class ArmatureNode;
+
+/// "CSJPrompt", the level-up reward, which the results show for each level that they have just stored. The level on
+/// show is paid once, however it goes: by a button, by any other hide, by the next level taking its place, or by the
+/// program ending.
+class DlgSJPrompt final : public Screen {
+public:
+    explicit DlgSJPrompt(ScreenContext& context);
+
+    void show() override;
+    void onhide(Callback done) override;
+    void onQuit() override { get(); }
+
+private:
+    /// Fills the window for the level on show.
+    void initData();
+    void showGun();
+    void showProp();
+    void launchFirework();
+    /// Grants the rewards of the level on show, unless they have been granted.
+    void get();
+    void callBackButton_Ok();
+    void callBackButton_Weapon();
+
+    ArmatureNode& gun_;
+    Node& sky_;  ///< Holds the fireworks.
+    timer fireworks_;
+    int level_ = 0;
+    int paidLevel_ = 0;
+};
+
+}  // namespace mg
