@@ -11,7 +11,7 @@ struct LevelConfig {
     int id = 0;
     int levelExp = 0;                ///< The level is complete once the experience held exceeds this.
     List<ItemAmount> levelReward{};  ///< Granted on reaching the level: dollars, gold bars and one more item.
-    List<int> unlockGun{};           ///< One gun id, or 0, for the level-up screen.
+    List<int> unlockGun{};           ///< The gun after this level's, or 0. The guns' own levels are what counts.
     List<int> unlockItem{};          ///< The battle props that the next level unlocks, or one 0.
 };
 

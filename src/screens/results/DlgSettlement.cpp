@@ -14,6 +14,7 @@
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
+#include "screens/common/ItemIcon.h"
 #include "screens/menu/DlgMenu.h"
 #include "ui/GameEngineQel.h"
 #include "ui/GameUIManager.h"
@@ -156,7 +157,7 @@ void DlgSettlement::grantAndShowDrops() {
 void DlgSettlement::showDrop(int slot, const ItemAmount& drop) {
     const ItemConfig& config = game.data.data_itemConfigs.at(drop.item);
     Node& cell = widget("Drop" + numberText(slot));
-    cell.get<ImageView>("Icon").loadTexture("CUI/game/ImageView/Stop/" + config.iconPng);
+    cell.get<ImageView>("Icon").loadTexture(itemIconPath(config.iconPng));
     cell.get<Label>("Label_01").setText(config.itemName);
     cell.get<Label>("Label_02").setText("x" + numberText(drop.amount));
     cell.setVisible(true);

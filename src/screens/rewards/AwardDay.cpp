@@ -8,7 +8,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ImageView.h"
-#include "screens/rewards/Rewards.h"
+#include "screens/common/ItemIcon.h"
 #include "ui/UiContext.h"
 #include "ui/animations/Effects.h"
 
@@ -28,7 +28,7 @@ AwardDay::AwardDay(const UiContext& game, const EverydayConfig& day, Node& paren
     view->get<Label>("Label_day").setText(game.strings.text(kFirstDayText + day.id - 1));
     view->get<Label>("Label_mony").setText(day.itemName);
     view->get<ImageView>("Image").loadTexture("CUI/game/ImageView/qita/ship_" + numberText(day.type) + ".png");
-    view->get<ImageView>("Image_icon").loadTexture(itemPicture(day.itemPng));
+    view->get<ImageView>("Image_icon").loadTexture(itemIconPath(day.itemPng));
     parent.addChild(view);
 }
 

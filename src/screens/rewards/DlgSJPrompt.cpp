@@ -12,6 +12,7 @@
 #include "engine/platform/Random.h"
 #include "engine/widgets/ImageView.h"
 #include "profile/UserManager.h"
+#include "screens/common/ItemIcon.h"
 #include "screens/common/LevelReward.h"
 #include "screens/common/WeaponLook.h"
 #include "screens/rewards/Rewards.h"
@@ -71,7 +72,7 @@ void DlgSJPrompt::initData() {
     widget<Label>("Label_gold").setText(times(rewards.at(2)));
     widget<Label>("Label_pro_number").setText(times(rewards.at(3)));
     const ItemConfig& extra = game.data.data_itemConfigs.at(rewards.at(3).item);
-    if (!extra.iconPng.empty()) widget<ImageView>("Image_proIcon").loadTexture(itemPicture(extra.iconPng));
+    if (!extra.iconPng.empty()) widget<ImageView>("Image_proIcon").loadTexture(itemIconPath(extra.iconPng));
     showGun();
     showProp();
 }
@@ -111,7 +112,7 @@ void DlgSJPrompt::showProp() {
     box.setVisible(unlocksProp);
     if (!unlocksProp) return;
     box.get<Label>("Label_pro_name").setText(prop->itemName);
-    box.get<ImageView>("Image_protypeIcon").loadTexture(itemPicture(prop->iconPng));
+    box.get<ImageView>("Image_protypeIcon").loadTexture(itemIconPath(prop->iconPng));
 }
 
 void DlgSJPrompt::launchFirework() {

@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "profile/GameCom.h"
+#include "screens/common/ItemIcon.h"
 #include "screens/rewards/Rewards.h"
 #include "ui/GUIbutton.h"
 #include "ui/UiContext.h"
@@ -43,7 +44,7 @@ void RewardRow::setSymbol(const std::string& name) const {
 void RewardRow::setReward(Currency currency, int amount, const std::string& prefix) {
     currency_ = currency;
     amount_ = amount;
-    rewardIcon_.loadTexture(itemPicture(game_.data.data_itemConfigs.at(itemOf(currency)).iconPng));
+    rewardIcon_.loadTexture(itemIconPath(game_.data.data_itemConfigs.at(itemOf(currency)).iconPng));
     rewardIcon_.setVisible(currency != Currency::None);
 
     auto& label = node_->get<Label>("Label_3");

@@ -18,10 +18,6 @@ Vec2 counterOf(int itemId) {
 
 }  // namespace
 
-std::string itemPicture(const std::string& file) {
-    return "CUI/game/ImageView/Stop/" + file;
-}
-
 void flyReward(jumpAcrio& flight, int itemId, const Node& source, std::function<void()> onLanded,
                std::function<void()> onEmitEnd) {
     flight.setActions(itemId, source.worldPosition(), counterOf(itemId), std::move(onLanded), kFlightTicks,

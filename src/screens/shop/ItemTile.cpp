@@ -6,10 +6,6 @@
 
 namespace mg {
 
-std::string itemIconPath(const std::string& file) {
-    return "CUI/game/ImageView/Stop/" + file;
-}
-
 void showItem(const Node& tile, const std::string& iconFile, const std::string& text) {
     tile.get<ImageView>("Icon").loadTexture(itemIconPath(iconFile));
     tile.get<Label>("Label").setText(text);

@@ -2,15 +2,14 @@
 
 #include <string>
 
+#include "screens/common/ItemIcon.h"
+
 namespace mg {
 
 class Node;
 
 /// The number of the text that announces a bonus.
 inline constexpr int kBonusText = 919;
-
-/// The path of an icon that a table names.
-std::string itemIconPath(const std::string& file);
 
 /// Shows an item on a node that has an "Icon" and a "Label".
 void showItem(const Node& tile, const std::string& iconFile, const std::string& text);
