@@ -42,6 +42,7 @@ TEST_F(MenuTest, FullScreensReplaceTheMenuAndPopUpsLieOverIt) {
         launchToMenu({{"level", 5}, {"topup", topup::kBought}});
         standIn(visible.back());
         tap("Menu", button);
+        until([this] { return !shows("CSceneLoading"); });
         EXPECT_EQ(windows(), visible) << button;
     }
 }
