@@ -38,15 +38,6 @@ def sight():
     return canvas
 
 
-def loading_ring():
-    canvas = Canvas(96, 96)
-    angle = np.degrees(np.arctan2(canvas.y - 48, canvas.x - 48)) % 30
-    ring = canvas.disc(48, 48, 42) * (1 - canvas.disc(48, 48, 31)) * np.clip((13 - np.abs(angle - 15)) * 2, 0, 1)
-    canvas.glow(ring, AMBER, 2, 0.7)
-    canvas.raised(ring, Finish.AMBER, 1.2, 0, outline=0)
-    return canvas
-
-
 def sign_in_key(network, signed_in):
     canvas = controls.button((256, 62), Finish.GREEN if signed_in else Finish.STEEL)
     canvas.emboss(canvas.symbol("tick" if signed_in else "personAdd", 42, 30, 32), Finish.BONE, 0.8, 1.3)
@@ -70,7 +61,6 @@ def bake():
         "Menu/plusOne": plus_one(),
         "ImageView/ImageView06": controls.icon("skull", Finish.RED, 36),
         "ImageView/ImageView07": controls.icon("skull", Finish.DEAD, 36),
-        "ImageView/ImageView34": loading_ring(),
     }
     for network in ("Google", "Facebook"):
         pictures[f"Button/login{network[0].lower()}"] = sign_in_key(network, False)

@@ -26,6 +26,7 @@ DlgMainLoading::DlgMainLoading(ScreenContext& context)
     : Screen(context, "CUI/game/Loading.json", kBlack.withAlpha(200)),
       ring_(view->add<RadialProgress>("CUI/game/ImageView/ImageView34.png")) {
     ring_.setPosition(widget("Dial").position());
+    ring_.setScale(widget("Dial").scaleX());
     showLogo();
 }
 
