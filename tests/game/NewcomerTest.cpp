@@ -53,6 +53,8 @@ TEST(NewcomerTest, WinsTheFirstCheckpointAndFindsItKept) {
         ASSERT_TRUE(player.shows("CSettlement"));
         const std::int64_t beforePay = player.user().getMoney();
         player.until([&] { return player.node("CSettlement", "Button_01").isShown(); });
+        if (player.shows("CSJPrompt")) player.tap("CSJPrompt", "Button2");
+        player.wait(1);
         player.tap("CSettlement", "Button_01");
         player.until("Menu");
         dollars = player.user().getMoney();

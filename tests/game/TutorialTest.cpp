@@ -58,7 +58,8 @@ protected:
     void playOn() {
         wait(0.2);
         if (shows("guide")) return obey();
-        for (const char* popUp : {"CSJPrompt", "CWQPrompt", "CSCPrompt"}) {
+        if (shows("CSJPrompt")) return press("CSJPrompt", "Button2");
+        for (const char* popUp : {"CWQPrompt", "CSCPrompt"}) {
             if (shows(popUp)) return press(popUp, "Button_Clear");
         }
         if (shows("CSettlement")) return press("CSettlement", "Button_01");
