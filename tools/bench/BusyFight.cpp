@@ -1,0 +1,91 @@
+#include "bench/BusyFight.h"
+
+#include <algorithm>
+#include <set>
+
+#include "battle/Battle.h"
+#include "battle/enemies/BattleTarget.h"
+#include "core/GameWorld.h"
+#include "data/TotalData.h"
+#include "harness/RaidShortcut.h"
+#include "host/HeadlessDisplay.h"
+#include "profile/UserManager.h"
+#include "screens/Screen.h"
+#include "ui/GameUIManager.h"
+
+namespace mg {
+namespace {
+
+/// About as long as a walker needs to reach the player and strike.
+constexpr int kRoundsOfLife = 40;
+constexpr int kAssaultRifle = 5;
+constexpr int kPistol = 1;
+constexpr int kTriggerFinger = 0;
+
+void equip(UserManager& user) {
+    List<int> levels = user.getLock();
+    List<int> rounds = user.getbulletNum();
+    for (const int gun : {kAssaultRifle, kPistol}) {
+        levels.at(gun) = 1;
+        rounds.at(gun) = 9000;
+    }
+    user.setLock(levels);
+    user.setbulletNum(rounds);
+    user.setScendGunLock({kAssaultRifle, kPistol});
+    user.setMercenaryData({1, 0, 0, 0, 0});
+    user.setMercenaryIndex(1);
+    user.setFirstGame(true);
+    user.setGuideId(23);
+}
+
+}  // namespace
+
+BusyFight::BusyFight(int enemies, bool draws) : Harness({.draws = draws}), enemies_(enemies) {
+    launch();
+    equip(context().user);
+    until("Menu");
+    // No player comes to a fight without having seen these two, and with them the driver has compiled its shaders.
+    wait(1);
+    tap("Menu", "Checkpoint1");
+    until("CTask");
+    wait(1);
+    if (draws) display().draw(game().engine());
+    enterRaid(*this, kEndlessRaidId);
+
+    std::set<int> kinds;
+    for (const Wave& wave : context().battle.scene.m_fuben().times) kinds.insert(wave.group.begin(), wave.group.end());
+    kinds_.assign(kinds.begin(), kinds.end());
+    down(kTriggerFinger, *game().secondFinger());
+}
+
+void BusyFight::fillField() {
+    for (int round = 0; round < kRoundsOfLife; ++round) {
+        tend();
+        step(kStepsPerRound);
+    }
+}
+
+void BusyFight::tend() {
+    GameSenceManager& manager = context().battle.manager;
+    manager.addFubenHP();
+    audio.takeStarted();
+
+    const int turnover = enemies_ / kRoundsOfLife;
+    crowd_ = std::min(crowd_ + turnover, enemies_);
+    thinOut(crowd_ - turnover);
+    const auto isAlive = [](const BattleTarget* target) { return !target->isDying(); };
+    for (auto alive = std::ranges::count_if(manager.targets(), isAlive); alive < crowd_; ++alive) {
+        manager.manager_monster({kinds_[spawned_++ % kinds_.size()]});
+    }
+}
+
+void BusyFight::thinOut(int keep) {
+    GameWorld& world = context().world;
+    std::vector<int> oldestFirst;
+    for (const auto& [id, armature] : world.armatures()) {
+        if (!dynamic_cast<const BattleTarget&>(*armature).isDying()) oldestFirst.push_back(id);
+    }
+    for (int index = 0; index < std::ssize(oldestFirst) - keep; ++index) world.destroy_armature(oldestFirst[index]);
+}
+
+}  // namespace mg
