@@ -75,7 +75,7 @@ def weapon_plate():
 def alarm(canvas, shape):
     """The red light of a button that wants to be pressed."""
     canvas.glow(shape * (1 - canvas.grow(shape, -6)), ALARM, blur=2.5, opacity=1.3)
-    canvas.paint(shape, ALARM, 0.4)
+    canvas.paint(shape, ALARM, 0.22)
     return canvas
 
 
@@ -96,12 +96,12 @@ def crosshair():
     canvas = Canvas(80, 80, density=3)
     across, down = np.abs(canvas.x - 40), np.abs(canvas.y - 40)
     along, aside = np.maximum(across, down), np.minimum(across, down)
-    ticks = np.float32((along > 11) & (along < 31) & (aside < 0.5 + (along - 11) * 0.06))
-    ring = canvas.disc(40, 40, 24) * (1 - canvas.disc(40, 40, 22.6)) * (aside > 8)
-    dot = canvas.disc(40, 40, 2)
-    canvas.paint(canvas.grow(np.clip(ticks + ring + dot, 0, 1), 1.1), INK, 0.7)
+    ticks = np.float32((along > 11) & (along < 33) & (aside < 0.9 + (along - 11) * 0.055))
+    ring = canvas.disc(40, 40, 24) * (1 - canvas.disc(40, 40, 22)) * (aside > 8)
+    dot = canvas.disc(40, 40, 2.4)
+    canvas.paint(canvas.grow(np.clip(ticks + ring + dot, 0, 1), 1.4), INK, 0.85)
     canvas.paint(ticks, "#FFFFFF")
-    canvas.paint(ring, AMBER)
+    canvas.paint(ring, BONE)
     canvas.paint(dot, ALARM)
     return canvas
 

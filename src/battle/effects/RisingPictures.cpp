@@ -1,5 +1,7 @@
 #include "battle/effects/RisingPictures.h"
 
+#include <algorithm>
+
 #include "battle/effects/Feedback.h"
 #include "data/config/Items.h"
 #include "data/text/Strings.h"
@@ -14,11 +16,15 @@ namespace {
 /// The cash picture is an icon for the shop, which at its own size would hide the enemy behind it.
 constexpr double kCashIconScale = 0.5;
 
+// A badge grows as its enemy comes nearer, but stays legible at the horizon and leaves the view free at arm's length.
+constexpr double kLeastScale = 1.1;
+constexpr double kMostScale = 1.45;
+
 Sprite& raise(Node& picture, const std::string& path, const Rise& rise, double size, double seconds) {
     const auto at = [&](double height) { return rise.base + Vec2{0, height * rise.scale}; };
     Sprite& badge = picture.add<Sprite>(path);
     badge.setZOrder(kOverEnemies);
-    badge.setScale(size * rise.scale);
+    badge.setScale(size * std::clamp(rise.scale, kLeastScale, kMostScale));
     badge.setPosition(at(rise.from));
     badge.runAction(act::sequence(act::moveTo(seconds, at(rise.to)), act::removeSelf()));
     return badge;

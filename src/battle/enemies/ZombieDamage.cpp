@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kBlastsToKillABoss = 5;
 constexpr double kDeathSeconds = 1;
+/// A hit's splash grows with its enemy up to this scale, beyond which it would hide what the player aims at.
+constexpr double kLargestSplash = 1.2;
 
 Vec2 centreOf(const HeadCircle& head) {
     return {static_cast<double>(head.centre.x), static_cast<double>(head.centre.y)};
@@ -76,7 +78,11 @@ void Zombie::Hurt_by_mercenary(const Mercenary& ally) {
 
 void Zombie::showHit(const std::string& effect, Vec2 modelPoint, double secondsPerFrame) {
     playEffect(battle_.services, node(),
-               {.name = effect, .position = modelPoint, .secondsPerFrame = secondsPerFrame, .zOrder = kOnFigure});
+               {.name = effect,
+                .position = modelPoint,
+                .secondsPerFrame = secondsPerFrame,
+                .zOrder = kOnFigure,
+                .scale = std::min(1.0, kLargestSplash / scale())});
 }
 
 void Zombie::payForHeadshot(Vec2 badgeBase, double cashFrom, double cashTo) {
