@@ -49,6 +49,11 @@ Dialage::Dialage(UiContext& ui) : ui_(ui) {}
 
 Dialage::~Dialage() = default;
 
+void Dialage::preload() {
+    if (!layer_) build();
+    preparePictures(*layer_);
+}
+
 bool Dialage::setDiaDig(int promptId, PromptRecord record, PromptOptions options) {
     if (shown_) return false;
     if (!layer_) build();

@@ -52,6 +52,9 @@ public:
     Dialage(const Dialage&) = delete;
     Dialage& operator=(const Dialage&) = delete;
 
+    /// Reads the layout and decodes its pictures now, for a screen that cannot afford that at its first prompt.
+    void preload();
+
     /// Opens a prompt, unless one is shown. Answers whether it opened.
     bool setDiaDig(int promptId, PromptRecord record, PromptOptions options = {});
     /// Opens the ledger's offer for a balance that fell short.

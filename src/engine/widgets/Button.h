@@ -19,6 +19,10 @@ public:
     /// Makes the button swell while it is pressed. Only the drawing grows, not the touched area.
     void setZoomsWhenPressed(bool zooms) { zooms_ = zooms; }
 
+    void prepare() const override {
+        for (const TexturePtr& texture : {picture().texture, pressed_, disabled_}) prepareTexture(texture);
+    }
+
 private:
     Button(const Button&) = default;
     NodePtr cloneSelf() const override { return NodePtr(new Button(*this)); }

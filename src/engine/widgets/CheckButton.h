@@ -18,6 +18,10 @@ public:
     /// Replaces the handler of the player's taps.
     void onChange(ChangeHandler handler) { handler_ = std::move(handler); }
 
+    void prepare() const override {
+        for (const TexturePtr& texture : {picture().texture, checked_}) prepareTexture(texture);
+    }
+
 private:
     CheckButton(const CheckButton& other) : ImageView(other), checked_(other.checked_), selected_(other.selected_) {}
     NodePtr cloneSelf() const override { return NodePtr(new CheckButton(*this)); }

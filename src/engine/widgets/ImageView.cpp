@@ -42,4 +42,13 @@ TexturePtr ImageView::textureAt(const std::string& path) const {
     return path.empty() ? nullptr : engine().textures().get(path);
 }
 
+void ImageView::prepareTexture(const TexturePtr& texture) const {
+    if (texture) engine().prepare(*texture);
+}
+
+void preparePictures(const Node& root) {
+    if (const auto* image = dynamic_cast<const ImageView*>(&root)) image->prepare();
+    for (const NodePtr& child : root.children()) preparePictures(*child);
+}
+
 }  // namespace mg

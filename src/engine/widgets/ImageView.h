@@ -22,6 +22,9 @@ public:
     /// Keeps the picture's shape, as large as fits the size.
     void setContain(bool contain) { contain_ = contain; }
 
+    /// Decodes every picture that the widget can show, ahead of its first drawing.
+    virtual void prepare() const { prepareTexture(picture_.texture); }
+
 protected:
     ImageView(const ImageView&) = default;
     NodePtr cloneSelf() const override { return NodePtr(new ImageView(*this)); }
@@ -30,11 +33,15 @@ protected:
     /// Draws another texture in the manner of the widget's own.
     void drawTexture(const Pen& pen, const TexturePtr& texture) const;
     TexturePtr textureAt(const std::string& path) const;
+    void prepareTexture(const TexturePtr& texture) const;
 
 private:
     Picture picture_;
     bool sized_ = false;
     bool contain_ = false;
 };
+
+/// Prepares every ImageView under a node, hidden ones too, so that none stalls the frame in which it first shows.
+void preparePictures(const Node& root);
 
 }  // namespace mg

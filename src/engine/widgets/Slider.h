@@ -21,6 +21,10 @@ public:
     /// Replaces the handler of the player's presses and drags.
     void onChange(ChangeHandler handler) { handler_ = std::move(handler); }
 
+    void prepare() const override {
+        for (const TexturePtr& texture : {picture().texture, bar_, thumb_}) prepareTexture(texture);
+    }
+
 private:
     Slider(const Slider& other) : ImageView(other), bar_(other.bar_), thumb_(other.thumb_), percent_(other.percent_) {}
     NodePtr cloneSelf() const override { return NodePtr(new Slider(*this)); }

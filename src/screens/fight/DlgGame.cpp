@@ -6,10 +6,10 @@
 #include "battle/shooting/Hero.h"
 #include "core/AudioManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/widgets/ImageView.h"
 #include "profile/GameCom.h"
 #include "profile/UserManager.h"
 #include "screens/fight/FightMusic.h"
-#include "screens/fight/hud/HudPictures.h"
 #include "ui/Dialage.h"
 #include "ui/GUIbutton.h"
 #include "ui/GameUIManager.h"
@@ -48,7 +48,11 @@ DlgGame::DlgGame(ScreenContext& context)
     control("Button_gun", &DlgGame::FunButtle05);
     control("Button_9", &DlgGame::FunButtle06).setMusicPath("sounds/FightButtle.mp3");
     widget("Button_fire").onTouch([this](TouchPhase phase, const Touch&) { onFireButton(phase); });
+
+    // Whatever may come up in the middle of a fight is read before the first one begins.
     preparePictures(panel_);
+    game.diale.preload();
+    game.windows.create_window("CPause");
 }
 
 void DlgGame::show() {

@@ -28,6 +28,7 @@ DlgPause::DlgPause(ScreenContext& context)
     slider_.setPercent(game.user.getSensitivity());
     initBtnPause();
     inittext();
+    preparePictures(layout());
 }
 
 void DlgPause::show() {

@@ -6,7 +6,7 @@
 #include "engine/base/NumberText.h"
 #include "engine/platform/Random.h"
 #include "engine/widgets/ImageView.h"
-#include "screens/fight/hud/HudPictures.h"
+#include "screens/fight/hud/WordPicture.h"
 #include "ui/UiContext.h"
 
 namespace mg {
@@ -40,7 +40,7 @@ HudEffects::HudEffects(UiContext& game, Node& panel)
       warning_(panel.get<ImageView>("ImageView_Warning")),
       redRim_(panel.add<ImageView>("models/playhurt.png")),
       splashes_(panel.add<Node>()) {
-    loadWordPicture(game, warning_, "Warning.png");
+    warning_.loadTexture(wordPicture(game.strings, "Warning.png"));
     redRim_.setPosition(kScreen.center());
     redRim_.setZOrder(kUnderControls);
     splashes_.setZOrder(kUnderControls);

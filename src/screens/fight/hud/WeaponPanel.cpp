@@ -11,13 +11,15 @@
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
 #include "engine/base/NumberText.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
 #include "screens/Screen.h"
-#include "screens/fight/hud/HudPictures.h"
+#include "screens/common/WeaponLook.h"
+#include "screens/fight/hud/WordPicture.h"
 
 namespace mg {
 namespace {
@@ -27,7 +29,7 @@ constexpr double kPulseSwell = 1.15;
 /// The ring has closed at this frame, which it reaches in half a second at normal speed.
 constexpr int kReloadEndFrame = 30;
 constexpr double kReloadRingSeconds = 0.5;
-constexpr int kFramesPerGunLook = 20;
+constexpr int kFramesBeforeTopLook = 5;
 
 constexpr double kHotEnoughToCool = 50;
 constexpr int kRefreshesBeforeCooling = 10;
@@ -39,14 +41,20 @@ constexpr double kCostX = 1000;
 constexpr double kAmmunitionCostY = 394;
 constexpr double kCoolingCostY = 317;
 
+constexpr const char* kArmatureFolder = "CUI/WQanimation/";
 constexpr const char* kReloadSound = "sounds/reloadSound.mp3";
 constexpr const char* kCoolingSound = "sounds/FightCooling.mp3";
 constexpr const char* kSwitchSound = "sounds/FightSelect.mp3";
 
-ArmatureNode& addArmature(Node& parent, const std::string& name) {
-    Engine& engine = parent.engine();
-    engine.armatures().load("CUI/WQanimation/" + name + ".armature.json");
-    for (const auto& cutout : engine.armatures().get(name)->pictures) engine.prepare(*cutout.texture);
+/// Decodes the sheet of one gun or effect. Those of all fifteen guns would take too much memory.
+void prepareSheet(Engine& engine, const std::string& name) {
+    engine.prepare(*engine.textures().get(kArmatureFolder + name + ".png"));
+}
+
+ArmatureNode& addReloadRing(Node& parent) {
+    const std::string name = "pelterno_effect";
+    parent.engine().armatures().load(kArmatureFolder + name + ".armature.json");
+    prepareSheet(parent.engine(), name);
     return parent.add<ArmatureNode>(name);
 }
 
@@ -62,10 +70,10 @@ WeaponPanel::WeaponPanel(ScreenContext& game, Node& panel)
       heatBar_(panel.get<LoadingBar>("Button_9/ImageView_01/LoadingBar_01")),
       coolButton_(panel.get("Button_01")),
       hint_(panel.get("Image")),
-      display_(addArmature(panel.get("Button_9/Gun"), "weapons")),
-      reloadRing_(addArmature(panel, "pelterno_effect")) {
-    loadWordPicture(game, panel.get<ImageView>("Button_01"), "button_1.png");
-    loadWordPicture(game, panel.get<ImageView>("Image"), "danyao.png");
+      display_(addWeapon(panel.get("Button_9/Gun"))),
+      reloadRing_(addReloadRing(panel)) {
+    panel.get<ImageView>("Button_01").loadTexture(wordPicture(game.strings, "button_1.png"));
+    panel.get<ImageView>("Image").loadTexture(wordPicture(game.strings, "danyao.png"));
     game.audio.preload({kReloadSound, kCoolingSound, kSwitchSound});
     reloadRing_.setPosition(kScreen.center());
     reloadRing_.onFrameEvent([this](const FrameEvent& event) {
@@ -79,6 +87,7 @@ void WeaponPanel::open() {
     // With an empty loadout there is only the lent gun to show.
     const int gunId = game_.user.getUse() != 0 ? game_.user.getUse() : game_.battle.scene.lentGun();
     arsenal.open(gunId, getNowBulletPack(gunId));
+    for (const int id : {gunId, arsenal.nextGun()}) prepareSheet(game_.engine, game_.data.data_gunConfigs.at(id).name);
     replaceWeapon();
     endReload();
     cooltime = 0;
@@ -164,7 +173,7 @@ int WeaponPanel::getNowBulletPack(int gunId) const {
 }
 
 void WeaponPanel::replaceWeapon() {
-    display_.play("Animation-" + gun().name, gun().levelMax * kFramesPerGunLook - 5);
+    playWeapon(display_, gun(), lookFrame(gun().topLevel()) - kFramesBeforeTopLook);
 }
 
 void WeaponPanel::endReload() {
