@@ -21,6 +21,17 @@ inline bool areAlike(Color one, Color other) {
     return near(one.r, other.r) && near(one.g, other.g) && near(one.b, other.b) && near(one.a, other.a);
 }
 
+/// The share of the headless picture that the middle of the desktop shows too.
+inline double shareAlike(const Bitmap& desktop, const Bitmap& headless) {
+    const int left = (desktop.width - headless.width) / 2;
+    const int bottom = (desktop.height - headless.height) / 2;
+    double alike = 0;
+    for (int y = 0; y < headless.height; ++y) {
+        for (int x = 0; x < headless.width; ++x) alike += areAlike(desktop.at(left + x, bottom + y), headless.at(x, y));
+    }
+    return alike / static_cast<double>(headless.pixels.size());
+}
+
 MATCHER_P(LooksLike, color, "") {
     return areAlike(arg, color);
 }

@@ -5,10 +5,17 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
 
+#include "Pixels.h"
 #include "VirtualDesktop.h"
 #include "engine/base/AssetFolder.h"
+#include "engine/scene/Node.h"
+#include "harness/Harness.h"
 #include "host/DesktopPlaces.h"
+#include "host/HeadlessDisplay.h"
 #include "host/SqliteStore.h"
 #include "support/CapturedLog.h"
 
@@ -69,6 +76,62 @@ TEST_F(ProgramTest, StartsQuietlyWithoutSoundAndLeavesAProfileWhenItIsClosed) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output, "");
     EXPECT_NE(SqliteStore(folder.path() + "/marrowgate", log).read("GameFirst"), std::nullopt);
+}
+
+/// A click of a newcomer's, and what the screen shows after it.
+struct Click {
+    Vec2 point;
+    Bitmap outcome;
+};
+
+/// Skipping the intro, and opening the weapons as the tutorial asks.
+std::vector<Click> rehearseFirstClicks() {
+    Harness game({.draws = true});
+    const auto click = [&game](const std::string& window, const std::string& path) {
+        const Vec2 point = game.node(window, path).worldBox().center();
+        game.tap(point);
+        game.wait(10);
+        return Click{point, game.display().capture(game.game().engine(), kBlack)};
+    };
+    game.launch();
+    game.until("firstAmin");
+    return {click("firstAmin", "Image_21"), click("Menu", "Weapons")};
+}
+
+/// Clicks until the desktop shows the outcome, since a busy machine may take long to get to the window that listens.
+bool repeatOn(const VirtualDesktop& desktop, const Click& click) {
+    constexpr double kAlikeButForAnimations = 0.85;
+    constexpr int kMostClicks = 200;
+    const Vec2 corner = Size{VirtualDesktop::kWidth, VirtualDesktop::kHeight}.center() - kScreen.center();
+    for (int clicks = 0; clicks < kMostClicks; ++clicks) {
+        desktop.perform(fmt::format("mousemove {:.0f} {:.0f} click 1", corner.x + click.point.x,
+                                    corner.y + kScreen.height - click.point.y));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (shareAlike(desktop.capture(), click.outcome) > kAlikeButForAnimations) return true;
+    }
+    return false;
+}
+
+TEST_F(ProgramTest, AnInstalledCopyIsClickedThroughTheIntroToTheMenu) {
+    const Outcome installing = run(R"(cmake --install "${GAME%/*}" --prefix "$PWD/prefix" && mkdir elsewhere)");
+    ASSERT_EQ(installing.status, 0) << installing.output;
+    const std::vector<Click> clicks = rehearseFirstClicks();
+
+    const VirtualDesktop desktop;
+    auto playing = std::async(std::launch::async, [this] {
+        return run(R"(cd elsewhere; timeout 300 ../prefix/bin/marrowgate --country US &
+                      while [ ! -e ../done ] && kill -0 $!; do sleep 0.1; done; kill $!; wait $!)");
+    });
+    for (const Click& click : clicks) EXPECT_TRUE(repeatOn(desktop, click));
+    folder.write("done", "");
+    const Outcome played = playing.get();
+    EXPECT_EQ(played.status, 0);
+    EXPECT_EQ(played.output, "");
+    EXPECT_EQ(SqliteStore(folder.path() + "/marrowgate", log).read("GuideId"), Store::Value(std::int64_t{2}));
+
+    // It was the installed assets that it read, not those of the source tree.
+    EXPECT_THAT(run("rm prefix/share/marrowgate/assets/text/en.json; prefix/bin/marrowgate").output,
+                HasSubstr("share/marrowgate/assets"));
 }
 
 }  // namespace

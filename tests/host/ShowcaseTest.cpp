@@ -109,17 +109,6 @@ TEST_F(ShowcaseTest, EverythingShowsHeadless) {
     }
 }
 
-/// The share of the headless picture that the middle of the desktop shows too.
-double shareAlike(const Bitmap& desktop, const Bitmap& headless) {
-    const int left = (desktop.width - headless.width) / 2;
-    const int bottom = (desktop.height - headless.height) / 2;
-    double alike = 0;
-    for (int y = 0; y < headless.height; ++y) {
-        for (int x = 0; x < headless.width; ++x) alike += areAlike(desktop.at(left + x, bottom + y), headless.at(x, y));
-    }
-    return alike / static_cast<double>(headless.pixels.size());
-}
-
 TEST_F(ShowcaseTest, ARealWindowLooksTheSameAndTakesRealInputAfterAResize) {
     const Bitmap headless = drawHeadless();
     const VirtualDesktop desktop;
