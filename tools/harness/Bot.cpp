@@ -70,7 +70,7 @@ void Bot::think() {
     lookAfterSupplies(target == nullptr);
     if (target == nullptr) return holdFire(false);
 
-    const Vec2 mark = withinReach(lead(*target));
+    const Vec2 mark = withinReach(lead(*target) + tremor());
     dragTowards(mark);
     holdFire((battle_.scene.stage().underCrosshair() - mark).length() < kOnTarget);
 }
@@ -111,6 +111,12 @@ Vec2 Bot::lead(const BattleTarget& target) {
     target_ = &target;
     targetWas_ = target.get_position();
     return target.aimPoint() + drift;
+}
+
+/// Two slow swings that never fall into step. The game's random source is left alone.
+Vec2 Bot::tremor() const {
+    const auto frame = static_cast<double>(harness_.game().engine().stepCount());
+    return Vec2{std::sin(frame / 17), std::sin(frame / 23)} * habits_.tremor;
 }
 
 void Bot::dragTowards(Vec2 picturePoint) {

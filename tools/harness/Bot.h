@@ -13,10 +13,11 @@ class DlgGame;
 class Harness;
 class TouchDispatcher;
 
-/// What the bot may spend. It never throws a grenade, and never answers a prompt.
+/// What the bot may spend, and how well it aims. It never throws a grenade, and never answers a prompt.
 struct BotHabits {
     bool buysAmmunition = false;  ///< When the reserve is empty and the dollars suffice.
     bool usesMedkits = false;     ///< When its health is low and one is left.
+    double tremor = 0;            ///< How far its aim wanders from the mark, in picture pixels.
 };
 
 /// Plays a fight as a good player would, through touches alone: one thumb drags the crosshair onto a head, the other
@@ -40,6 +41,7 @@ private:
     Vec2 withinReach(Vec2 point) const;
     /// Where to aim so that the next shot meets the target.
     Vec2 lead(const BattleTarget& target);
+    Vec2 tremor() const;
     void dragTowards(Vec2 picturePoint);
     void holdFire(bool held);
     void lookAfterSupplies(bool idle);

@@ -24,7 +24,7 @@ bool maySpendRealMoney(int checkpoint) {
 
 }  // namespace
 
-Campaigner::Campaigner(Harness& harness) : harness_(harness) {}
+Campaigner::Campaigner(Harness& harness, double tremor) : harness_(harness), tremor_(tremor) {}
 
 void Campaigner::playThrough(int lastCheckpoint) {
     navigator_.await("the first window", [this] { return !harness_.shows("mainloading"); });
@@ -89,7 +89,7 @@ bool Campaigner::fight(RaidRecord& record) {
         }
         if (navigator_.clearPopUp()) continue;
         if (harness_.promptShows()) answerPrompt(record);
-        Bot(harness_, {.buysAmmunition = true, .usesMedkits = true}).play();
+        Bot(harness_, {.buysAmmunition = true, .usesMedkits = true, .tremor = tremor_}).play();
     }
     record.seconds = scene.m_fubenTime();
     record.medkits += std::max(medkits - game.user.getkit(), 0);

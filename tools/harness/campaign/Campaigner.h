@@ -19,7 +19,8 @@ public:
     static constexpr int kFairRevives = 3;
 
     /// The game must have been launched with the desktop's bridge, and must not be launched again meanwhile.
-    explicit Campaigner(Harness& harness);
+    /// `tremor` is that of BotHabits.
+    explicit Campaigner(Harness& harness, double tremor = 0);
 
     /// Wins every checkpoint from the first open one up to this one, and returns to the menu.
     void playThrough(int lastCheckpoint);
@@ -39,6 +40,7 @@ private:
     int takePurchases();
 
     Harness& harness_;
+    double tremor_;
     Navigator navigator_{harness_};
     RewardCollector collector_{harness_, navigator_};
     Outfitter outfitter_{harness_, navigator_};
