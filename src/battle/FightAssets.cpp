@@ -7,6 +7,7 @@
 #include "battle/effects/Feedback.h"
 #include "battle/effects/RisingPictures.h"
 #include "battle/enemies/Projectile.h"
+#include "core/Armature.h"
 #include "core/GameWorld.h"
 #include "data/TotalData.h"
 #include "engine/Engine.h"
@@ -20,7 +21,7 @@ namespace mg {
 namespace {
 
 void loadFigure(Engine& engine, const std::string& model) {
-    engine.armatures().load("CUI/Armature/" + model + ".armature.json");
+    engine.armatures().load(modelFile(model));
     for (const auto& cutout : engine.armatures().get(model)->pictures) engine.prepare(*cutout.texture);
 }
 

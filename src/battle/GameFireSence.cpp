@@ -34,7 +34,7 @@ void GameFireSence::enter_sence(int checkpointId, RaidMode mode) {
 
     GameSenceManager& manager = battle_.manager;
     manager.init();
-    manager.change_hero(gunInHand());
+    manager.make_hero(gunInHand());
     gameContinue();
     if (const int mercenary = services_.user.getMercenaryIndex()) manager.make_Mercenary(mercenary);
     phase_ = FightPhase::Fighting;

@@ -55,6 +55,8 @@ public:
     Vec2 toScreen(Vec2 picturePoint) const { return stage_.toScreen(picturePoint); }
     /// The drag factor, from 1 to 6.
     double Sensitivity() const { return stage_.dragFactor(); }
+    /// Shakes the picture.
+    void BoomEff() { stage_.shake(); }
     /// What a shot at this point of the picture strikes when no enemy is in the way.
     Terrain isInTheBarrier(Vec2 point) const { return hitMap_.terrainAt(point); }
 

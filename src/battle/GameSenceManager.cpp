@@ -108,6 +108,10 @@ void GameSenceManager::gameContinuefun() {
 }
 
 void GameSenceManager::change_hero(int gunId) {
+    if (battle_.scene.inFight()) make_hero(gunId);
+}
+
+void GameSenceManager::make_hero(int gunId) {
     hero_ = std::make_unique<Hero>(services_, gunId, [this] { hero_attack_taget(battle_, *hero_); });
     trigger_.makeReady(*hero_);
 }
@@ -138,7 +142,9 @@ void GameSenceManager::manager_monster(const std::vector<int>& monsterIds) {
         const Vec2 spawnPoint{farLeft.x + born.x / ratio, static_cast<double>(farLeft.y)};
         const Vec2 attackPoint{static_cast<double>(nearLeft.x + attack.x), nearLeft.y + attack.y / ratio};
         const std::string& model = services_.data.monsterConfigs.at(id).model;
-        spawn(flying ? Projectile::kKind : Zombie::kKind, model, spawnPoint, attackPoint).setTypeID(id);
+        BattleTarget& monster = spawn(flying ? Projectile::kKind : Zombie::kKind, model, spawnPoint, attackPoint);
+        if (flying) dynamic_cast<Projectile&>(monster).setIn_or_Out(true);
+        monster.setTypeID(id);
     }
 }
 
@@ -191,12 +197,18 @@ void GameSenceManager::boom() {
                 .scale = 2});
     playSound(services_, kBlastSound);
     for (BattleTarget* target : targets()) target->hurtByBlast();
-    stage.shake();
+    battle_.scene.BoomEff();
 }
 
 void GameSenceManager::addFubenHP() {
     battle_.scene.setFubenHP(GameFireSence::kFullHealth);
     if (mercenary_) mercenary_->addBlood();
+}
+
+void GameSenceManager::Destroy_monster_reward(int dollars, int experience, int headshotDollars) {
+    tally_.deathRrewardDollar += dollars;
+    tally_.deathRrewardEXP += experience;
+    tally_.headshotDollar += headshotDollars;
 }
 
 }  // namespace mg

@@ -42,7 +42,9 @@ public:
     void gameContinuefun();
     bool paused() const { return frameTimer_.isIdle(); }
 
-    /// Puts this gun into the player's hands, ready to fire.
+    /// Puts this gun into the player's hands in place of any other, ready to fire.
+    void make_hero(int gunId);
+    /// The same in a running fight; does nothing outside one.
     void change_hero(int gunId);
     /// The gun, or null outside a fight.
     Hero* get_hero() const { return hero_.get(); }
@@ -72,6 +74,15 @@ public:
 
     FightTally& tally() { return tally_; }
     int get_destroy_monster_num() const { return tally_.destroy_monster_num; }
+    void set_destroy_monster_num(int kills) { tally_.destroy_monster_num = kills; }
+    /// Counts one headshot of the player's.
+    void comboEff() { tally_.combo.addHeadshot(); }
+    /// The damage bonus of the headshot chain, in percent.
+    int getComboHarm() const { return tally_.combo.combo_harm(); }
+    /// Adds to what the fight has earned.
+    void Destroy_monster_reward(int dollars, int experience, int headshotDollars);
+    /// Adds a drop to the fight's list.
+    void Destroy_monster_Item_reward(int itemId, int count) { tally_.Item_reward.push_back({itemId, count}); }
     /// The dollars earned so far.
     int getRewardDollar() const { return tally_.deathRrewardDollar + tally_.headshotDollar; }
 

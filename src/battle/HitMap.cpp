@@ -1,5 +1,7 @@
 #include "battle/HitMap.h"
 
+#include <cmath>
+
 #include "engine/tilemap/TileMap.h"
 
 namespace mg {
@@ -21,10 +23,18 @@ HitMap::HitMap(const TileMap& map) : tileSize_(map.tileSize()), columns_(map.col
 
 Terrain HitMap::terrainAt(Vec2 point) const {
     if (cells_.empty()) return Terrain::Open;
-    const double column = std::floor(point.x / tileSize_.width);
-    const double row = std::floor(rows_ - point.y / tileSize_.height);
+    const auto [column, row] = tileCoordForPosition(point);
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return Terrain::Floor;
     return cells_[static_cast<std::size_t>(row * columns_ + column)];
+}
+
+HitMap::Tile HitMap::tileCoordForPosition(Vec2 point) const {
+    return {static_cast<int>(std::floor(point.x / tileSize_.width)),
+            static_cast<int>(std::floor(rows_ - point.y / tileSize_.height))};
+}
+
+Vec2 HitMap::PositionFortileCoord(Tile tile) const {
+    return {tile.column * tileSize_.width, (rows_ - tile.row) * tileSize_.height};
 }
 
 }  // namespace mg

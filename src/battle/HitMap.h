@@ -16,12 +16,23 @@ class HitMap final {
 public:
     static constexpr const char* kLayer = "floorLayer";
 
+    /// Both count from 0, and the rows from the top.
+    struct Tile {
+        int column = 0;
+        int row = 0;
+    };
+
     /// Without a map, every point is open.
     HitMap() = default;
     explicit HitMap(const TileMap& map);
 
     /// Whatever lies outside the map counts as floor.
     Terrain terrainAt(Vec2 point) const;
+
+    /// The tile that a point of the picture lies on, which may be outside the map. There must be a map.
+    Tile tileCoordForPosition(Vec2 point) const;
+    /// The upper left corner of a tile.
+    Vec2 PositionFortileCoord(Tile tile) const;
 
 private:
     Size tileSize_;

@@ -12,7 +12,7 @@ Armature::Armature(GameWorld& world) : world_(world), m_parent(world.layers.get_
 
 void Armature::create(const std::string& name) {
     constexpr int kSkeletonZOrder = 10;
-    world_.engine.armatures().load("CUI/Armature/" + name + ".armature.json");
+    world_.engine.armatures().load(modelFile(name));
     m_armature = std::make_shared<ArmatureNode>(world_.engine, name);
     m_parent->addChild(m_armature, kSkeletonZOrder);
 }

@@ -11,6 +11,11 @@ class ArmatureNode;
 class GameWorld;
 class Node;
 
+/// The file that holds the skeletal model of this name.
+inline std::string modelFile(const std::string& model) {
+    return "CUI/Armature/" + model + ".armature.json";
+}
+
 /// What a new armature is told.
 struct ArmatureRecord {
     std::string armaturefile;  ///< The skeletal model to show.
@@ -26,7 +31,7 @@ public:
     Armature(const Armature&) = delete;
     Armature& operator=(const Armature&) = delete;
 
-    /// Makes the skeletal node from "CUI/Armature/<name>.armature.json" and adds it to the parent.
+    /// Makes the skeletal node of a model and adds it to the parent.
     void create(const std::string& name);
 
     /// Called once the armature is registered. A kind builds its skeletal node here.

@@ -119,6 +119,38 @@ TEST_F(EnemyTest, AHopperTakesTheSameWayHoweverOftenTheFightPauses) {
     EXPECT_EQ(wayToFirstBlow(100), way);
 }
 
+TEST_F(EnemyTest, AHopperEndsInFrontOfWhatStandsBehindItAndFallsWhenKilledInTheAir) {
+    enterEmptyField();
+    const BattleTarget& arrived = spawn(kHopper);
+    framesToNextBlow();
+    EXPECT_EQ(arrived.zOrder(), 396);
+
+    const BattleTarget& hopper = spawn(kHopper);
+    stepUntil([&] { return hopper.get_position().y > 700; });
+    manager.boom();
+    step(kSecond / 2);
+    EXPECT_EQ(hopper.get_real_armature()->position(), (Vec2{1100, 401.25}));
+}
+
+TEST_F(EnemyTest, TheDriverFollowsEveryPointOfAPathAndLeapsOnceWhenHauled) {
+    enterEmptyField();
+    BattleTarget& walker = place(kZigzagRunner, {1000, 300});
+    walker.m_driver().move_by_piexl_path({{980, 300}, {1200, 300}, {1200, 200}});
+    walker.m_driver().move_by_piexl_path({});
+    const double stride = walker.m_speed() / kSecond;
+    const double start = walker.get_position().x;
+    walker.setisBeHoud(true);
+    step(2);
+    EXPECT_NEAR(walker.get_position().x, start + 46 * stride, 0.1) << "the point close by is left out";
+
+    walker.Instop();
+    step(kSecond);
+    EXPECT_NEAR(walker.get_position().x, start + 46 * stride, 0.1);
+    walker.continue_();
+    stepUntil([&] { return isAt(walker, {1200, 300}); });
+    stepUntil([&] { return isAt(walker, {1200, 200}); });
+}
+
 TEST_F(EnemyTest, AShooterStandsStillAndKeepsThrowingAfterAPauseInMidThrow) {
     enterEmptyField();
     const BattleTarget& shooter = spawn(kShooter);

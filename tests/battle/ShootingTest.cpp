@@ -4,6 +4,7 @@
 #include "battle/shooting/Hero.h"
 #include "battle/shooting/Mercenary.h"
 #include "engine/armature/ArmatureNode.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/LoadingBar.h"
 
 namespace mg {
@@ -124,6 +125,22 @@ TEST_F(ShootingTest, AHeadHitEmptiesTheBloodBarToo) {
 
     const auto& bar = dynamic_cast<const LoadingBar&>(*zombie.get_real_armature()->children().back());
     EXPECT_DOUBLE_EQ(bar.percent(), 100.0 * 13 / 103);
+}
+
+TEST_F(ShootingTest, RapidHeadshotsShareOneBadgeAndAddUpTheirCash) {
+    enterEmptyField();
+    const BattleTarget& zombie = place(kTough, kMidField);
+    const Node& picture = scene.stage().picture();
+    const auto cashShown = [&] {
+        return dynamic_cast<const Label&>(*picture.children().back()->children().at(0)).text();
+    };
+    for (int shot = 0; shot < 3; ++shot, step(5)) shoot(zombie, kHead);
+    EXPECT_EQ(picture.children().size(), 3U) << "the enemy and two badges";
+    EXPECT_EQ(cashShown(), " +30");
+
+    step(kSecond);
+    shoot(zombie, kHead);
+    EXPECT_EQ(cashShown(), " +10");
 }
 
 TEST_F(ShootingTest, TenHeadshotsEarnABonusThatLastsFiveSecondsOfFighting) {

@@ -74,9 +74,6 @@ TEST(HitShapes, GradeABulletByTheOutlineAndThenTheHeadCircle) {
         {"dog1", 3, 0, 100, Hit::Body},
         {"dog1", 3, 16, 163, Hit::Head},
         {"dog1", 3, 0, -100, Hit::Miss},
-        // A pose that the model lacks counts as pose 1.
-        {"monster1", 0, -20, 190, Hit::Head},
-        {"monster1", 29, -20, 190, Hit::Head},
         // What a monster at scale 0 maps every shot to.
         {"monster1", 1, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), Hit::Miss},
     };

@@ -20,14 +20,12 @@ constexpr double kCashIconScale = 0.5;
 constexpr double kLeastScale = 1.1;
 constexpr double kMostScale = 1.45;
 
-Sprite& raise(Node& picture, const std::string& path, const Rise& rise, double size, double seconds) {
-    const auto at = [&](double height) { return rise.base + Vec2{0, height * rise.scale}; };
-    Sprite& badge = picture.add<Sprite>(path);
-    badge.setZOrder(kOverEnemies);
-    badge.setScale(size * std::clamp(rise.scale, kLeastScale, kMostScale));
-    badge.setPosition(at(rise.from));
-    badge.runAction(act::sequence(act::moveTo(seconds, at(rise.to)), act::removeSelf()));
-    return badge;
+/// Answers whether the badge was still showing.
+bool takeDown(const std::weak_ptr<Node>& badge) {
+    const auto node = badge.lock();
+    if (!node || node->parent() == nullptr) return false;
+    node->removeFromParent();
+    return true;
 }
 
 }  // namespace
@@ -41,20 +39,33 @@ std::string dropPicture(const Strings& strings, const ItemConfig& item) {
     return "CUI/game/ImageView/Stop/" + item.fightPng;
 }
 
-void raiseCash(Node& picture, const Rise& rise, int dollars) {
-    Sprite& badge = raise(picture, kCashPicture, rise, 0.6 * kCashIconScale, 0.5);
-    Label& amount = badge.add<Label>(" +" + numberText(dollars), kCashFont, 25 / kCashIconScale);
+void RisingPictures::raiseCash(const Rise& rise, int dollars) {
+    dollarsShown_ = takeDown(cash_) ? dollarsShown_ + dollars : dollars;
+    Node& badge = raise(kCashPicture, rise, 0.6 * kCashIconScale, 0.5);
+    Label& amount = badge.add<Label>(" +" + numberText(dollarsShown_), kCashFont, 25 / kCashIconScale);
     amount.setAnchor({0, 0.5});
     amount.setPosition({90, 50});
+    cash_ = badge.weak_from_this();
 }
 
-void raiseHeadshot(Node& picture, const Strings& strings, const Rise& rise) {
-    raise(picture, headshotPicture(strings), rise, 0.5, 0.5);
+void RisingPictures::raiseHeadshot(const Rise& rise) {
+    takeDown(headshot_);
+    headshot_ = raise(headshotPicture(strings_), rise, 0.5, 0.5).weak_from_this();
 }
 
-void raiseDrop(Node& picture, const Strings& strings, const Rise& rise, const ItemConfig& item) {
-    Sprite& badge = raise(picture, dropPicture(strings, item), rise, 1, 1);
+void RisingPictures::raiseDrop(const Rise& rise, const ItemConfig& item) {
+    Node& badge = raise(dropPicture(strings_, item), rise, 1, 1);
     badge.add<Label>(item.itemName, kDropFont, 15).setPosition({60, 0});
+}
+
+Node& RisingPictures::raise(const std::string& path, const Rise& rise, double size, double seconds) {
+    const auto at = [&](double height) { return rise.base + Vec2{0, height * rise.scale}; };
+    Sprite& badge = picture_.add<Sprite>(path);
+    badge.setZOrder(kOverEnemies);
+    badge.setScale(size * std::clamp(rise.scale, kLeastScale, kMostScale));
+    badge.setPosition(at(rise.from));
+    badge.runAction(act::sequence(act::moveTo(seconds, at(rise.to)), act::removeSelf()));
+    return badge;
 }
 
 }  // namespace mg

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Geometry.h"
-
-// The badges that rise from a target for a moment to tell what a hit has earned.
 
 namespace mg {
 
@@ -28,8 +27,25 @@ inline constexpr const char* kDropFont = "CUI/game/Font/bold.fnt";
 std::string headshotPicture(const Strings& strings);
 std::string dropPicture(const Strings& strings, const ItemConfig& item);
 
-void raiseCash(Node& picture, const Rise& rise, int dollars);
-void raiseHeadshot(Node& picture, const Strings& strings, const Rise& rise);
-void raiseDrop(Node& picture, const Strings& strings, const Rise& rise, const ItemConfig& item);
+/// The badges that rise from one target for a moment to tell what a hit has earned. A fast gun hits many times
+/// within a badge's life, so a new badge takes the place of the last of its kind, and cash adds up while it shows.
+class RisingPictures final {
+public:
+    /// The badges join `picture`, and may outlast their target there.
+    RisingPictures(Node& picture, const Strings& strings) : picture_(picture), strings_(strings) {}
+
+    void raiseCash(const Rise& rise, int dollars);
+    void raiseHeadshot(const Rise& rise);
+    void raiseDrop(const Rise& rise, const ItemConfig& item);
+
+private:
+    Node& raise(const std::string& path, const Rise& rise, double size, double seconds);
+
+    Node& picture_;
+    const Strings& strings_;
+    std::weak_ptr<Node> headshot_;
+    std::weak_ptr<Node> cash_;
+    int dollarsShown_ = 0;
+};
 
 }  // namespace mg

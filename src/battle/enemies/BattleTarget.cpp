@@ -17,7 +17,8 @@ constexpr double kCriticalFactor = 1.5;
 
 }  // namespace
 
-BattleTarget::BattleTarget(Battle& battle) : MobileArmature(battle.services.world), battle_(battle) {}
+BattleTarget::BattleTarget(Battle& battle)
+    : MobileArmature(battle.services.world), battle_(battle), badges_(picture(), battle.services.strings) {}
 
 void BattleTarget::on_enter_world() {
     MobileArmature::on_enter_world();
@@ -48,11 +49,13 @@ Node& BattleTarget::picture() const {
 }
 
 void BattleTarget::pause() {
+    Instop();
     paused_ = true;
     applyHolds();
 }
 
 void BattleTarget::Continue() {
+    continue_();
     paused_ = false;
     applyHolds();
 }
@@ -83,15 +86,14 @@ Vec2 BattleTarget::nextWaypoint() {
 
 double BattleTarget::rollDamage(const Hero& gun) const {
     const bool critical = chanceRoll(battle_.services.random) <= gun.properties().Crit;
-    const int percent = 100 + battle_.manager.tally().combo.combo_harm();
+    const int percent = 100 + battle_.manager.getComboHarm();
     return gun.properties().harm * percent / 100.0 * (critical ? kCriticalFactor : 1);
 }
 
 void BattleTarget::payForKill() {
-    FightTally& tally = battle_.manager.tally();
-    ++tally.destroy_monster_num;
-    tally.deathRrewardDollar += record_->deathRrewardDollar;
-    tally.deathRrewardEXP += record_->deathRrewardEXP;
+    GameSenceManager& manager = battle_.manager;
+    manager.set_destroy_monster_num(manager.get_destroy_monster_num() + 1);
+    manager.Destroy_monster_reward(record_->deathRrewardDollar, record_->deathRrewardEXP, 0);
 }
 
 void BattleTarget::vanish(double seconds) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "battle/effects/RisingPictures.h"
 #include "battle/enemies/MobileArmature.h"
 
 namespace mg {
@@ -22,7 +23,7 @@ public:
     explicit BattleTarget(Battle& battle);
 
     void on_enter_world() override;
-    bool getInstop() const final { return paused_ || dying_; }
+    bool getInstop() const final { return instop_ || dying_; }
 
     void set_AttackPosition(Vec2 point) { attackPoint_ = point; }
     /// Takes the record of this monster and sets out.
@@ -48,6 +49,9 @@ public:
 
     virtual void pause();
     virtual void Continue();
+    /// Holds it where it is while its animation plays on, until `continue_` or `Continue`.
+    void Instop() { instop_ = true; }
+    void continue_() { instop_ = false; }
 
 protected:
     /// Called once the record, the position and the attack point are known.
@@ -73,6 +77,7 @@ protected:
     void leaveWorld();
 
     Battle& battle_;
+    RisingPictures badges_;
     double blood_ = 100;
     Vec2 attackPoint_;
     std::deque<Vec2> waypoints_;
@@ -81,6 +86,7 @@ private:
     void applyHolds();
 
     const MonsterConfig* record_ = nullptr;
+    bool instop_ = false;
     bool paused_ = false;
     bool animationHeld_ = false;
     bool dying_ = false;

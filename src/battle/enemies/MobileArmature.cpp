@@ -25,6 +25,16 @@ void MobileArmature::set_state(action_config::State state) {
     update_animation();
 }
 
+void MobileArmature::move(Vec2 goal) {
+    hauled_ = false;
+    driver_.move_by_piexl_path({goal});
+}
+
+void MobileArmature::move_by_touch(Vec2 goal) {
+    hauled_ = false;
+    driver_.move_by_touch_path({goal});
+}
+
 void MobileArmature::update_animation() {
     play_animation(std::string(state_));
 }

@@ -29,8 +29,15 @@ public:
     void set_state(action_config::State state);
 
     /// Sets out for a point of the parent.
-    void move(Vec2 goal) { driver_.moveTo(goal); }
+    void move(Vec2 goal);
+    /// The same for an object that a finger has grabbed.
+    void move_by_touch(Vec2 goal);
     bool isMoving() const { return driver_.m_moving(); }
+    ArmatureDriver& m_driver() { return driver_; }
+
+    /// Whether the object is being hauled, which makes its next step a leap. That step or a new goal ends it.
+    bool getisBeHoud() const { return hauled_; }
+    void setisBeHoud(bool hauled) { hauled_ = hauled; }
 
 protected:
     /// The object's own share of each step.
@@ -42,6 +49,7 @@ private:
     ArmatureDriver driver_{*this};
     timer stepTimer_;
     double speed_ = 50;
+    bool hauled_ = false;
     action_config::State state_ = action_config::STATE_STAND;
 };
 

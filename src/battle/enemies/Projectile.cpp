@@ -5,7 +5,6 @@
 #include "battle/Battle.h"
 #include "battle/Rolls.h"
 #include "battle/effects/Feedback.h"
-#include "battle/effects/RisingPictures.h"
 #include "battle/shooting/Mercenary.h"
 #include "data/monsters/MonsterConfig.h"
 #include "engine/armature/ArmatureNode.h"
@@ -18,10 +17,6 @@ constexpr double kHitRadius = 40;
 constexpr double kDeathSeconds = 0.5;
 
 }  // namespace
-
-bool Projectile::isMissile() const {
-    return record().monsterType != MonsterType::BonusTarget;
-}
 
 void Projectile::setOut() {
     if (!isMissile()) {
@@ -42,19 +37,23 @@ void Projectile::update() {
     if (isMoving()) {
         nearness_ = isMissile() ? nearness_ + 1 : std::max(0, nearness_ - 1);
     } else if (waypoints_.empty()) {
-        arrive();
+        Attack();
     } else {
         move(nextWaypoint());
     }
 }
 
-void Projectile::arrive() {
+void Projectile::Attack() {
     if (isMissile()) {
         battle_.manager.Attack_hero(record().harm);
     } else {
         // It has got away, and cannot be shot down as it fades.
         blood_ = 0;
     }
+    Death();
+}
+
+void Projectile::Death() {
     vanish(kDeathSeconds);
 }
 
@@ -82,19 +81,19 @@ void Projectile::Hurt_by_mercenary(const Mercenary& ally) {
 }
 
 bool Projectile::wound(double damage) {
-    if (isMissile()) vanish(kDeathSeconds);
+    if (isMissile()) Death();
     if (isDying()) return false;
 
     blood_ -= damage;
     playSound(battle_.services, record().attackSound);
     if (blood_ > 0) return false;
     payForKill();
-    vanish(kDeathSeconds);
+    Death();
     return true;
 }
 
 void Projectile::showCash() {
-    raiseCash(picture(), {get_position(), scale(), 0, 30}, record().deathRrewardDollar);
+    badges_.raiseCash({get_position(), scale(), 0, 30}, record().deathRrewardDollar);
 }
 
 }  // namespace mg

@@ -16,7 +16,8 @@ namespace {
 
 constexpr double kFadeInSeconds = 0.5;
 constexpr double kTintSeconds = 0.3;
-constexpr double kBarClearance = 8;
+/// From the middle of the head to the blood bar.
+constexpr double kBarOverHead = 50;
 /// The pixels that a hopper rises in its first frame; each later frame is one less.
 constexpr int kTakeOffSpeed = 25;
 /// How far from the picture's edge a gold monster gets away.
@@ -34,10 +35,7 @@ void Zombie::on_enter_world() {
     node().setColor(kBlack);
     node().setOpacity(0);
     node().runAction(act::fadeIn(kFadeInSeconds));
-    // Over the head: of a near enemy, nothing below the chest is on the screen while the player aims at it.
-    bloodBar_.emplace(node(), Vec2{0, node().contentSize().height + kBarClearance});
-    bloodBar_->flash(1, kFadeInSeconds);
-    tintTimer_.start(kTintSeconds, [this](double) { updateTint(); });
+    tintTimer_.start(kTintSeconds, [this](double) { updateLifeTime(); });
 }
 
 void Zombie::on_leave_world() {
@@ -66,10 +64,14 @@ bool Zombie::isGold() const {
 
 void Zombie::setOut() {
     blood_ = record().blood;
+    // Of a near enemy, only the head and what is close to it is on the screen while the player aims there.
+    bloodBar_.emplace(node(), Vec2{0, head().centre.y + kBarOverHead});
+    bloodBar_->flash(1, kFadeInSeconds);
+
     if (isGold()) {
         const bool toLeft = battle_.services.random.between(0, 1) == 1;
         waypoints_ = {{toLeft ? kEscapeMargin : picture().contentSize().width - kEscapeMargin, attackPoint_.y + 20}};
-    } else if (isRanged()) {
+    } else if (isRanged() && record().moveRule.zigzag == 0) {
         waypoints_ = {get_position()};
         standStill();
     } else {
@@ -102,7 +104,7 @@ void Zombie::walk() {
 
 void Zombie::hop() {
     if (getInstop()) return;
-    if (hop_) return fly(*hop_);
+    if (hop_) return jump(*hop_);
     if (waypoints_.empty()) return startAttacking();
 
     node().setScale(perspective::scaleAt(get_position().y));
@@ -113,20 +115,26 @@ void Zombie::hop() {
 }
 
 /// A hop goes straight up and comes down a little lower in the picture, which is nearer.
-void Zombie::fly(Hop& hop) {
+void Zombie::jump(Hop& hop) {
     if (!hop.airborne) return;
     if (get_position().y < hop.landingY) return holdAnimation(false);
 
     ++hop.framesFlown;
     set_position(get_position().x, get_position().y + kTakeOffSpeed - hop.framesFlown);
     node().setScale(std::min(scale() + 0.002, perspective::growthAt(hop.landingY)) + perspective::kLeastScale);
-    if (hop.framesFlown > kTakeOffSpeed * scale()) node().setZOrder(perspective::zOrderAt(hop.landingY));
+    // It comes forward in the drawing order on its way down: the larger it is the later, and on landing at the latest.
+    if (hop.framesFlown > kTakeOffSpeed * scale() || get_position().y < hop.landingY) {
+        node().setZOrder(perspective::zOrderAt(hop.landingY));
+    }
 }
 
 void Zombie::startAttacking() {
     arrived_ = true;
-    if (attackTimer_.isIdle())
-        attackTimer_.start(record().attackTime, [this](double) { set_state(action_config::STATE_ATTACK); });
+    if (attackTimer_.isIdle()) attackTimer_.start(record().attackTime, [this](double) { Attack(); });
+}
+
+void Zombie::Attack() {
+    set_state(action_config::STATE_ATTACK);
 }
 
 void Zombie::onFrameEvent(std::string_view name) {
@@ -178,7 +186,7 @@ void Zombie::standStill() {
 }
 
 /// Also ends the white flash of a hit. A gold monster brightens as it comes nearer.
-void Zombie::updateTint() {
+void Zombie::updateLifeTime() {
     const MonsterColor& own = record().monsterColor;
     const auto shine = static_cast<std::uint8_t>(std::min(255.0, 130 * scale()));
     node().setColor(isGold() ? Color{shine, shine, 0} : Color{own.red, own.green, own.blue});

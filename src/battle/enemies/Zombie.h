@@ -46,28 +46,33 @@ private:
     void update() override;
     void walk();
     void hop();
-    void fly(Hop& hop);
+    void jump(Hop& hop);
     void startAttacking();
+    void Attack();
     void onFrameEvent(std::string_view name);
     void takePose(std::string_view name);
     void strike();
     void endAttack();
     void standStill();
-    void updateTint();
+    /// Applies the tint.
+    void updateLifeTime();
 
     const HeadCircle& head() const;
+    /// Whether a point of the model lies within the outline of the pose.
+    bool is_inBody(double x, double y) const;
     void showHit(const std::string& effect, Vec2 modelPoint, double secondsPerFrame);
     void payForHeadshot(Vec2 badgeBase, double cashFrom, double cashTo);
     void wound(double damage, const std::string& sound);
     void payForGold();
     void Death();
+    void fallToGround();
     void rollDrop();
 
     timer tintTimer_;
     timer attackTimer_;
     std::optional<BloodBar> bloodBar_;
     std::optional<Hop> hop_;
-    int pose_ = 1;
+    int pose_ = 1;          ///< The number of the last numbered frame event.
     bool arrived_ = false;  ///< Whether the approach is over, so that the attack timer runs whenever the fight does.
 };
 

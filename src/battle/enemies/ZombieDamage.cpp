@@ -1,11 +1,11 @@
 #include "battle/Battle.h"
 #include "battle/Rolls.h"
 #include "battle/effects/Feedback.h"
-#include "battle/effects/RisingPictures.h"
 #include "battle/enemies/Zombie.h"
 #include "battle/shooting/Hero.h"
 #include "battle/shooting/Mercenary.h"
 #include "data/TotalData.h"
+#include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureNode.h"
 #include "profile/GameDataManager.h"
 
@@ -16,6 +16,7 @@ constexpr double kBlastsToKillABoss = 5;
 constexpr double kDeathSeconds = 1;
 /// A hit's splash grows with its enemy up to this scale, beyond which it would hide what the player aims at.
 constexpr double kLargestSplash = 1.2;
+constexpr double kFallSeconds = 0.3;
 
 Vec2 centreOf(const HeadCircle& head) {
     return {static_cast<double>(head.centre.x), static_cast<double>(head.centre.y)};
@@ -35,7 +36,11 @@ Vec2 Zombie::aimPoint() const {
 bool Zombie::isBeShoot(Vec2 point) const {
     if (blood_ <= 0 || scale() <= 0) return false;
     const Vec2 spot = toModel(point);
-    return polygonContains(bodyOfPose(record().collisionPoint, pose_), spot.x, spot.y);
+    return is_inBody(spot.x, spot.y);
+}
+
+bool Zombie::is_inBody(double x, double y) const {
+    return polygonContains(bodyOfPose(record().collisionPoint, pose_), x, y);
 }
 
 void Zombie::Hurt(Vec2 point, const Hero& gun) {
@@ -44,7 +49,7 @@ void Zombie::Hurt(Vec2 point, const Hero& gun) {
     const double damage = rollDamage(gun) * battle_.manager.allySkill(SkillType::Damage).value_or(1);
     const Vec2 spot = toModel(point);
     if (head().contains(spot.x, spot.y)) {
-        battle_.manager.tally().combo.addHeadshot();
+        battle_.manager.comboEff();
         payForHeadshot(point, 100, 150);
         if (!gun.isExplosive()) showHit(record().headshotEffect2, spot, 0.03);
         wound(damage * gun.config().headshotDamageValue * record().headDefenseValue, record().headshotSound1);
@@ -86,9 +91,9 @@ void Zombie::showHit(const std::string& effect, Vec2 modelPoint, double secondsP
 }
 
 void Zombie::payForHeadshot(Vec2 badgeBase, double cashFrom, double cashTo) {
-    battle_.manager.tally().headshotDollar += record().headshotDollar;
-    raiseHeadshot(picture(), battle_.services.strings, {badgeBase, scale(), 40, 100});
-    raiseCash(picture(), {get_position(), scale(), cashFrom, cashTo}, record().headshotDollar);
+    battle_.manager.Destroy_monster_reward(0, 0, record().headshotDollar);
+    badges_.raiseHeadshot({badgeBase, scale(), 40, 100});
+    badges_.raiseCash({get_position(), scale(), cashFrom, cashTo}, record().headshotDollar);
 }
 
 void Zombie::wound(double damage, const std::string& sound) {
@@ -104,18 +109,25 @@ void Zombie::wound(double damage, const std::string& sound) {
 /// A gold monster sheds money at every hit of the player's.
 void Zombie::payForGold() {
     if (!isGold()) return;
-    battle_.manager.tally().deathRrewardDollar += record().goldMonsterDollar;
-    raiseCash(picture(), {get_position(), scale(), 80, 120}, record().goldMonsterDollar);
+    battle_.manager.Destroy_monster_reward(record().goldMonsterDollar, 0, 0);
+    badges_.raiseCash({get_position(), scale(), 80, 120}, record().goldMonsterDollar);
 }
 
 void Zombie::Death() {
     vanish(kDeathSeconds);
+    fallToGround();
     attackTimer_.stop();
     payForKill();
-    raiseCash(picture(), {get_position(), scale(), 80, 120}, record().deathRrewardDollar);
+    badges_.raiseCash({get_position(), scale(), 80, 120}, record().deathRrewardDollar);
     if (record().dropItemProbability > 0) rollDrop();
     if (record().boss) battle_.services.progress.setkillboss(1);
     if (isGold()) battle_.services.progress.setgoldZombies(1);
+}
+
+/// A hopper that dies in the air comes down where it would have landed.
+void Zombie::fallToGround() {
+    if (!hop_ || !hop_->airborne || get_position().y <= hop_->landingY) return;
+    node().runAction(act::moveTo(kFallSeconds, {get_position().x, hop_->landingY}, ease::in(2)));
 }
 
 void Zombie::rollDrop() {
@@ -126,9 +138,8 @@ void Zombie::rollDrop() {
         if (entry.threshold < roll) drop = &entry;
     }
     if (drop == nullptr) return;
-    battle_.manager.tally().Item_reward.push_back({drop->itemId, drop->count});
-    raiseDrop(picture(), services.strings, {get_position(), scale(), 40, 120},
-              services.data.data_itemConfigs.at(drop->itemId));
+    battle_.manager.Destroy_monster_Item_reward(drop->itemId, drop->count);
+    badges_.raiseDrop({get_position(), scale(), 40, 120}, services.data.data_itemConfigs.at(drop->itemId));
 }
 
 }  // namespace mg

@@ -28,9 +28,7 @@ Hero::Hero(const BattleServices& services, int gunId, std::function<void()> onPe
     const Vec2 half = view_->contentSize().center() * kScale;
     view_->setScale(kScale);
     view_->setPosition(Vec2{kScreen.width - half.x, half.y} + kOverhang);
-    view_->onFrameEvent([this](const FrameEvent& event) {
-        if (event.name == "Attack_action_callback" || event.name == "att_end") stand();
-    });
+    view_->onFrameEvent([this](const FrameEvent& event) { actionCallBack(event.name); });
     services.world.layers.get_layer_model()->addChild(view_);
     stand();
 }
@@ -46,6 +44,10 @@ void Hero::fire() {
     playSound(services_, config_.fightSound);
     flashMuzzle(services_, *view_, config_.muzzlePoint, kGunFlashes);
     for (int pellet = 0; pellet < std::max(config_.bulletNumber, 1); ++pellet) onPellet_();
+}
+
+void Hero::actionCallBack(std::string_view event) {
+    if (event == "Attack_action_callback" || event == "att_end") stand();
 }
 
 void Hero::stand() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "data/config/Guns.h"
 
@@ -30,6 +31,8 @@ public:
     void releaseTrigger() { recoiling_ = false; }
 
 private:
+    /// Takes the frame events of its animations.
+    void actionCallBack(std::string_view event);
     void stand();
 
     const BattleServices& services_;

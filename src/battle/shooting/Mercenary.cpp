@@ -35,7 +35,7 @@ Mercenary::Mercenary(const BattleServices& services, int mercenaryId, Node& pict
     view_->setScale(kScale);
     view_->setPosition({picture.contentSize().width / 2 - kLeftOfCentre, 0});
     view_->onFrameEvent([this](const FrameEvent& event) {
-        if (event.name == "att_end") view_->play("Standby_action");
+        if (event.name == "att_end") stand();
     });
     view_->play("Attack_action");
     picture.addChild(view_, kOverEverything);
@@ -55,7 +55,15 @@ bool Mercenary::isGrenadier() const {
 void Mercenary::beAttack(double damage) {
     blood_ = std::max(0.0, blood_ - damage);
     bloodBar_.flash(blood_ / properties_.health);
-    if (blood_ <= 0) view_->play("Death_action");
+    if (blood_ <= 0) Death();
+}
+
+void Mercenary::stand() {
+    view_->play("Standby_action");
+}
+
+void Mercenary::Death() {
+    view_->play("Death_action");
 }
 
 void Mercenary::Puse() {

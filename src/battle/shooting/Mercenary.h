@@ -34,11 +34,15 @@ public:
     /// Restores all its blood, which brings a fallen ally back.
     void addBlood() { blood_ = properties_.health; }
 
+    /// Pauses it. A reload that has begun runs on.
     void Puse();
     void Continue();
 
 private:
+    /// One frame of a running fight.
     void updata();
+    void stand();
+    void Death();
     void fire();
     void reload();
 

@@ -32,8 +32,8 @@ constexpr HitShapes kModels[] = {
 
 template <typename Shape>
 const Shape& entryOfPose(std::span<const Shape> table, int pose) {
-    const bool listed = pose >= 1 && pose <= std::ssize(table);
-    return listed ? table[static_cast<std::size_t>(pose - 1)] : table.front();
+    if (pose < 1 || pose > std::ssize(table)) throw std::out_of_range("No hit shape for pose " + std::to_string(pose));
+    return table[static_cast<std::size_t>(pose - 1)];
 }
 
 }  // namespace

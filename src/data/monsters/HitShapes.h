@@ -47,10 +47,10 @@ std::span<const HitShapes> allHitShapes();
 /// The shapes of the model with this armature name. Throws std::out_of_range for any other name.
 const HitShapes& hitShapesOf(std::string_view model);
 
-/// The outline of a pose, counted from 1. A number that the table lacks gives pose 1.
+/// The outline of a pose, counted from 1. Throws std::out_of_range for a number that the table lacks.
 BodyPolygon bodyOfPose(HurtTable hurt, int pose);
 
-/// The head circle of a pose, counted from 1. A number that the table lacks gives pose 1.
+/// The head circle of a pose, counted from 1. Throws std::out_of_range for a number that the table lacks.
 const HeadCircle& headOfPose(HeadTable head, int pose);
 
 /// The even-odd test of a point in model coordinates. Of the outline itself, the upper and right sides are inside.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/Battle.h"
+#include "core/Armature.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/Engine.h"
@@ -24,15 +25,11 @@ constexpr int kContinueHintText = 1613;
 constexpr Vec2 kFeet{120, -130};
 constexpr double kModelScale = 1.4;
 
-std::string armatureFile(const std::string& model) {
-    return "CUI/Armature/" + model + ".armature.json";
-}
-
 std::vector<std::string> monsterFiles() {
     std::vector<std::string> files;
     for (const char* model : {"monster1", "monster10", "monster11", "monster12", "monster13", "monster14", "monster2",
                               "monster3", "monster4", "boss1", "boss2", "dog1"}) {
-        files.push_back(armatureFile(std::string("pelterno_") + model));
+        files.push_back(modelFile(std::string("pelterno_") + model));
     }
     return files;
 }
@@ -87,7 +84,7 @@ void DlgNewMonster::showMonster(const RaidConfig& raid) {
     widget<Label>("Label_33").setText(raid.monsterInfo.substr(named ? lineEnd + 1 : 0));
 
     const MonsterConfig& monster = game.data.monsterConfigs.at(raid.monsterInfoID);
-    game.engine.armatures().load(armatureFile(monster.model));
+    game.engine.armatures().load(modelFile(monster.model));
     auto& model = widget("Panel_36").add<ArmatureNode>(monster.model);
     model.play("Walk_action");
     model.gotoAndPause(0);
