@@ -206,6 +206,22 @@ TEST_F(HudTest, APackPaidAfterTheFightIsStillGrantedAndResumesNothing) {
     EXPECT_TRUE(manager().paused());
 }
 
+TEST_F(HudTest, GoodsThatArriveInTheMiddleOfAFightOutlastItsClose) {
+    fight(1, {{"Grenade", 2}});
+    press("Button_grenade");
+    shoot(3);
+    context().ledger.addProp(item::kGrenade, 5);
+    List<int> rounds = context().user.getbulletNum();
+    rounds.at(1) += 100;
+    context().user.setbulletNum(rounds);
+    wait(0.5);
+    EXPECT_EQ(text("CGame", "Button_grenade/Label_01"), "6");
+
+    quitFight();
+    EXPECT_EQ(storedNumber("Grenade"), 6);
+    EXPECT_EQ(context().user.getbulletNum().at(1), 597);
+}
+
 TEST_F(HudTest, TheCurrencyOffersCancelHandlerEndsWithTheFight) {
     fight(1, {{"Grenade", 0}});
     press("Button_grenade");

@@ -26,6 +26,11 @@ void playWeapon(ArmatureNode& model, const GunConfig& gun, int frame) {
     model.play("Animation-" + gun.name, frame);
 }
 
+void showOffWeapon(ArmatureNode& model, const GunConfig& gun) {
+    constexpr int kFramesBeforeTopLook = 5;
+    playWeapon(model, gun, lookFrame(gun.topLevel()) - kFramesBeforeTopLook);
+}
+
 int lookFrame(int level) {
     constexpr int kFramesPerUpgrade = 20;
     return kFramesPerUpgrade * std::max(level - 1, 0);

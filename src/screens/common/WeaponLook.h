@@ -17,6 +17,9 @@ void poseWeapon(ArmatureNode& model, const GunConfig& gun, int level);
 /// Plays the gun's animation on from a frame.
 void playWeapon(ArmatureNode& model, const GunConfig& gun, int frame);
 
+/// Plays the last frames of the gun's animation, which end on its top look.
+void showOffWeapon(ArmatureNode& model, const GunConfig& gun);
+
 /// The frame of a gun's animation that shows it at a level.
 int lookFrame(int level);
 

@@ -107,6 +107,10 @@ void DlgGame::updateNowGunCool(double amount) {
     if (game.battle.scene.lentGun() == 0) weapon_.arsenal.addHeat(-amount);
 }
 
+void DlgGame::setCooling() {
+    if (const Hero* gun = game.battle.manager.get_hero()) weapon_.arsenal.addHeat(gun->config().superheatCD);
+}
+
 void DlgGame::set(double health, double armor, int seconds, const std::string& goalText) {
     status_.refresh(health, armor, seconds, goalText);
     weapon_.refresh();

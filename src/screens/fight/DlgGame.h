@@ -34,6 +34,8 @@ public:
     int bulletPack() const { return weapon_.arsenal.bulletPack; }
     /// Lets the gun in hand lose heat, unless the raid lends one.
     void updateNowGunCool(double amount) override;
+    /// Heats the gun in hand by as much as it loses in one round of cooling.
+    void setCooling();
 
     bool getFireBtnIsHold() const override { return fireBtnIsHold; }
     bool getFireFirst() const override { return fireFirst; }

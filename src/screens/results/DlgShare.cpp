@@ -51,7 +51,7 @@ void DlgShare::showGun() {
     widget("Image_2").setVisible(held != slots.end());
     if (held == slots.end()) return;
     const GunConfig& gun = game.data.data_gunConfigs.at(*held);
-    playWeapon(gun_, gun, gun.levelMax * 20 - 5);
+    showOffWeapon(gun_, gun);
     widget<Label>("BitmapLabel_36").setText(gun.name);
 }
 

@@ -19,9 +19,10 @@ void Arsenal::open(int gunId, int magazineSize) {
     takeUp(gunId, magazineSize);
 }
 
-void Arsenal::store() const {
+void Arsenal::store() {
     List<int> totals = user_.getbulletNum();
-    totals.at(gun_) = Bullets + bullet;
+    totals.at(gun_) += Bullets + bullet - accountedFor_;
+    accountedFor_ = Bullets + bullet;
     user_.setbulletNum(totals);
 
     List<int> heats = user_.getCooling();
@@ -55,6 +56,7 @@ void Arsenal::takeUp(int gunId, int magazineSize) {
     const int total = user_.getbulletNum().at(gunId);
     const auto kept = prvBullet.find(gunId);
     gun_ = gunId;
+    accountedFor_ = total;
     bulletPack = magazineSize;
     bullet = std::min(total, kept == prvBullet.end() ? magazineSize : kept->second);
     Bullets = total - bullet;

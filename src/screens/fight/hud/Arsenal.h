@@ -15,8 +15,9 @@ public:
 
     /// Reads the loadout and takes up a gun with a full magazine of that size.
     void open(int gunId, int magazineSize);
-    /// Writes the total and the heat of the gun in hand to the profile.
-    void store() const;
+    /// Writes the total and the heat of the gun in hand to the profile. Rounds that the profile has gained meanwhile,
+    /// from a payment that was answered late, are kept.
+    void store();
 
     int gunInHand() const { return gun_; }
     bool hasSecondGun() const { return canUseGunList.size() > 1; }
@@ -41,6 +42,7 @@ private:
 
     UserManager& user_;
     int gun_ = 0;
+    int accountedFor_ = 0;           ///< The share of the profile's total that was taken up.
     std::vector<int> canUseGunList;  ///< The guns of the loadout, in slot order.
     std::map<int, int> prvBullet;    ///< The magazine of each gun that has been put away.
 };

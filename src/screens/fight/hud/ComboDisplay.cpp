@@ -49,11 +49,14 @@ void ComboDisplay::setCombo(int count, int bonus, int remaining) {
     timeBar_.setPercent(remaining);
 }
 
+void ComboDisplay::PlayMusicTime(const std::string& path) {
+    if (playebttime < kTicksBetweenSounds) return;
+    playebttime = 0;
+    game_.audio.playEffect(path);
+}
+
 void ComboDisplay::announce(int count, int bonus) {
-    if (playebttime >= kTicksBetweenSounds) {
-        playebttime = 0;
-        game_.audio.playEffect(kHeadshotSound);
-    }
+    PlayMusicTime(kHeadshotSound);
     const std::string bonusText = game_.strings.text(kBonusText) + "+" + numberText(bonus) + "%";
     bonusLabel_.setText(bonusText);
     countLabel_.setText(numberText(count));

@@ -22,6 +22,8 @@ public:
 
 private:
     void announce(int count, int bonus);
+    /// Plays a sound, unless the last one is too recent.
+    void PlayMusicTime(const std::string& path);
     /// Runs the banner, after which the bonus stays under the count.
     void ComrunAction(int count, const std::string& bonusText);
 

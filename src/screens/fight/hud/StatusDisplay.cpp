@@ -40,7 +40,7 @@ void StatusDisplay::open() {
     Node& clock = panel_.get("ImageView_clock");
     clock.setVisible(!countsKills);
     clock.setY(isEndless() ? kUnderGoalY : kGoalY);
-    showProps();
+    initProIcon();
 }
 
 void StatusDisplay::refresh(double health, double armor, int seconds, const std::string& goalText) {
@@ -56,7 +56,7 @@ bool StatusDisplay::isEndless() const {
     return game_.battle.scene.fuben_Type() == RaidMode::Endless;
 }
 
-void StatusDisplay::showProps() {
+void StatusDisplay::initProIcon() {
     Node& row = panel_.get("Props");
     row.removeAllChildren();
     double x = 0;

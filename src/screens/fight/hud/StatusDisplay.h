@@ -20,7 +20,8 @@ public:
 
 private:
     bool isEndless() const;
-    void showProps();
+    /// Shows the icons of the battle props.
+    void initProIcon();
 
     ScreenContext& game_;
     Node& panel_;

@@ -47,18 +47,23 @@ Supplies::Supplies(ScreenContext& game, Node& panel, std::function<void()> resum
     game.audio.preloadEffect(kMedkitSound);
 }
 
-void Supplies::open() {
-    kit = game_.user.getkit();
-    Grenade = game_.user.getGrenade();
-    set1();
+int Supplies::kit() const {
+    return game_.user.getkit() - medkitsUsed_;
 }
 
-void Supplies::store() const {
-    game_.user.setkit(kit);
-    game_.user.setGrenade(Grenade);
+int Supplies::Grenade() const {
+    return game_.user.getGrenade() - grenadesUsed_;
+}
+
+void Supplies::store() {
+    game_.user.setkit(kit());
+    game_.user.setGrenade(Grenade());
+    medkitsUsed_ = 0;
+    grenadesUsed_ = 0;
 }
 
 void Supplies::tick(double health) {
+    set1();
     if (health > kLowHealth && health < kHurtHealth && GrenadeTime >= kGrenadeRestTicks) grenadePulse.start();
     if (!grenadePulse.isOn()) ++GrenadeTime;
     if (health <= kLowHealth) medkitPulse.start();
@@ -66,16 +71,18 @@ void Supplies::tick(double health) {
 
 void Supplies::throwGrenade() {
     stopGrenadeButtonAction();
-    if (Grenade == 0) return offer({item::kGrenade, PromptKind::Grenade, kGrenadeShopRow, GamePayConfig::kGrenadesRow});
-    --Grenade;
+    if (Grenade() == 0) {
+        return offer({item::kGrenade, PromptKind::Grenade, kGrenadeShopRow, GamePayConfig::kGrenadesRow});
+    }
+    ++grenadesUsed_;
     set1();
     game_.battle.manager.boom();
     game_.progress.setHandgrenades(1);
 }
 
 void Supplies::useMedkit() {
-    if (kit == 0) return offer({item::kMedkit, PromptKind::Medkit, kMedkitShopRow, GamePayConfig::kMedkitsRow});
-    --kit;
+    if (kit() == 0) return offer({item::kMedkit, PromptKind::Medkit, kMedkitShopRow, GamePayConfig::kMedkitsRow});
+    ++medkitsUsed_;
     set1();
     game_.battle.manager.addFubenHP();
     game_.audio.playEffect(kMedkitSound);
@@ -84,7 +91,6 @@ void Supplies::useMedkit() {
 
 void Supplies::grant(int promptId) {
     if (promptId != item::kMedkit && promptId != item::kGrenade) return;
-    (promptId == item::kMedkit ? kit : Grenade) += kPackSize;
     game_.ledger.Prop(promptId, kPackSize);
     set1();
 }
@@ -108,8 +114,8 @@ void Supplies::offer(const Pack& pack) {
 }
 
 void Supplies::set1() {
-    medkitLabel_.setText(numberText(kit));
-    grenadeLabel_.setText(numberText(Grenade));
+    medkitLabel_.setText(numberText(kit()));
+    grenadeLabel_.setText(numberText(Grenade()));
 }
 
 }  // namespace mg

@@ -29,7 +29,6 @@ constexpr double kPulseSwell = 1.15;
 /// The ring has closed at this frame, which it reaches in half a second at normal speed.
 constexpr int kReloadEndFrame = 30;
 constexpr double kReloadRingSeconds = 0.5;
-constexpr int kFramesBeforeTopLook = 5;
 
 constexpr double kHotEnoughToCool = 50;
 constexpr int kRefreshesBeforeCooling = 10;
@@ -95,7 +94,7 @@ void WeaponPanel::open() {
     for (Node* passing : {&hint_, &panel_.get(kAmmunitionCost), &panel_.get(kCoolingCost)}) passing->setVisible(false);
 }
 
-void WeaponPanel::store() const {
+void WeaponPanel::store() {
     if (!isLent()) arsenal.store();
 }
 
@@ -173,7 +172,7 @@ int WeaponPanel::getNowBulletPack(int gunId) const {
 }
 
 void WeaponPanel::replaceWeapon() {
-    playWeapon(display_, gun(), lookFrame(gun().topLevel()) - kFramesBeforeTopLook);
+    showOffWeapon(display_, gun());
 }
 
 void WeaponPanel::endReload() {
@@ -184,13 +183,15 @@ void WeaponPanel::endReload() {
 
 void WeaponPanel::updateCoolButton() {
     const bool offered = arsenal._Cooling >= kHotEnoughToCool && cooltime >= kRefreshesBeforeCooling;
-    if (offered && !coolButton_.isVisible()) {
-        coolButton_.stopAllActions();
-        coolButton_.setPosition(kCoolButtonHome + Vec2{coolButton_.contentSize().width / 2 + 50, 0});
-        coolButton_.runAction(act::moveTo(0.5, kCoolButtonHome));
-    }
+    if (offered && !coolButton_.isVisible()) starCoolinAction();
     coolButton_.setVisible(offered);
     cooltime = std::min(cooltime + 1, kRefreshesBeforeCooling);
+}
+
+void WeaponPanel::starCoolinAction() {
+    coolButton_.stopAllActions();
+    coolButton_.setPosition(kCoolButtonHome + Vec2{coolButton_.contentSize().width / 2 + 50, 0});
+    coolButton_.runAction(act::moveTo(0.5, kCoolButtonHome));
 }
 
 void WeaponPanel::BuyBullAction(Label& label, std::int64_t cost, double y) {

@@ -24,7 +24,7 @@ public:
     /// Takes up the fight's first gun.
     void open();
     /// Writes the rounds and the heat to the profile, unless the gun is lent.
-    void store() const;
+    void store();
     void refresh();
     /// The HUD's half-second tick.
     void tick();
@@ -49,6 +49,8 @@ private:
     void replaceWeapon();
     void endReload();
     void updateCoolButton();
+    /// Slides the cool-down button in.
+    void starCoolinAction();
     /// Floats a price up from the height `y`.
     static void BuyBullAction(Label& label, std::int64_t cost, double y);
 
