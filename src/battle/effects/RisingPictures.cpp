@@ -40,8 +40,11 @@ std::string dropPicture(const Strings& strings, const ItemConfig& item) {
 }
 
 void RisingPictures::raiseCash(const Rise& rise, int dollars) {
-    dollarsShown_ = takeDown(cash_) ? dollarsShown_ + dollars : dollars;
-    Node& badge = raise(kCashPicture, rise, 0.6 * kCashIconScale, 0.5);
+    const bool addsUp = takeDown(cash_);
+    dollarsShown_ = addsUp ? dollarsShown_ + dollars : dollars;
+    // A growing sum hovers at the top of the way, where the HUD's buttons do not cover it.
+    const Rise way{rise.base, rise.scale, addsUp ? rise.to : rise.from, rise.to};
+    Node& badge = raise(kCashPicture, way, 0.6 * kCashIconScale, 0.5);
     Label& amount = badge.add<Label>(" +" + numberText(dollarsShown_), kCashFont, 25 / kCashIconScale);
     amount.setAnchor({0, 0.5});
     amount.setPosition({90, 50});
