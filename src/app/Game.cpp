@@ -36,6 +36,7 @@ struct Game::Managers {
         windows.afterShow = [this](const std::string& name) { DlgGuide::panduan(context, name); };
         context.setCountry = [this](const std::string& country) { setCountry(country); };
         context.quit = [this] { hasQuit = true; };
+        context.opensTileGame = platform.opensTileGame;
     }
 
     // The scene's call-backs refer to the managers, so it goes first.

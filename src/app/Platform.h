@@ -21,6 +21,7 @@ struct Platform {
     Random& random;
     Bridge* bridge = nullptr;      ///< Null on a host without one.
     Renderer* renderer = nullptr;  ///< Null for a game that is never drawn.
+    bool opensTileGame = false;    ///< Whether the side game opens in place of the menu.
 };
 
 }  // namespace mg

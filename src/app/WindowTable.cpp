@@ -15,15 +15,19 @@
 #include "screens/mercenaries/DlgMercenary.h"
 #include "screens/results/DlgSettlement.h"
 #include "screens/results/DlgShare.h"
-#include "screens/shop/DlgLottery.h"
-#include "screens/shop/DlgSCPrompt.h"
-#include "screens/shop/DlgShop.h"
-#include "screens/shop/DlgWQPrompt.h"
 #include "screens/rewards/DlgCJAchievement.h"
 #include "screens/rewards/DlgDLPrompt.h"
 #include "screens/rewards/DlgFree.h"
 #include "screens/rewards/DlgRW.h"
 #include "screens/rewards/DlgSJPrompt.h"
+#include "screens/shop/DlgLottery.h"
+#include "screens/shop/DlgSCPrompt.h"
+#include "screens/shop/DlgShop.h"
+#include "screens/shop/DlgWQPrompt.h"
+#include "screens/tiles/DlgDiamondShop.h"
+#include "screens/tiles/DlgTilePlay.h"
+#include "screens/tiles/DlgTileStart.h"
+#include "screens/tiles/Dlgbad.h"
 #include "screens/tutorial/DlgGuide.h"
 
 namespace mg {
@@ -79,6 +83,10 @@ GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game)
         {"CYBPrompt", maker<DlgYBPrompt>(game)},
 
         // The side game.
+        {"mainUI", maker<DlgTileStart>(game)},
+        {"Game", maker<DlgTilePlay>(game)},
+        {"mbad", maker<Dlgbad>(game)},
+        {"mPlayBuy", maker<DlgDiamondShop>(game)},
     };
 }
 

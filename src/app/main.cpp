@@ -32,6 +32,7 @@ struct Options {
     std::string assetFolder;
     bool fullscreen = false;
     bool noBridge = false;
+    bool tileGame = false;
     bool verbose = false;
 };
 
@@ -53,6 +54,7 @@ void declareOptions(CLI::App& parser, Options& options) {
     parser.add_option("--save-dir", options.saveFolder, "Where the profile lives (default: the user's data folder)")
         ->option_text("DIR");
     parser.add_option("--assets", options.assetFolder, "Where the pictures, sounds and texts are")->option_text("DIR");
+    parser.add_flag("--tile-game", options.tileGame, "Open the tile side game in place of the menu");
     parser.add_flag("--verbose", options.verbose, "Print the game's debug lines");
 }
 
@@ -76,7 +78,8 @@ void play(const Options& options, Log& log) {
     const SystemCalendar calendar;
     Random random(std::random_device{}());
 
-    Game game({assets, log, store, audio, calendar, random, options.noBridge ? nullptr : &bridge, &display.renderer()});
+    Game game({assets, log, store, audio, calendar, random, options.noBridge ? nullptr : &bridge, &display.renderer(),
+               options.tileGame});
     display.run({.engine = game.engine(),
                  .step = [&] { game.step(); },
                  .hasQuit = [&] { return game.hasQuit(); },

@@ -15,6 +15,9 @@ constexpr NumberRule kOffSwitch{0, 0, 1};
 constexpr NumberRule kOnSwitch{1, 0, 1};
 constexpr NumberRule kDayStamp{0, 0, 366};
 constexpr std::int64_t kMaxBalance = std::numeric_limits<std::int64_t>::max();
+constexpr int kTileCells = 100;
+constexpr int kTileColours = 5;
+constexpr int kLastTileLevel = 1000;  // Far beyond play, and its target still fits an int.
 
 constexpr NumberRule fromZeroTo(std::int64_t max) {
     return {0, 0, max};
@@ -74,6 +77,11 @@ std::map<std::string, NumberRule> numberKeys(const TotalData& data) {
         {"IcoWidth", {.initial = 47}},
         {"Icoheight", {.initial = 47}},
         {"CoolingTime", kCount},
+        {"TileTips", kCount},
+        {"TileBest", kCount},
+        {"TileDiamonds", {.initial = 20}},
+        {"TileLevel", fromZeroTo(kLastTileLevel)},
+        {"TileScore", kCount},
     };
     for (const LuckConfig& wheel : data.data_luckConfigs) {
         keys[ProfileKeys::freeDraws(wheel.id)] = {.initial = wheel.freeTimes};
@@ -107,6 +115,7 @@ std::map<std::string, ListRule> listKeys(const TotalData& data) {
         {"button", repeated(offer_flag::kCount, kOnSwitch)},
         {"ZPANFirst", repeated(4, kOnSwitch)},
         {"payCheckpoin", repeated(4, kOnSwitch)},
+        {"TileMap", repeated(kTileCells, fromZeroTo(kTileColours))},
     };
 }
 

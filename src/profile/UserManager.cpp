@@ -57,6 +57,18 @@ int UserManager::getGuideIdIndex() const {
     return static_cast<int>(store_.number("GuideIdIndex", {.max = page->area.size() - 1}));
 }
 
+std::optional<SavedTileGame> UserManager::getLastGameData() const {
+    const int level = number("TileLevel");
+    if (level == 0) return std::nullopt;
+    return SavedTileGame{getCharts("TileMap"), level, number("TileScore")};
+}
+
+void UserManager::setLastGameData(const SavedTileGame& saved) {
+    setCharts(saved.map, "TileMap");
+    store_.setNumber("TileLevel", saved.levels);
+    store_.setNumber("TileScore", saved.score);
+}
+
 void UserManager::setBgSongState(bool on) {
     store_.setFlag("BgSong", on);
     if (onMusicSwitched) onMusicSwitched(on);

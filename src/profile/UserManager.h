@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "data/List.h"
@@ -12,6 +13,13 @@
 namespace mg {
 
 class Calendar;
+
+/// The side game as it was left.
+struct SavedTileGame {
+    List<int> map;   ///< The board's colour numbers, column by column.
+    int levels = 1;  ///< The level.
+    int score = 0;
+};
 
 /// The player's profile: every balance, counter, unlock and setting that outlives a run. Nothing is cached: a getter
 /// reads the store and a setter writes it. What a getter returns is always valid (see ProfileKeys), so it can index a
@@ -158,6 +166,21 @@ public:
     /// The day's offer flags; see offer_flag.
     List<int> getbutton() const { return getCharts("button"); }
     void setbutton(const List<int>& list) { setCharts(list, "button"); }
+
+    // The side game.
+
+    /// How many of its tips have been shown.
+    int getIsShowTips() const { return number("TileTips"); }
+    void setIsShowTips(int count) { store_.setNumber("TileTips", count); }
+    int getHighestScore() const { return number("TileBest"); }
+    void setHighestScore(int score) { store_.setNumber("TileBest", score); }
+    /// Nothing until a game has been saved.
+    std::optional<SavedTileGame> getLastGameData() const;
+    void setLastGameData(const SavedTileGame& saved);
+    /// The balance of diamonds.
+    int GetintOneceDataFKey() const { return number("TileDiamonds"); }
+    /// Changes the balance of diamonds.
+    void StarIntMoney(int delta) { store_.setNumber("TileDiamonds", GetintOneceDataFKey() + delta); }
 
     // Settings.
 

@@ -17,6 +17,8 @@ struct ScreenContext : UiContext {
     std::function<void(const std::string& country)> setCountry;
     /// Ends the program once this step is over.
     std::function<void()> quit;
+    /// Whether the loading screen leads to the side game in place of the menu.
+    bool opensTileGame = false;
 };
 
 /// The base of this game's windows.

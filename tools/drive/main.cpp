@@ -36,6 +36,7 @@ int run(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(bridges));
     app.add_option("--country", options.country, "The country that the desktop bridge answers");
     app.add_option("--assets", options.assets, "The assets folder");
+    app.add_flag("--tile-game", options.tileGame, "Open the tile side game in place of the menu");
     app.add_flag("--verbose", options.verbose, "Log the game's debug lines too");
     app.add_option("script", script, "A file of commands (default: standard input)")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);

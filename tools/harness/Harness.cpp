@@ -80,7 +80,8 @@ void Harness::launch() {
                                                     options_.country);
     }
     Renderer* renderer = display_ ? &display_->renderer() : nullptr;
-    game_ = std::make_unique<Game>(Platform{assets, log, *store, audio, calendar, random, bridge_.get(), renderer});
+    game_ = std::make_unique<Game>(
+        Platform{assets, log, *store, audio, calendar, random, bridge_.get(), renderer, options_.tileGame});
 }
 
 Game& Harness::game() const {

@@ -30,7 +30,8 @@ struct HarnessOptions {
     std::string country = "US";
     bool draws = false;  ///< Whether there is a renderer, which `shot` needs.
     bool verbose = false;
-    std::string assets;  ///< By default those of this checkout.
+    std::string assets;     ///< By default those of this checkout.
+    bool tileGame = false;  ///< Whether the side game opens in place of the menu.
 };
 
 /// A widget that is on screen.

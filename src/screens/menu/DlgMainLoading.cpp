@@ -87,6 +87,7 @@ void DlgMainLoading::finish() {
     widget("Backdrop").removeFromParent();
     widget<ImageView>("ImageView_logo").loadTexture("");
 
+    if (game.opensTileGame) return game.windows.show_window("mainUI");
     if (game.user.getFirstGame()) return game.windows.show_window("Menu");
     game.user.setFirstGame(true);
     game.windows.show_window("firstAmin");
