@@ -60,17 +60,17 @@ def socket():
 
 
 def spark():
-    """White, since a burst tints it."""
+    """Pale, since a burst tints it."""
     canvas = Canvas(32, 32)
     star = canvas.symbol("star", 16, 16, 26)
-    canvas.paint(canvas.grow(star, 1.2), "#606060")
-    canvas.paint(star, "#FFFFFF")
+    canvas.raised(star, Finish.BONE, 5, 0, 1.2)
     return canvas
 
 
 def bomb():
     canvas = Canvas(100, 100)
-    canvas.emboss(canvas.svg('<path d="M62 32Q70 12 82 20" fill="none" stroke="#fff" stroke-width="5"/>'), Finish.BRONZE)
+    fuse = canvas.svg('<path d="M62 32Q70 12 82 20" fill="none" stroke="#fff" stroke-width="5"/>')
+    canvas.emboss(fuse, Finish.BRONZE)
     canvas.emboss(canvas.polygon((51, 28), (58, 21), (73, 34), (66, 42)), Finish.CHROME)
     shell = canvas.disc(44, 59, 33)
     canvas.shadow(shell)

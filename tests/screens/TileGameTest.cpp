@@ -161,6 +161,14 @@ TEST_F(TileGameTest, WithTooFewDiamondsThePromptLeadsToTheShop) {
     EXPECT_EQ(text("mbad", "Diamonds/Value"), "14");
 }
 
+TEST_F(TileGameTest, ThePromptReplacesAShopOpenedWhileTheLevelEnds) {
+    resume({"12"}, 3);
+    tap("Game", "Diamonds/Add");
+    ASSERT_TRUE(shows("mPlayBuy"));
+    until("mbad");
+    EXPECT_THAT(windows(), ElementsAre("Game", "mbad"));
+}
+
 TEST_F(TileGameTest, GivingUpAndResumingNeverAddsTheBonusTwice) {
     missLevel(20);
     for (int round = 0; round < 2; ++round) {

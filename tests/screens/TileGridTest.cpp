@@ -80,8 +80,7 @@ TEST(TileRules, FollowingTheHintPassesTheFirstLevelsButNotForEver) {
             }
             score += tile_rules::bonus(static_cast<int>(grid.tiles().size()));
         }
-        printf("%d ", level);
-        EXPECT_THAT(level, testing::AllOf(testing::Ge(2), testing::Le(20)));
+        EXPECT_THAT(level, testing::AllOf(testing::Ge(3), testing::Le(15)));
     }
 }
 

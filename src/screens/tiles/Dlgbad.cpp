@@ -28,6 +28,8 @@ Dlgbad::Dlgbad(ScreenContext& context)
 }
 
 void Dlgbad::show() {
+    // A shop that was opened while the level ended would be left behind under the prompt.
+    game.windows.hide_window("mPlayBuy");
     TileScreen::show();
     showCaption("Title", "missed");
     showCaption("Question", "retryQuestion");

@@ -42,6 +42,8 @@ ParticleSettings burstOf(Color color) {
     burst.life = {0.5};
     burst.gravity = {0, -800};
     burst.angle.value = 100;
+    burst.startSize = {18, 8};
+    burst.endSize = {4};
     burst.additive = false;
     burst.endSpin = {0, 1000};
     return burst;
