@@ -45,10 +45,10 @@ DlgSJPrompt::DlgSJPrompt(ScreenContext& context)
 }
 
 void DlgSJPrompt::show() {
-    get();
     Screen::show();
     game.audio.playEffect("sounds/LevelUp.mp3");
     level_ = game.user.getlevel();
+    get();
     initData();
 
     Node& medal = widget("Medal");
@@ -59,7 +59,6 @@ void DlgSJPrompt::show() {
 }
 
 void DlgSJPrompt::onhide(Callback done) {
-    get();
     Screen::onhide(std::move(done));
     fireworks_.stop();
     sky_.removeAllChildren();

@@ -7,16 +7,14 @@ namespace mg {
 
 class ArmatureNode;
 
-/// "CSJPrompt", the level-up reward, which the results show for each level that they have just stored. The level on
-/// show is paid once, however it goes: by a button, by any other hide, by the next level taking its place, or by the
-/// program ending.
+/// "CSJPrompt", the level-up reward, which the results show for each level that they have just stored. It pays as it
+/// opens, so that the reward is stored together with its level, however the window or the program then ends.
 class DlgSJPrompt final : public Screen {
 public:
     explicit DlgSJPrompt(ScreenContext& context);
 
     void show() override;
     void onhide(Callback done) override;
-    void onQuit() override { get(); }
 
 private:
     /// Fills the window for the level on show.
