@@ -85,7 +85,8 @@ void SettingsDrawer::switchMusic(bool on) {
 void SettingsDrawer::askHostForMusic() {
     // A host that answers wants either the music or the effects, never both.
     const auto choose = [this](bool music) {
-        game_.user.setBgSongState(music);
+        // The loading screen may have started the music already, and the switch alone would not stop it.
+        if (music != game_.user.getBgSongState()) switchMusic(music);
         game_.user.setSoundState(!music);
         musicOff_.setSelected(!music);
     };

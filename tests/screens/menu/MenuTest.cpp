@@ -40,7 +40,6 @@ TEST_F(MenuTest, FullScreensReplaceTheMenuAndPopUpsLieOverIt) {
     };
     for (const auto& [button, visible] : cases) {
         launchToMenu({{"level", 5}, {"topup", topup::kBought}});
-        standIn(visible.back());
         tap("Menu", button);
         until([this] { return !shows("CSceneLoading"); });
         EXPECT_EQ(windows(), visible) << button;
@@ -143,6 +142,29 @@ TEST_F(MenuTest, EachSwitchOfTheDrawerDoesWhatItsCaptionSays) {
     EXPECT_THAT(windows(), ElementsAre("Menu")) << "a touch beside the drawer only closes it";
     EXPECT_FALSE(isShown("Drawer"));
     EXPECT_TRUE(isShown("Settings"));
+}
+
+class HostMusicTest : public MenuFixture {
+protected:
+    HostMusicTest() : MenuFixture({.bridge = BridgeKind::Scripted}) {}
+};
+
+TEST_F(HostMusicTest, AHostThatIsAskedChoosesBetweenTheMusicAndTheEffects) {
+    const struct {
+        bool musicBefore;
+        const char* answer;
+        bool music, effects;
+    } cases[]{{true, "0", false, true}, {false, "1", true, false}, {true, "3", true, true}};
+    for (const auto& [musicBefore, answer, music, effects] : cases) {
+        launchWith({{"FirstGame", true}, {"BgSong", musicBefore}, {"Sound", true}});
+        const_cast<TotalData&>(context().data).flags.boff = false;
+        reply("1", "US");
+        until("Menu");
+        EXPECT_THAT(takeRequests(), testing::Contains(ScriptedBridge::Request{"Pay", "music"}));
+        while (openRequests() > 0) reply(answer);
+        EXPECT_EQ(audio.isMusicPlaying(), music) << answer;
+        EXPECT_EQ(context().user.getSoundState(), effects) << answer;
+    }
 }
 
 TEST_F(MenuTest, TheBackKeyAndTheExitButtonAskBeforeQuitting) {
