@@ -69,6 +69,22 @@ TEST_F(RewardsTest, AWeekOfLoginsPaysEachDayOnceAndThenStops) {
     EXPECT_EQ(storedNumber("kit"), 3);
 }
 
+TEST_F(RewardsTest, TheLoginRewardOpensAtLevelFourAndHoldsALessonBack) {
+    launchToMenu({{"level", 3}, {"dayend", 0}});
+    EXPECT_THAT(windows(), ElementsAre("Menu"));
+
+    constexpr int kMercenaryLesson = 20;
+    launchToMenu({{"level", 4}, {"dayend", 0}});
+    EXPECT_THAT(windows(), ElementsAre("Menu", "CDLPrompt"));
+    launchToMenu({{"level", 5}, {"dayend", 0}, {"GuideId", kMercenaryLesson}});
+    ASSERT_THAT(windows(), ElementsAre("Menu", "CDLPrompt"));
+    tap("CDLPrompt", "Button_75");
+    wait(kFlightSeconds);
+    EXPECT_THAT(windows(), ElementsAre("Menu", "guide"));
+    tap("Menu", "Mercenaries");
+    EXPECT_THAT(windows(), ElementsAre("Mercenary", "guide"));
+}
+
 TEST_F(RewardsTest, TheLoginRewardRestartsTheMissionsAndCountsADayCutShort) {
     launchToMenu(
         {{"level", 4}, {"Money", 0}, {"day", 3}, {"dayend", 0}, {"DayTask", "10,0,0,0,0,0,0,0,0,7,0,0,0,0,0"}});
@@ -125,6 +141,14 @@ TEST_F(LevelUpTest, TwoLevelsInOneFightBothPayOnceHoweverTheWindowGoes) {
         EXPECT_EQ(storedNumber("Money"), pay + 2000 + 3000) << name;
         EXPECT_EQ(storedNumber("kit"), 1) << name;
     }
+}
+
+TEST_F(LevelUpTest, ACrashWhileItShowsKeepsTheRewardWithTheLevel) {
+    winUpTo(2);
+    crashAndReturn();
+    EXPECT_EQ(storedNumber("level"), 2);
+    EXPECT_EQ(storedNumber("Money"), 2000);
+    EXPECT_EQ(storedNumber("kit"), 1);
 }
 
 TEST_F(LevelUpTest, TheWeaponsButtonBooksResultsThatAreStillCounting) {

@@ -24,7 +24,7 @@ NewHandConfig page(int id, int text, std::initializer_list<Highlight> highlights
 
 }  // namespace
 
-std::string windowName(TutorialWindow window) {
+std::string getWindosName(TutorialWindow window) {
     switch (window) {
         case TutorialWindow::Menu: return "Menu";
         case TutorialWindow::Weapons:

@@ -13,7 +13,7 @@ namespace mg {
 enum class TutorialWindow { Menu = 1001, Weapons, WeaponsAgain, Briefing, Loadout, Fight, Mercenary, Pause };
 
 /// The name under which that window is registered.
-std::string windowName(TutorialWindow window);
+std::string getWindosName(TutorialWindow window);
 
 enum class TutorialTest {
     LastResult = 1,  ///< The last fight was won (0) or lost (1).

@@ -8,6 +8,7 @@
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
 #include "screens/rewards/Rewards.h"
+#include "screens/tutorial/DlgGuide.h"
 #include "ui/GameUIManager.h"
 #include "ui/MyText.h"
 #include "ui/animations/JumpAction.h"
@@ -48,6 +49,11 @@ void DlgDLPrompt::show() {
     }
     scrollPast(daysTaken);
     widget<Button>(kClaimButton).setBright(true);
+}
+
+void DlgDLPrompt::onhide(Callback done) {
+    Screen::onhide(std::move(done));
+    if (game.windows.get_win_status("Menu")) DlgGuide::panduan(game, "Menu");
 }
 
 void DlgDLPrompt::FungetButton() {

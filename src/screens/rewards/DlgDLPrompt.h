@@ -17,6 +17,8 @@ public:
     explicit DlgDLPrompt(ScreenContext& context);
 
     void show() override;
+    /// Also lets in the lesson, if any, that the menu beneath has had to hold back.
+    void onhide(Callback done) override;
 
 private:
     /// The claim button.

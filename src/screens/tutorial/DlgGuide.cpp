@@ -39,7 +39,8 @@ bool lastResultIs(ScreenContext& game, Outcome wanted) {
     return last == wanted;
 }
 
-bool holds(ScreenContext& game, const TutorialCondition& condition) {
+/// Whether one of a step's conditions holds.
+bool Condition(ScreenContext& game, const TutorialCondition& condition) {
     const int value = condition.argument;
     const auto* hud = game.windows.find_window<DlgGame>("CGame");
     switch (condition.code) {
@@ -55,6 +56,7 @@ bool holds(ScreenContext& game, const TutorialCondition& condition) {
     return true;
 }
 
+/// The corners of a hole.
 std::vector<Vec2> getpoints(const Rect& area) {
     return {{area.x, area.y}, {area.right(), area.y}, {area.right(), area.top()}, {area.x, area.top()}};
 }
@@ -91,7 +93,9 @@ DlgGuide::DlgGuide(ScreenContext& context)
 
 void DlgGuide::panduan(ScreenContext& game, const std::string& shownWindow) {
     const NewHandStepConfig* step = currentStep(game);
-    if (step == nullptr || windowName(step->windows) != shownWindow) return;
+    if (step == nullptr || getWindosName(step->windows) != shownWindow) return;
+    // The login reward covers the controls that a lesson would point at. It asks again as it closes.
+    if (game.windows.get_win_status("CDLPrompt")) return;
     game.windows.create_window(kName);
     auto& guide = *game.windows.find_window<DlgGuide>(kName);
     // The poll may have ended with a fight that was left, or with the last run.
@@ -128,7 +132,8 @@ bool DlgGuide::closeTime() {
 }
 
 void DlgGuide::seek(const NewHandStepConfig& step) {
-    if (!std::ranges::all_of(step.Conditions, [this](const auto& condition) { return holds(game, condition); })) return;
+    if (!std::ranges::all_of(step.Conditions, [this](const auto& condition) { return Condition(game, condition); }))
+        return;
     closeTime();
     game.windows.setshow_window(kName, &game.data.data_newHandConfigs.at(step.id));
     callBackStar(step);
@@ -142,7 +147,7 @@ void DlgGuide::updateFunC() {
 
 void DlgGuide::callBackStar(const NewHandStepConfig& step) {
     if (step.callStar != TutorialStart::Nothing) game.battle.manager.gamePusefun();
-    widget("Image_36").setVisible(step.callStar == TutorialStart::PauseWithPicture && page_ == 1);
+    if (step.callStar == TutorialStart::PauseWithPicture && page_ == 1) add();
 }
 
 void DlgGuide::callBackEnd() {
@@ -170,7 +175,7 @@ void DlgGuide::showPage() {
     const Rect& area = pages_->area.at(page_);
     mask_.drawPolygon(getpoints(area));
     pointAt(area, pages_->arrow.at(page_));
-    widget("Image_36").setVisible(false);
+    setVisibleImage(false);
 
     Node& box = widget("Image_57");
     box.setVisible(pages_->frame.has(page_) && !pages_->info.at(page_).empty());
@@ -184,6 +189,10 @@ void DlgGuide::pointAt(const Rect& area, HandSide side) {
     outline.setPosition(area.center());
     outline.setSize({area.width + 2 * kOutlineMargin, area.height + 2 * kOutlineMargin});
 
+    handRunAction(area, side);
+}
+
+void DlgGuide::handRunAction(const Rect& area, HandSide side) {
     const HandPose pose = poseAt(area, side);
     const Vec2 bob = pose.firstBob * kBobDistance;
     Node& hand = widget("Image_hand");

@@ -32,14 +32,19 @@ public:
 private:
     /// Starts the step if its conditions hold.
     void seek(const NewHandStepConfig& step);
-    void updateFunC();
-    void callBackStar(const NewHandStepConfig& step);
-    void callBackEnd();
+    void updateFunC();                                 ///< One tick of the poll.
+    void callBackStar(const NewHandStepConfig& step);  ///< The step's start action.
+    void callBackEnd();                                ///< Its end action.
 
     /// The touch inside the hole.
     void next();
     void showPage();
     void pointAt(const Rect& area, HandSide side);
+    /// Puts the hand on one side of the area, and makes it bob.
+    void handRunAction(const Rect& area, HandSide side);
+    /// Shows the arrows that invite a drag, until the page is turned.
+    void add() const { setVisibleImage(true); }
+    void setVisibleImage(bool visible) const { widget("Image_36").setVisible(visible); }
 
     Mask mask_;
     timer poll_;
