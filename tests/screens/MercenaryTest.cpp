@@ -1,3 +1,4 @@
+#include "engine/widgets/LoadingBar.h"
 #include "support/GameTest.h"
 
 namespace mg {
@@ -72,6 +73,21 @@ TEST_F(MercenaryTest, HiringCostsGoldBeforeItsLevelAndUpgradesEndAtFive) {
     EXPECT_TRUE(sees("Card2/headTiao") && !sees("Card1/headTiao"));
     tap(kWindow, "Button_rest");
     EXPECT_EQ(storedNumber("MercenaryIndex"), 0);
+}
+
+TEST_F(MercenaryTest, SparksNeitherPileUpNorStayOnACardLeftInMidRun) {
+    open({});
+    const auto& life = dynamic_cast<LoadingBar&>(node(kWindow, "Card1/Sx_Hp/Bar/Current"));
+    const std::vector<NodePtr>& parts = life.parent()->children();
+    const std::size_t partCount = parts.size();
+    back();
+    tap("Menu", "Mercenaries");
+    drag({700, 350}, {400, 350}, 3);
+    back();
+    reopen();
+    EXPECT_EQ(parts.size(), partCount);
+    EXPECT_FALSE(parts.back()->isVisible());
+    EXPECT_EQ(life.percent(), 19);
 }
 
 TEST_F(MercenaryTest, LeavingDuringTheSlideLeavesNoButtonOffScreen) {

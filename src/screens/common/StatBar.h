@@ -11,6 +11,7 @@ class StatBar final {
 public:
     static constexpr int kStagePictures = 4;
 
+    /// Adds the spark to the node, so make one for each bar and keep it.
     explicit StatBar(Node& bar);
 
     /// Empties both stages, fills the first to `percent` and then the second to `nextPercent`, in place of any fill

@@ -11,6 +11,8 @@
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
+#include "screens/common/MarchingArrow.h"
+#include "screens/shop/DlgShop.h"
 #include "ui/Dialage.h"
 #include "ui/GameEngineQel.h"
 #include "ui/GameUIManager.h"
@@ -29,14 +31,6 @@ constexpr int kFirstHiringLevel = 5;
 constexpr const char* kLevelUpButton = "Button_lvup";
 constexpr const char* kRestButton = "Button_rest";
 
-void runArrow(ImageView& arrow) {
-    arrow.stopAllActions();
-    arrow.every(0.3, [&arrow, frame = 0]() mutable {
-        frame = (frame + 1) % 3;
-        arrow.loadTexture("CUI/game/ImageView/head/Arrow" + numberText(frame + 1) + ".png");
-    });
-}
-
 void slideHome(Node& node, Vec2 home, double offset) {
     node.stopAllActions();
     node.setPosition(home + Vec2{offset, 0});
@@ -47,7 +41,7 @@ void slideHome(Node& node, Vec2 home, double offset) {
 
 DlgMercenary::DlgMercenary(ScreenContext& context)
     : Screen(context, "CUI/game/YB_Mercenaries.json"),
-      topBar_(context, layout(), [this] { FunButtle02(); }),
+      topBar_(context, layout(), [this] { FunButtle05(); }),
       carousel_(widget<ScrollView>("Carousel")),
       levelUpHome_(widget(kLevelUpButton).position()),
       restHome_(widget(kRestButton).position()) {
@@ -58,18 +52,20 @@ DlgMercenary::DlgMercenary(ScreenContext& context)
     bindText("Shop/Caption", "商店自");
     bindText("Panel_explain/Label", "雇佣解锁提示1");
     createHeadAll();
+    CrateMouseEvent();
 }
 
 void DlgMercenary::show() {
     Screen::show();
     game.progress.setpartner();
     setFont();
-    runArrow(widget<ImageView>("ArrowLeft"));
-    runArrow(widget<ImageView>("ArrowRight"));
+    marchArrow(widget<ImageView>("ArrowLeft"));
+    marchArrow(widget<ImageView>("ArrowRight"));
 
-    // The window may have been left in the middle of a slide.
+    // The window may have been left in the middle of a slide, or with bars still running.
     widget(kLevelUpButton).setPosition(levelUpHome_);
     widget(kRestButton).setPosition(restHome_);
+    for (int id = 1; id <= kCards; ++id) card(id).settleBars(levelOf(id));
     updateScrollViewHead(nowHeadIndex);
     card(nowHeadIndex).updateData(levelOf(nowHeadIndex));
 
@@ -84,6 +80,9 @@ void DlgMercenary::createHeadAll() {
         root->setPosition({kPitch * (config.id - 1) + kCentreLine, carousel_.contentSize().height / 2});
         carousel_.addChild(root);
     }
+}
+
+void DlgMercenary::CrateMouseEvent() {
     MyScrollView::MouseGame(
         *view, {}, [this](Vec2) { dragging_ = true; }, [this](Vec2) { dragging_ = false; });
     carousel_.onScroll([this](ScrollView::Event event) {
@@ -151,16 +150,15 @@ void DlgMercenary::updateRest() {
 
 void DlgMercenary::updateLvUpButton() {
     const bool hired = levelOf(nowHeadIndex) > 0;
-    const auto [currency, amount] = price();
+    const Cost cost = price();
     bindText("Button_lvup/Caption", hired ? "升级佣兵" : "解锁佣兵");
     widget<ImageView>("Image_icon")
         .loadTexture(hired ? "CUI/game/ImageView/wq/star_2.png" : "CUI/game/ImageView/wq/Lock.png");
 
     auto& label = widget<Label>("Label_mony");
-    GAMEENGINEQEL::SetString_Vexel(label, amount);
+    GAMEENGINEQEL::SetString_Vexel(label, cost.amount);
     auto& icon = widget<ImageView>("Image_icon1");
-    icon.loadTexture(currency == Currency::Gold ? "CUI/game/ImageView/Stop/gold.png"
-                                                : "CUI/game/ImageView/Stop/cash.png");
+    icon.loadTexture(cost.iconPath());
     icon.setX(label.boundingBox().right() + 4);
 }
 
@@ -174,18 +172,28 @@ void DlgMercenary::FunButtleLvUp() {
     const int level = levelOf(nowHeadIndex);
     const auto [currency, amount] = price();
     if (level < PartnerConfig::kTopLevel && game.ledger.Goldmode(currency, amount)) {
-        List<int> levels = game.user.getMercenaryData();
-        levels.at(nowHeadIndex) = level + 1;
-        game.user.setMercenaryData(levels);
-        updateAll();
-        if (level == 0) {
-            slideButtonsIn();
-        } else {
-            card(nowHeadIndex).updateData(level + 1);
-        }
-        game.audio.playEffect(level == 0 ? "sounds/WeaponUnlock.mp3" : "sounds/LevelUp.mp3");
+        level == 0 ? unLockMercenary() : lvUpMercenary();
     }
     setFont();
+}
+
+void DlgMercenary::unLockMercenary() {
+    raiseLevel();
+    slideButtonsIn();
+    game.audio.playEffect("sounds/WeaponUnlock.mp3");
+}
+
+void DlgMercenary::lvUpMercenary() {
+    raiseLevel();
+    card(nowHeadIndex).updateData(levelOf(nowHeadIndex));
+    game.audio.playEffect("sounds/LevelUp.mp3");
+}
+
+void DlgMercenary::raiseLevel() {
+    List<int> levels = game.user.getMercenaryData();
+    ++levels.at(nowHeadIndex);
+    game.user.setMercenaryData(levels);
+    updateAll();
 }
 
 void DlgMercenary::FunButtleRest() {
@@ -198,6 +206,11 @@ void DlgMercenary::FunButtle02() {
     game.windows.show_window("CShop");
 }
 
+void DlgMercenary::FunButtle05() {
+    game.windows.hide_window("Mercenary");
+    DlgShop::showGoldBank(game.windows);
+}
+
 void DlgMercenary::FunButtleClear() {
     game.windows.hide_window("Mercenary");
     game.windows.show_window("Menu");
@@ -207,12 +220,11 @@ int DlgMercenary::levelOf(int id) const {
     return game.user.getMercenaryData().at(id);
 }
 
-DlgMercenary::Price DlgMercenary::price() const {
+Cost DlgMercenary::price() const {
     const PartnerConfig& config = game.data.data_partnerConfigs.at(nowHeadIndex);
-    if (const int level = levelOf(nowHeadIndex); level > 0)
-        return {Currency::Dollars, config.updateDollarArray.at(level)};
-    if (game.user.getlevel() >= config.unlockLevel) return {Currency::Dollars, config.unlockDollar};
-    return {Currency::Gold, config.unlockGold};
+    const int level = levelOf(nowHeadIndex);
+    if (level == 0) return unlockCost(config, game.user.getlevel());
+    return {Currency::Dollars, config.updateDollarArray.at(level)};
 }
 
 }  // namespace mg

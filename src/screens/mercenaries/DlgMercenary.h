@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/config/Ids.h"
 #include "screens/Screen.h"
+#include "screens/common/Cost.h"
 #include "screens/common/TopBar.h"
 #include "screens/mercenaries/Head.h"
 
@@ -21,16 +21,14 @@ public:
     void setFont() const { topBar_.refresh(); }
 
 private:
-    struct Price {
-        Currency currency = Currency::Dollars;
-        int amount = 0;
-    };
-
     // The carousel.
     void createHeadAll();
+    /// Follows the finger, so that a scroll can be told from a release.
+    void CrateMouseEvent();
     void onScroll();
     /// The card nearest the centre line or, with a threshold, the one that a release lands on.
     int getScrollViewIndex(double threshold = 0) const;
+    /// Brings the current card to the centre line.
     void updateScrollViewHead(int previous);
 
     // The controls.
@@ -39,21 +37,27 @@ private:
     void updateRest();
     void updateLvUpButton();
     void slideButtonsIn();
-    void FunButtleLvUp();
-    void FunButtleRest();
-    /// The shop button and the "+"; the shop opens on its gold bank.
-    void FunButtle02();
-    void FunButtleClear();
+
+    void FunButtleLvUp();   ///< Hires or upgrades.
+    void FunButtleRest();   ///< Takes the mercenary along, or leaves them behind.
+    void FunButtle02();     ///< The shop.
+    void FunButtle05();     ///< The "+" beside the gold bars.
+    void FunButtleClear();  ///< Back.
+
+    // What a payment does to the current mercenary.
+    void unLockMercenary();
+    void lvUpMercenary();
+    void raiseLevel();
 
     const Head& card(int id) const { return headArray.at(id - 1); }
     int levelOf(int id) const;
     /// What hiring or the next upgrade of the current mercenary costs.
-    Price price() const;
+    Cost price() const;
 
     TopBar topBar_;
     ScrollView& carousel_;
     std::vector<Head> headArray;
-    int nowHeadIndex = 1;
+    int nowHeadIndex = 1;  ///< The id of the current card.
     bool dragging_ = false;
     Vec2 levelUpHome_;
     Vec2 restHome_;

@@ -9,7 +9,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/widgets/ImageView.h"
-#include "screens/common/StatBar.h"
 #include "ui/MyText.h"
 #include "ui/UiContext.h"
 
@@ -46,6 +45,7 @@ Head::Head(const UiContext& game, const PartnerConfig& config)
     wdiget->get<Label>("Description").setText(config.Description);
     for (const StatRow& row : kRows) {
         const MyText caption(game.strings, wdiget->get(row.name).get<Label>("Caption"), row.captionKey);
+        bars_.emplace_back(wdiget->get(row.name).get("Bar"));
     }
 }
 
@@ -62,12 +62,13 @@ void Head::SatrAction(bool grow, std::function<void()> then) const {
     wdiget->runAction(act::sequence(act::scaleTo(0.2, grow ? 1 : kRestingScale), act::call(std::move(then))));
 }
 
-void Head::updateData(int level) const {
+void Head::showBars(int level, decltype(&StatBar::fill) show) const {
     const int shown = std::max(level, 1);
     const PartnerBars& now = config_.updateProportion.at(shown);
     const PartnerBars& next = config_.updateProportion.at(std::min(shown + 1, PartnerConfig::kTopLevel));
-    for (const StatRow& row : kRows) {
-        StatBar(wdiget->get(row.name).get("Bar")).fill(now.*row.percent, next.*row.percent, shown - 1);
+    for (std::size_t row = 0; row < kRows.size(); ++row) {
+        const auto percent = kRows[row].percent;
+        (bars_[row].*show)(now.*percent, next.*percent, shown - 1);
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Node.h"
+#include "screens/common/StatBar.h"
 
 namespace mg {
 
@@ -19,14 +22,19 @@ public:
     /// Grows to full size or shrinks back, and then calls.
     void SatrAction(bool grow, std::function<void()> then = {}) const;
     /// Runs the stat bars up to the values of a level.
-    void updateData(int level) const;
+    void updateData(int level) const { showBars(level, &StatBar::fill); }
+    /// The end of that run, at once.
+    void settleBars(int level) const { showBars(level, &StatBar::set); }
 
     /// The root of the card's layout.
     NodePtr wdiget;
 
 private:
+    void showBars(int level, decltype(&StatBar::fill) show) const;
+
     const UiContext& game_;
     const PartnerConfig& config_;
+    std::vector<StatBar> bars_;  ///< From the top down.
 };
 
 }  // namespace mg

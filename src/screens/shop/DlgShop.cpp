@@ -11,6 +11,7 @@
 #include "profile/UserManager.h"
 #include "profile/sdk_test.h"
 #include "screens/common/DlgSceneLoading.h"
+#include "screens/menu/MenuMusic.h"
 #include "screens/shop/ItemTile.h"
 #include "screens/shop/ShopPage.h"
 #include "screens/shop/ShopRows.h"
@@ -41,8 +42,8 @@ void DlgShop::IniterLayerView() {
     };
     addPage(game.data.data_shopEquipConfigs, showPackRow, &DlgShop::buyPack);
     addPage(game.data.data_shopRaidConfigs, showPropRow, &DlgShop::buyProp);
-    addPage(game.data.data_shopGoldConfigs, showBankRow, &DlgShop::buyCurrency);
-    addPage(game.data.data_shopMoneyConfigs, showBankRow, &DlgShop::buyCurrency);
+    addPage(game.data.data_shopGoldConfigs, setShop, &DlgShop::buyCurrency);
+    addPage(game.data.data_shopMoneyConfigs, setShop, &DlgShop::buyCurrency);
     slider_.onChange([this](int percent) { pages_.at(mode)->scrollTo(percent); });
 }
 
@@ -66,9 +67,14 @@ void DlgShop::show() {
     game.windows.setshow_window("CSceneLoading", LoadingRequest{[this] { enter(); }});
 }
 
+void DlgShop::showGoldBank(GameUIManager& windows) {
+    windows.show_window("CShop");
+    if (auto* shop = windows.find_window<DlgShop>("CShop")) shop->setcheckBoxMode(kGoldBank);
+}
+
 void DlgShop::enter() {
     if (!game.windows.get_win_status("CShop")) return;
-    game.audio.playBackgroundMusicNoCover("sounds/mainbgSound.mp3", true);
+    game.audio.playBackgroundMusicNoCover(kMenuMusic, true);
     if (!isShowing) view->every(0, [this] { followList(); });
     Screen::show();
     setFont();

@@ -28,6 +28,8 @@ public:
 
     /// Opens the loading overlay. The shop follows a second later, always on the gold bank.
     void show() override;
+    /// Shows the shop and selects the gold bank, for the "+" of another window's top bar.
+    static void showGoldBank(GameUIManager& windows);
 
     /// Refreshes the top bar.
     void setFont() const { topBar_.refresh(); }

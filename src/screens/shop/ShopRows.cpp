@@ -73,7 +73,7 @@ void showPropRow(const UiContext& game, Node& row, const ShopConfig& prop) {
     showPrice(row, prop.buy);
 }
 
-void showBankRow(const UiContext& game, Node& row, const ShopConfig& offer) {
+void setShop(const UiContext& game, Node& row, const ShopConfig& offer) {
     const Node& goods = reveal(row, "Bank");
     showItem(goods, offer.iconPng.at(1), timesText(offer.itemValue1.at(1)));
     showName(game, goods, offer.itemType.at(1));

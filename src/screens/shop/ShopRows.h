@@ -14,7 +14,7 @@ void showPackRow(const UiContext& game, Node& row, const ShopConfig& pack);
 /// A battle prop: locked, for sale or owned, as the profile now has it.
 void showPropRow(const UiContext& game, Node& row, const ShopConfig& prop);
 
-/// An amount of gold bars or dollars, with its bonus.
-void showBankRow(const UiContext& game, Node& row, const ShopConfig& offer);
+/// A row of one of the two banks: an amount of gold bars or dollars, with its bonus.
+void setShop(const UiContext& game, Node& row, const ShopConfig& offer);
 
 }  // namespace mg

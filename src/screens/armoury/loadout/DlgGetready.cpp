@@ -12,6 +12,7 @@
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
 #include "screens/fight/DlgNewMonster.h"
+#include "screens/shop/DlgShop.h"
 #include "ui/GameUIManager.h"
 #include "ui/MyText.h"
 
@@ -98,8 +99,7 @@ void DlgGetready::show() {
     game.world.game_KeypadMainLayer.addKeypadMainLayer(*view, [this] { FunButtleClear(); });
     setFont();
     props_.Setscrollview();
-    updatequireGun();
-    picker_.reset();
+    showGunList();
     game.diale.setCallFuncs([this](int promptId) { callDlgFunc(promptId); });
 }
 
@@ -121,6 +121,11 @@ void DlgGetready::showGunListView(int slot) {
     const std::vector<int> spare = game.progress.getunLockGun(slots_.gunIn(1), slots_.gunIn(GunSlots::kSecond));
     if (!spare.empty()) return picker_.open(spare);
     game.diale.setDiaDig(prompt::kNoSpareGun, {.text = game.strings.text(text::kNoSpareGun)}, weaponsRoad());
+}
+
+void DlgGetready::showGunList() {
+    picker_.reset();
+    updatequireGun();
 }
 
 void DlgGetready::updatequireGun() const {
@@ -184,6 +189,11 @@ void DlgGetready::FunButtle04() const {
         {.text = game.strings.text(text::kArmorRepair), .kind = PromptKind::Dollars, .amount = kArmorRepairDollars});
 }
 
+void DlgGetready::FunButtle05() {
+    leave();
+    DlgShop::showGoldBank(game.windows);
+}
+
 void DlgGetready::FunButtle06() const {
     offerPack(prompt::kGrenades, game.data.data_shopEquipConfigs.at(kGrenadeRow));
 }
@@ -218,10 +228,14 @@ void DlgGetready::callDlgFunc(int promptId) {
     setFont();
 }
 
-void DlgGetready::leaveFor(const std::string& window) {
+void DlgGetready::leave() {
     props_.dontStaret();
     props_.setDynamicAmin(true);
     game.windows.hide_window(kName);
+}
+
+void DlgGetready::leaveFor(const std::string& window) {
+    leave();
     game.windows.show_window(window);
 }
 

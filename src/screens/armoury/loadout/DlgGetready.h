@@ -32,6 +32,8 @@ private:
     void tapGunSlot(int slot);
     /// Opens the picker for a slot, or tells that there is no gun to pick.
     void showGunListView(int slot);
+    /// Shows the gun slots, with the picker put away.
+    void showGunList();
     void updatequireGun() const;
     /// The prompt buttons of a player who lacks a gun; the first leads to the weapons screen.
     PromptOptions weaponsRoad();
@@ -42,7 +44,7 @@ private:
     void FunButtle06() const;                    ///< Buy grenades.
     void FunButtle07() const;                    ///< Buy medkits.
     void FunButtle02() { leaveFor("CShop"); }    ///< The shop.
-    void FunButtle05() { leaveFor("CShop"); }    ///< Add money: the shop opens on its gold bars.
+    void FunButtle05();                          ///< Add money.
     void FunButtleClear() { leaveFor("Menu"); }  ///< Back.
 
     void offerPack(int promptId, const ShopConfig& row) const;
@@ -52,6 +54,8 @@ private:
     /// Charges and counts an endless run; false when the gold bars fall short.
     bool enterEndlessRun() const;
     void lendBonusProps(List<int>& readyProps) const;
+    /// Hides the window, and gives back the props that were taken.
+    void leave();
     void leaveFor(const std::string& window);
 
     TopBar bar_;

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/Label.h"
+#include "screens/common/MarchingArrow.h"
 #include "screens/common/WeaponLook.h"
 #include "ui/GUIbutton.h"
 #include "ui/UiContext.h"
@@ -19,16 +20,6 @@ constexpr double kSlideSeconds = 0.1;
 constexpr double kFirstCardX = 196;
 constexpr std::size_t kCardsInView = 3;
 constexpr int kCardStartFrame = 59;
-
-void animateArrow(ImageView& arrow) {
-    constexpr int kPictures = 3;
-    constexpr double kSecondsPerPicture = 0.3;
-    arrow.stopAllActions();
-    arrow.every(kSecondsPerPicture, [&arrow, shown = 1]() mutable {
-        shown = shown % kPictures + 1;
-        arrow.loadTexture("CUI/game/ImageView/head/Arrow" + numberText(shown) + ".png");
-    });
-}
 
 }  // namespace
 
@@ -95,8 +86,8 @@ void GunPicker::reset() {
     GunPanle.stopAllActions();
     GunPanle.setPosition(kAway);
     GunPanle.setVisible(false);
-    animateArrow(spriteLeft);
-    animateArrow(spriteRight);
+    marchArrow(spriteLeft);
+    marchArrow(spriteRight);
 }
 
 void GunPicker::setShowAc(MyScrollView::Side side, bool visible) const {

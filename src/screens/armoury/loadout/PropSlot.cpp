@@ -7,6 +7,7 @@
 #include "engine/platform/Random.h"
 #include "engine/text/Label.h"
 #include "profile/UserManager.h"
+#include "screens/common/ItemIcon.h"
 #include "ui/GUIbutton.h"
 #include "ui/UiContext.h"
 
@@ -40,7 +41,7 @@ void PropSlot::show(int count, bool taken) const {
     root_.get("Lock").setVisible(!unlocked);
     root_.get<Button>("Button_01").loadTextures(taken ? "CUI/game/Kit/slotSelected.png" : "CUI/game/Kit/slot.png", {});
     icon_.setVisible(unlocked);
-    icon_.loadTexture("CUI/game/ImageView/Stop/" + prop_.iconPng);
+    icon_.loadTexture(itemIconPath(prop_.iconPng));
     if (!unlocked) return setLabel01(unlockText());
     setLabel01(item::isPermanentProp(prop_.id) && count > 0 ? "∞\n" + ui_.strings.text(kOwnedText) : numberText(count));
 }

@@ -6,7 +6,9 @@
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
+#include "screens/common/Cost.h"
 #include "screens/menu/MenuMusic.h"
+#include "screens/shop/DlgShop.h"
 #include "ui/Dialage.h"
 #include "ui/GUIbutton.h"
 #include "ui/GameUIManager.h"
@@ -31,7 +33,7 @@ List<int> withEntry(List<int> list, int position, int value) {
 
 DlgWq::DlgWq(ScreenContext& context)
     : Screen(context, "CUI/game/WQ_Weapons.json"),
-      bar_(game, layout(), [this] { leaveForShop(); }),
+      bar_(game, layout(), [this] { leaveForGoldBank(); }),
       slots_(game),
       list_(game, widget("List"),
             [this](int gunId) {
@@ -135,7 +137,7 @@ void DlgWq::FunButtle05() {
 
 void DlgWq::FunButtle06() {
     if (level() != 0) return;
-    const auto [currency, amount] = buttons_.unlockPrice(gun());
+    const auto [currency, amount] = unlockCost(gun(), game.user.getlevel());
     if (!game.ledger.Goldmode(currency, amount)) {
         game.audio.playEffect(kButtonSound);
         return;
@@ -184,6 +186,10 @@ void DlgWq::leaveForMenu() const {
 
 void DlgWq::leaveForShop() const {
     game.windows.hide_window(kName, [this] { game.windows.show_window("CShop"); });
+}
+
+void DlgWq::leaveForGoldBank() const {
+    game.windows.hide_window(kName, [this] { DlgShop::showGoldBank(game.windows); });
 }
 
 }  // namespace mg

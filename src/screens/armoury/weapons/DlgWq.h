@@ -52,6 +52,7 @@ private:
 
     void leaveForMenu() const;
     void leaveForShop() const;
+    void leaveForGoldBank() const;
 
     TopBar bar_;
     GunSlots slots_;

@@ -6,6 +6,7 @@
 #include "engine/widgets/ImageView.h"
 #include "profile/UserManager.h"
 #include "screens/armoury/GunSlots.h"
+#include "screens/common/Cost.h"
 #include "ui/GameEngineQel.h"
 #include "ui/UiContext.h"
 
@@ -35,11 +36,6 @@ GunButtons::GunButtons(UiContext& ui, Node& column)
     column.get<ImageView>("TopLevel").loadTexture(ui.strings.folder() + "/ImageView/wq/lever.png");
 }
 
-GunButtons::UnlockPrice GunButtons::unlockPrice(const GunConfig& gun) const {
-    if (ui_.user.getlevel() >= gun.unlockLevel) return {Currency::Dollars, gun.unlockDollar};
-    return {Currency::Gold, gun.unlockGold};
-}
-
 void GunButtons::refresh(const GunConfig& gun) {
     const int level = ui_.user.getLock().at(gun.id);
     column_.get("Locked").setVisible(level == 0);
@@ -49,11 +45,10 @@ void GunButtons::refresh(const GunConfig& gun) {
 }
 
 void GunButtons::showLocked(const GunConfig& gun) {
-    const auto [currency, amount] = unlockPrice(gun);
-    const bool early = currency == Currency::Gold;
-    SetString_Vexel(column_.get<Label>("Unlock/Price/Value"), amount);
-    column_.get<ImageView>("Unlock/Price/Icon")
-        .loadTexture(early ? "CUI/game/ImageView/Stop/gold.png" : "CUI/game/ImageView/Stop/cash.png");
+    const Cost cost = unlockCost(gun, ui_.user.getlevel());
+    const bool early = cost.currency == Currency::Gold;
+    SetString_Vexel(column_.get<Label>("Unlock/Price/Value"), cost.amount);
+    column_.get<ImageView>("Unlock/Price/Icon").loadTexture(cost.iconPath());
 
     column_.get("Notice/Ready").setVisible(!early);
     column_.get("Notice/Early").setVisible(early);

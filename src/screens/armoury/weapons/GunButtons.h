@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "data/config/Ids.h"
 #include "ui/MyText.h"
 
 namespace mg {
@@ -14,15 +13,7 @@ struct UiContext;
 /// for an owned one, each with its price.
 class GunButtons final {
 public:
-    struct UnlockPrice {
-        Currency currency;
-        int amount;
-    };
-
     GunButtons(UiContext& ui, Node& column);
-
-    /// Dollars from the gun's unlock level on, gold bars before it.
-    UnlockPrice unlockPrice(const GunConfig& gun) const;
 
     void refresh(const GunConfig& gun);
     /// Slides an owned gun's buttons in from the right, one after another.
