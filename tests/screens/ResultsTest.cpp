@@ -103,8 +103,6 @@ TEST_F(ResultsTest, TheLevelStopsAtTwentyAndUnseenLevelsStillPay) {
 TEST_F(ResultsTest, ALossBringsAnOfferOrAnAdvertOnlyAfterTheFifthCheckpoint) {
     for (const int checkpoint : {5, 7}) {
         launchToMenu();
-        registry().registerWindow("CWQPrompt",
-                                  [this] { return std::make_unique<Screen>(context(), "CUI/game/dialog.json"); });
         showResults(checkpoint, {.outcome = Outcome::Lost});
         awaitContinue();
         EXPECT_EQ(text("CSettlement", "ImageView_2965/Label_01"), "0(0%)");

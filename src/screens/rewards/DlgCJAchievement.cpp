@@ -1,5 +1,7 @@
 #include "screens/rewards/DlgCJAchievement.h"
 
+#include <utility>
+
 #include "core/AudioManager.h"
 #include "data/TotalData.h"
 #include "engine/widgets/CheckButton.h"
@@ -30,8 +32,8 @@ DlgCJAchievement::DlgCJAchievement(ScreenContext& context)
       record_(game, widget("Panel_1")),
       list_(game, *view, game.data.data_achievementConfigs.size(), kListOptions, [this](int id) { claim(id); }),
       tabs_({&widget<CheckButton>("CheckBox_01"), &widget<CheckButton>("CheckBox_02")}) {
-    button("Button_Clear", [this] { leaveFor("Menu"); });
-    button("Button_03", [this] { leaveFor("CWq"); });
+    button("Button_Clear", [this] { FunButtleClear(); });
+    button("Button_03", [this] { FunButtle03(); });
     tabs_.RadioButtons([this](int tab) { setcheckBox(tab); });
     bindText("Button_03/Caption", "武器自");
     bindText("CheckBox_01/Caption", "成就");
@@ -63,7 +65,10 @@ void DlgCJAchievement::show() {
     SetLayerView();
     setqipao();
     scrollToClaimable();
-    topBar_.refresh();
+    setFont();
+
+    const std::any record = std::exchange(data, {});
+    if (const auto* then = std::any_cast<Callback>(&record); then != nullptr && *then) (*then)();
 }
 
 void DlgCJAchievement::setcheckBox(int tab) {
@@ -109,14 +114,14 @@ void DlgCJAchievement::claim(int achievementId) {
     game.audio.playEffect("sounds/LuckReward.mp3");
     states.at(achievementId) = achievement_state::kClaimed;
     game.user.setachievement(states);
-    list_.row(achievementId).payOut([this] { topBar_.refresh(); }, [this] { scrollToClaimable(); });
+    list_.row(achievementId).payOut([this] { setFont(); }, [this] { scrollToClaimable(); });
     setqipao();
-    topBar_.refresh();
+    setFont();
 }
 
 void DlgCJAchievement::FunButtle04() {
     game.ledger.BuyGold();
-    topBar_.refresh();
+    setFont();
 }
 
 void DlgCJAchievement::leaveFor(const std::string& window) {

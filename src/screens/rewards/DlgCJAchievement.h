@@ -18,7 +18,11 @@ class DlgCJAchievement final : public Screen {
 public:
     explicit DlgCJAchievement(ScreenContext& context);
 
+    /// A record that is a Callback runs once the window is filled.
     void show() override;
+
+    /// Refreshes the top bar.
+    void setFont() const { topBar_.refresh(); }
 
 private:
     void fillRow(const AchievementConfig& achievement);
@@ -32,8 +36,10 @@ private:
     int getchievement() const;
     void scrollToClaimable();
     void claim(int achievementId);
-    /// The "+" beside the gold bars.
-    void FunButtle04();
+
+    void FunButtleClear() { leaveFor("Menu"); }  ///< Back.
+    void FunButtle03() { leaveFor("CWq"); }      ///< The weapons.
+    void FunButtle04();                          ///< The "+" beside the gold bars.
     void leaveFor(const std::string& window);
 
     TopBar topBar_;

@@ -29,12 +29,11 @@ TEST_F(FirstWinTest, ClosingTheProgramOnTheResultsKeepsThePayTheKillsAndTheCheck
 }
 
 TEST_F(FirstWinTest, TheMenuMovesOnAndOffersAGun) {
-    standIn("CWQPrompt");
     context().windows.hide_show_window();
     context().windows.show_window("Menu");
     EXPECT_THAT(shownCheckpoints(), testing::ElementsAre(2));
     EXPECT_THAT(windows(), testing::ElementsAre("Menu", "CWQPrompt"));
-    EXPECT_EQ(std::any_cast<int>(context().windows.find_window("CWQPrompt")->data), 1);
+    EXPECT_EQ(text("CWQPrompt", "BitmapLabel_52"), "M16");
 }
 
 }  // namespace

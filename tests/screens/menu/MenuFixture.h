@@ -18,12 +18,6 @@ protected:
     DlgMenu& menu() const { return *context().windows.find_window<DlgMenu>("Menu"); }
     bool isShown(const std::string& path) const { return node("Menu", path).isShown(); }
 
-    /// Puts a plain window in the place of one that has not been built yet.
-    void standIn(const std::string& name) {
-        context().windows.registerWindow(
-            name, [this] { return std::make_unique<Screen>(context(), "CUI/game/dialog.json"); });
-    }
-
     /// The checkpoints whose buttons show, ascending.
     std::vector<int> shownCheckpoints() const {
         std::vector<int> ids;

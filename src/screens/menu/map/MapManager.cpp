@@ -49,8 +49,9 @@ MapManager::MapManager(UiContext& game, const Node& layout, Checkpoint::Handler 
     bubble_.get<ImageView>("Words").loadTexture(game.strings.folder() + "/ImageView/Checkpoint/qipao.png");
     game.engine.armatures().load("CUI/WQanimation/jsdtgk.armature.json");
     for (const RaidConfig& raid : game.data.data_raidConfigs) addCheckpoint(raid, onMarked);
-    ComponentUtil::createGUIbutton(game, pager_.get<Button>("NextPage"), [this] { turnPage(1); });
-    ComponentUtil::createGUIbutton(game, pager_.get<Button>("PreviousPage"), [this] { turnPage(-1); });
+    using enum QelObject::Operation;
+    ComponentUtil::createGUIbutton(game, pager_.get<Button>("NextPage"), [this] { turnPage(Add); });
+    ComponentUtil::createGUIbutton(game, pager_.get<Button>("PreviousPage"), [this] { turnPage(Sub); });
 
     progress_.settle();
     mapid = progress_.furthestPage();
@@ -85,10 +86,10 @@ void MapManager::upgrade(int checkpoint) {
     Updata();
 }
 
-void MapManager::turnPage(int by) {
+void MapManager::turnPage(QelObject::Operation way) {
     // Hiding a marker in mid-tap would leave the menu waiting for its animation.
     if (Mapbopen) return;
-    mapid = std::clamp(mapid + by, 1, progress_.furthestPage());
+    mapid = QelObject::setoperation(way, mapid, 1, progress_.furthestPage());
     ActionsInit();
     Updata();
 }

@@ -40,7 +40,7 @@ public:
 private:
     void addCheckpoint(const RaidConfig& raid, const Checkpoint::Handler& onMarked);
     void tap(int checkpoint);
-    void turnPage(int by);
+    void turnPage(QelObject::Operation way);
 
     /// Draws the page on view.
     void Updata();
