@@ -99,7 +99,8 @@ bool Campaigner::fight(RaidRecord& record) {
 
 void Campaigner::answerPrompt(RaidRecord& record) {
     const bool dead = harness_.context().battle.scene.phase() == FightPhase::AwaitingRevive;
-    const bool worthIt = record.revives < kFairRevives || outfitter_.carriesBestGun();
+    const bool worthIt =
+        record.revives < kFairRevives || record.checkpoint == kEndlessRaidId || outfitter_.carriesBestGun();
     if (!dead || !worthIt || !maySpendRealMoney(record.checkpoint)) return harness_.cancelPrompt();
     harness_.confirmPrompt();
     ++record.revives;

@@ -24,7 +24,7 @@ public:
 
     /// Wins every checkpoint from the first open one up to this one, and returns to the menu.
     void playThrough(int lastCheckpoint);
-    /// Plays the endless raid until its clock runs out, and returns to the menu.
+    /// Plays the endless raid until its clock runs out, however many revives that takes, and returns to the menu.
     void playEndlessRaid();
 
     const std::vector<RaidRecord>& records() const { return records_; }
