@@ -6,7 +6,7 @@ from kit.lettering import LANGUAGES, lettering, text_mask
 from kit.palette import AMBER, Finish
 
 HEADSHOT = ("爆头", "HEADSHOT", "爆頭", "ヘッドショット", "A LA CABEZA", "ALLA TESTA", "PLEINE TÊTE", "NA CABEÇA",
-            "KOPFSCHUSS")
+            "KOPFTREFFER")
 AMMUNITION = ("弹药", "AMMO", "彈藥", "弾薬", "MUNICIÓN", "MUNIZIONI", "MUNITIONS", "MUNIÇÃO", "MUNITION")
 
 

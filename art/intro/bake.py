@@ -71,7 +71,7 @@ def _save_skip_button():
         canvas.raised(plate, Finish.GUNMETAL, bevel=2)
         canvas.emboss(canvas.symbol("skip", 160, 25, 24), Finish.AMBER)
 
-    lettering("ImageView/skip.png", SKIP, (186, 50), font_size=28, margin=42, backing=backing)
+    lettering("ImageView/skip.png", SKIP, (186, 50), font_size=28, margin=46, backing=backing)
 
 
 def bake(pieces):

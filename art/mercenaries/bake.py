@@ -8,7 +8,7 @@ from kit.palette import AMBER, Finish
 
 FIGHTING = ("出战中", "In battle", "出戰中", "出撃中", "En combate", "In campo", "Au combat", "Em combate", "Im Einsatz")
 FOR_HIRE = ("未雇佣", "For hire", "未僱用", "未雇用", "Sin contratar", "Da assoldare", "À recruter", "Por contratar",
-            "Nicht angeheuert")
+            "Anzuheuern")
 
 
 def strip(name, words, finish):

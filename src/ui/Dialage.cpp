@@ -143,6 +143,7 @@ void Dialage::showRecord(const PromptRecord& record) {
 
     auto& price = panel_->get<Label>("BitmapLabel_55");
     price.setVisible(record.price.has_value());
+    price.setY(record.amount ? 28 : 85);
     const std::string digits = numberText(record.price.value_or(0), 2);
     price.setText(ui_.strings.language() == CHINESE_ ? digits + "元" : "$ " + digits);
 }

@@ -18,7 +18,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 /// Names, and words that a language really shares with English.
-const std::set<std::string> kSameAsEnglish = {"Dollars", "Grenade", "min"};
+const std::set<std::string> kSameAsEnglish = {"Dollars", "Grenade", "Level ", "min", "Pause", "Shop"};
 
 auto failsWith(const std::string& message) {
     return ThrowsMessage<AssetError>(HasSubstr(message));

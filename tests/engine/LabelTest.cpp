@@ -43,9 +43,18 @@ TEST_F(LabelTest, WrapsAtSpacesAndBetweenIdeographsButNotBeforePunctuation) {
     using testing::ElementsAre;
     EXPECT_THAT(lineLengths("Hold the button down", 4.5), ElementsAre(7, 6, 4));
     EXPECT_THAT(lineLengths("go Feu !", 3.1), ElementsAre(2, 4));
-    EXPECT_THAT(lineLengths("一二三四五六七", 3.1), ElementsAre(3, 3, 1));
-    EXPECT_THAT(lineLengths("一二三。四五", 3.1), ElementsAre(2, 3, 1));
+    EXPECT_THAT(lineLengths("一二三四五六七", 3.1), ElementsAre(3, 2, 2));
+    EXPECT_THAT(lineLengths("一二三。四五", 3.1), ElementsAre(2, 2, 2));
     EXPECT_THAT(lineLengths("一二「三」", 3.1), ElementsAre(2, 3));
+}
+
+TEST_F(LabelTest, EvensItsLinesOutAndBreaksWhereAReaderPauses) {
+    using testing::ElementsAre;
+    EXPECT_THAT(lineLengths("The sky is full of targets", 10), ElementsAre(12, 9));
+    EXPECT_THAT(lineLengths("Out of ammo! Buy a new pack now?", 14), ElementsAre(10, 15));
+    EXPECT_THAT(lineLengths("倒れた。立ち上がるか？", 9.1), ElementsAre(4, 7));
+    EXPECT_THAT(lineLengths("救急キットをすぐ使え", 9.1), ElementsAre(6, 4));
+    EXPECT_THAT(lineLengths("一二三四五六\n\n一二", 5.1), ElementsAre(3, 3, 2));
 }
 
 TEST_F(LabelTest, ShrinksIntoItsBoxAndGrowsBack) {

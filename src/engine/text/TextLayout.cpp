@@ -1,7 +1,10 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <map>
+#include <span>
 
 #include "engine/text/Fonts.h"
 #include "engine/text/Unicode.h"
@@ -77,6 +80,61 @@ std::vector<Line> breakLines(const std::vector<Piece>& pieces, double limit) {
     return lines;
 }
 
+/// The line of the pieces in a range, which is as wide as they are without the spaces at its end.
+Line lineOf(const std::vector<Piece>& pieces, std::size_t begin, std::size_t end) {
+    Line line{begin, end};
+    double pen = 0;
+    for (std::size_t index = begin; index < end; ++index) {
+        pen += pieces[index].advance;
+        if (pieces[index].character != U' ') line.width = pen;
+    }
+    return line;
+}
+
+/// What a break before the piece costs, in the square ems by which uneven lines are judged.
+double breakCost(const std::vector<Piece>& pieces, std::size_t index) {
+    constexpr std::array kCostOfSeam{0.0, 10.0, 26.0, 90.0};
+    if (!mayBreakBetween(pieces[index - 1].character, pieces[index].character)) return kUnlimited;
+    std::size_t last = index - 1;
+    while (last > 0 && pieces[last].character == U' ') --last;
+    return kCostOfSeam.at(static_cast<std::size_t>(seamBetween(pieces[last].character, pieces[index].character)));
+}
+
+/// Breaks a paragraph anew into as many lines, as even as they can be and parted where a reader pauses.
+void evenOut(const std::vector<Piece>& pieces, std::span<Line> paragraph, double limit) {
+    struct Way {
+        double cost = 0;
+        std::vector<Line> lines;
+    };
+    const std::size_t stop = paragraph.back().end;
+    // The cheapest way to reach each piece with the number of lines so far.
+    std::map<std::size_t, Way> ways{{paragraph.front().begin, {}}};
+    for (std::size_t count = 0; count < paragraph.size(); ++count) {
+        std::map<std::size_t, Way> longer;
+        for (const auto& [begin, way] : ways) {
+            for (std::size_t end = begin + 1; end <= stop; ++end) {
+                const double seam = end == stop ? 0 : breakCost(pieces, end);
+                if (seam == kUnlimited) continue;
+                const Line line = lineOf(pieces, begin, end);
+                if (line.width > limit) break;
+                const double cost = way.cost + seam + line.width * line.width;
+                if (longer.contains(end) && longer[end].cost < cost) continue;
+                (longer[end] = {cost, way.lines}).lines.push_back(line);
+            }
+        }
+        ways = std::move(longer);
+    }
+    if (ways.contains(stop)) std::ranges::copy(ways[stop].lines, paragraph.begin());
+}
+
+void evenOutParagraphs(const std::vector<Piece>& pieces, std::vector<Line>& lines, double limit) {
+    for (auto first = lines.begin(), next = first; first != lines.end(); first = next) {
+        ++next;
+        while (next != lines.end() && next->begin == std::prev(next)->end) ++next;
+        if (next - first > 1) evenOut(pieces, {first, next}, limit);
+    }
+}
+
 Size sizeInEms(const std::vector<Line>& lines, Face face) {
     return {std::ranges::max(lines, {}, &Line::width).width, static_cast<double>(lines.size()) * lineHeight(face)};
 }
@@ -93,7 +151,10 @@ std::vector<Line> fitLines(const std::vector<Piece>& pieces, const TextLayout::F
     if (!format.wrap || format.box.width <= 0) return breakLines(pieces, kUnlimited);
     for (double size = format.fontSize;; size *= kShrinkStep) {
         auto lines = breakLines(pieces, format.box.width / size);
-        if (fittingSize(lines, format) >= size * kShrinkStep || size <= kSmallestWrapped) return lines;
+        const double fitted = fittingSize(lines, format);
+        if (fitted < size * kShrinkStep && size > kSmallestWrapped) continue;
+        evenOutParagraphs(pieces, lines, format.box.width / fitted);
+        return lines;
     }
 }
 

@@ -14,6 +14,14 @@ bool isWrittenWithoutSpaces(char32_t character) {
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFFEF);
 }
 
+bool isHiragana(char32_t character) {
+    return character >= U'ぁ' && character <= U'ゟ';
+}
+
+bool isAmong(std::u32string_view characters, char32_t character) {
+    return characters.find(character) != std::u32string_view::npos;
+}
+
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -32,10 +40,18 @@ std::u32string decodeUtf8(std::string_view text) {
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr auto kNowhere = std::u32string_view::npos;
-    if (kNeverStartLine.find(after) != kNowhere || kNeverEndLine.find(before) != kNowhere) return false;
+    if (isAmong(kNeverStartLine, after) || isAmong(kNeverEndLine, before)) return false;
     if (before == U'-') return after < U'0' || after > U'9';
     return before == U' ' || isWrittenWithoutSpaces(before) || isWrittenWithoutSpaces(after);
+}
+
+Seam seamBetween(char32_t before, char32_t after) {
+    if (isAmong(U".!?。！？", before)) return Seam::Sentence;
+    if (isAmong(U",;，、；", before)) return Seam::Clause;
+    if (before >= U'0' && before <= U'9') return Seam::WithinPhrase;
+    if (!isWrittenWithoutSpaces(before) && !isWrittenWithoutSpaces(after)) return Seam::Phrase;
+    const bool endsPhrase = before == U'を' || (isHiragana(before) && !isHiragana(after));
+    return endsPhrase ? Seam::Phrase : Seam::WithinPhrase;
 }
 
 }  // namespace mg

@@ -12,4 +12,11 @@ std::u32string decodeUtf8(std::string_view text);
 /// wherever that parts no punctuation or small kana from what it belongs to.
 bool mayBreakBetween(char32_t before, char32_t after);
 
+/// How much a permitted break disturbs the reading, from least to most.
+enum class Seam { Sentence, Clause, Phrase, WithinPhrase };
+
+/// What a break after `before`, the last character other than a space, would part. Japanese phrases are told by
+/// their ending in hiragana; Chinese shows none.
+Seam seamBetween(char32_t before, char32_t after);
+
 }  // namespace mg

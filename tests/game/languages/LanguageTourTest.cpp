@@ -205,9 +205,9 @@ TEST_P(LanguageTour, Rewards) {
     }
     lookAtPopUp("CRW", "done");
     open("CJAchievement");
+    look("CJAchievement", "record");
+    tap("CJAchievement", "CheckBox_01");
     look("CJAchievement", "list");
-    tap("CJAchievement", "CheckBox_02");
-    look("CJAchievement", "record", 2);
 }
 
 TEST_P(LanguageTour, Weapons) {
@@ -264,7 +264,7 @@ TEST_P(LanguageTour, Mercenaries) {
 }
 
 TEST_P(LanguageTour, ShopAndLottery) {
-    for (const bool veteran : {true, false}) {
+    for (const bool veteran : {false, true}) {
         veteran ? launchVeteran() : launchToMenu();
         open("CShop");
         for (const std::string tab : {"Tab1", "Tab2", "Tab3", "Tab4"}) {
