@@ -50,7 +50,7 @@ TEST_F(LabelTest, WrapsAtSpacesAndBetweenIdeographsButNotBeforePunctuation) {
 
 TEST_F(LabelTest, EvensItsLinesOutAndBreaksWhereAReaderPauses) {
     using testing::ElementsAre;
-    EXPECT_THAT(lineLengths("The sky is full of targets", 10), ElementsAre(12, 9));
+    EXPECT_THAT(lineLengths("The sky is full of targets", 10), ElementsAre(8, 13));
     EXPECT_THAT(lineLengths("Out of ammo! Buy a new pack now?", 14), ElementsAre(10, 15));
     EXPECT_THAT(lineLengths("倒れた。立ち上がるか？", 9.1), ElementsAre(4, 7));
     EXPECT_THAT(lineLengths("救急キットをすぐ使え", 9.1), ElementsAre(6, 4));

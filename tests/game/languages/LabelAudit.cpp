@@ -52,10 +52,10 @@ const Node* scrollerOf(const Node& node) {
     return nullptr;
 }
 
-/// Null for any other widget, for a blank label, and for one on a panel that is parked beside the screen.
+/// Null for any other widget, for a blank or folded label, and for one on a panel that is parked beside the screen.
 const Label* presentLabel(const ShownWidget& shown) {
     const auto* label = dynamic_cast<const Label*>(shown.widget);
-    if (label == nullptr || label->text().empty()) return nullptr;
+    if (label == nullptr || label->text().empty() || label->worldBox().height == 0) return nullptr;
     return scrollerOf(*label) != nullptr || overlap(label->worldBox(), Rect::of(kScreen)) ? label : nullptr;
 }
 

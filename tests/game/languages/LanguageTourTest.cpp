@@ -1,10 +1,9 @@
-#include <algorithm>
 #include <cstdlib>
 #include <set>
 
 #include "battle/Battle.h"
 #include "data/TotalData.h"
-#include "data/text/Language.h"
+#include "data/text/Strings.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/Label.h"
 #include "game/languages/LabelAudit.h"
@@ -30,6 +29,7 @@ std::ostream& operator<<(std::ostream& out, const CountryLanguage& row) {
 namespace {
 
 constexpr const char* kPrompt = "diale";
+constexpr int kPurchaseFailedText = 1711;
 
 /// Where the tour leaves its screenshots for people to look at; null when nobody asked for them.
 const char* shotFolder() {
@@ -73,6 +73,12 @@ protected:
         for (const std::string& fault : auditLabels(shown)) {
             if (reported_.insert(window + fault).second) ADD_FAILURE() << window << ": " << fault;
         }
+    }
+
+    /// For the texts that a label shows only by chance or late in the game.
+    void measureWith(const std::string& window, const std::string& label, const std::string& text) {
+        dynamic_cast<Label&>(node(window, label)).setText(text);
+        measure(window);
     }
 
     /// A stop of the tour, once the window has come to rest.
@@ -152,10 +158,7 @@ TEST_P(LanguageTour, StartUpAndMenu) {
 
     registry().setshow_window("CSceneLoading", LoadingRequest{});
     look("CSceneLoading", "", 0.5);
-    for (const TipsConfig& tip : data().data_tipsConfigs) {
-        dynamic_cast<Label&>(node("CSceneLoading", "Label")).setText(tip.info);
-        measure("CSceneLoading");
-    }
+    for (const TipsConfig& tip : data().data_tipsConfigs) measureWith("CSceneLoading", "Label", tip.info);
 }
 
 TEST_P(LanguageTour, BriefingsAndPreviews) {
@@ -203,7 +206,11 @@ TEST_P(LanguageTour, Rewards) {
     for (int mission = 1; mission <= data().data_missionConfigs.size(); ++mission) {
         context().progress.setDayTask(mission, 500);
     }
-    lookAtPopUp("CRW", "done");
+    open("CRW");
+    look("CRW", "done");
+    for (const MissionConfig& mission : data().data_missionConfigs) {
+        for (const std::string& task : mission.info) measureWith("CRW", "Row1/Label_1", task);
+    }
     open("CJAchievement");
     look("CJAchievement", "record");
     tap("CJAchievement", "CheckBox_01");
@@ -277,6 +284,9 @@ TEST_P(LanguageTour, ShopAndLottery) {
         lookAtPrompt(currency == Currency::Gold ? "gold" : "dollars");
     }
 
+    context().diale.setDiaDig(Dialage::kToast, {context().strings.text(kPurchaseFailedText)});
+    lookAtPrompt("failed");
+
     context().user.setluckmout(2, 0);
     open("Lottery");
     look("Lottery");
@@ -349,6 +359,23 @@ TEST_P(LanguageTour, Results) {
         fight.drops.clear();
     }
     lookAtPopUp("CShare");
+}
+
+TEST_P(LanguageTour, SideGame) {
+    launchToMenu({{"TileDiamonds", 0}});
+    open("mainUI");
+    look("mainUI");
+    tap("mainUI", "Fresh/New");
+    look("Game", "banner");
+    look("Game", "board", 6);
+    for (const std::string advice : {"bombArmed", "paintArmed", "tip2", "tip3"}) {
+        measureWith("Game", "Advice", context().strings.named("tiles." + advice));
+    }
+    for (const char* window : {"mbad", "mPlayBuy"}) lookAtPopUp(window);
+    tap("Game", "Leave");
+    until("Menu");
+    open("mainUI");
+    look("mainUI", "saved");
 }
 
 INSTANTIATE_TEST_SUITE_P(Nine, LanguageTour, testing::ValuesIn(Text_Language),
