@@ -48,9 +48,9 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 Seam seamBetween(char32_t before, char32_t after) {
     if (isAmong(U".!?。！？", before)) return Seam::Sentence;
     if (isAmong(U",;，、；", before)) return Seam::Clause;
-    if (before >= U'0' && before <= U'9') return Seam::WithinPhrase;
+    if (before == U'-' || (before >= U'0' && before <= U'9')) return Seam::WithinPhrase;
     if (!isWrittenWithoutSpaces(before) && !isWrittenWithoutSpaces(after)) return Seam::Phrase;
-    const bool endsPhrase = before == U'を' || (isHiragana(before) && !isHiragana(after));
+    const bool endsPhrase = isAmong(U"を了的", before) || (isHiragana(before) && !isHiragana(after));
     return endsPhrase ? Seam::Phrase : Seam::WithinPhrase;
 }
 

@@ -15,8 +15,8 @@ bool mayBreakBetween(char32_t before, char32_t after);
 /// How much a permitted break disturbs the reading, from least to most.
 enum class Seam { Sentence, Clause, Phrase, WithinPhrase };
 
-/// What a break after `before`, the last character other than a space, would part. Japanese phrases are told by
-/// their ending in hiragana; Chinese shows none.
+/// What a break after `before`, the last character other than a space, would part. Chinese and Japanese phrases
+/// are told by their endings: a particle, or the last of some hiragana.
 Seam seamBetween(char32_t before, char32_t after);
 
 }  // namespace mg

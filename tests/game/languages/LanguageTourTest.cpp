@@ -178,7 +178,9 @@ TEST_P(LanguageTour, BriefingsAndPreviews) {
          {std::pair{RaidMode::Story, &data().data_raidConfigs}, {RaidMode::Bonus, &data().data_raid_JConfigs}}) {
         std::set<std::string> seen;
         for (const RaidConfig& raid : *raids) {
-            if (raid.monsterInfoID == 0 || !seen.insert(raid.monsterInfo).second) continue;
+            const bool replacedByBonus = mode == RaidMode::Story && raid.raidType == RaidType::Bonus;
+            if (replacedByBonus || raid.monsterInfoID == 0 || !seen.insert(raid.monsterInfo).second) continue;
+            EXPECT_NE(raid.monsterInfo, "") << raid.id;
             registry().setshow_window("CNewMonster", PreviewRequest{&raid, mode});
             look("CNewMonster", numberText(raid.id));
             registry().hide_window("CNewMonster");
