@@ -98,6 +98,8 @@ public:
     std::vector<ScriptedBridge::Request> takeRequests();
     /// Answers the scripted bridge's oldest open request.
     void reply(const std::string& status, const std::string& data = {});
+    /// Leaves it unanswered for good.
+    void ignoreRequest() { scripted_.ignore(); }
     int openRequests() const { return scripted_.openCount(); }
 
     HeadlessDisplay& display() const;

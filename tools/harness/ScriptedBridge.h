@@ -24,6 +24,11 @@ public:
     /// Answers the oldest open request; false when none is open.
     bool reply(const std::string& status, const std::string& data = {});
 
+    /// Leaves the oldest open request, if any, unanswered for good.
+    void ignore() {
+        if (!open_.empty()) open_.pop_front();
+    }
+
     int openCount() const { return static_cast<int>(open_.size()); }
 
 private:
