@@ -55,9 +55,7 @@ void MixerAudio::playMusic(const std::string& path, bool loop) {
     if (!open_) return;
     stopMusic(true);
     music_.reset(Mix_LoadMUS(assets_.fullPath(path).c_str()));
-    if (music_ == nullptr || Mix_PlayMusic(music_.get(), loop ? kEndlessly : 0) != 0) {
-        log_.debug(path + " is silent: " + Mix_GetError());
-    }
+    if (music_ == nullptr || Mix_PlayMusic(music_.get(), loop ? kEndlessly : 0) != 0) reportSilent(path);
 }
 
 void MixerAudio::stopMusic(bool release) {
@@ -111,9 +109,15 @@ Mix_Chunk* MixerAudio::effect(const std::string& path) {
     const auto [entry, isNew] = effects_.try_emplace(path);
     if (isNew) {
         entry->second.reset(Mix_LoadWAV(assets_.fullPath(path).c_str()));
-        if (entry->second == nullptr) log_.debug(path + " is silent: " + Mix_GetError());
+        if (entry->second == nullptr) reportSilent(path);
     }
     return entry->second.get();
+}
+
+void MixerAudio::reportSilent(const std::string& path) const {
+    // Some sounds are optional, but a file that is there should play.
+    const std::string line = path + " is silent: " + Mix_GetError();
+    assets_.exists(path) ? log_.error(line) : log_.debug(line);
 }
 
 std::optional<int> MixerAudio::channelOf(SoundId id) const {

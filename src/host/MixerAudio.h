@@ -52,6 +52,7 @@ private:
     std::optional<int> channelOf(SoundId id) const;
     /// An idle channel, or else that of the oldest effect which would end by itself.
     int channelToUse() const;
+    void reportSilent(const std::string& path) const;
 
     const AssetFolder& assets_;
     Log& log_;

@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Steps.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/scene/ColorLayer.h"
 #include "profile/GameCom.h"
@@ -57,6 +58,8 @@ void Dialage::preload() {
 bool Dialage::setDiaDig(int promptId, PromptRecord record, PromptOptions options) {
     if (shown_) return false;
     if (!layer_) build();
+    // A finger that still rests on a button must not work it from beneath a question.
+    if (promptId >= 0) ui_.engine.touches().cancelAll();
     showRecord(record);
     showCaption(kConfirmButton, "BitmapLabel_27", options.btn1, kConfirmText);
     showCaption(kCancelButton, "BitmapLabel_30", options.btn2, kCancelText);

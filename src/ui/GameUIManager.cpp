@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace mg {
 
@@ -54,7 +55,11 @@ void GameUIManager::present(const std::string& name, const char* firstUseReport,
         window = create_window(name);
         if (window == nullptr) return;
     }
-    if (!get_win_status(name)) visible_.push_back(name);
+    if (!get_win_status(name)) {
+        // A finger that still rests on a button must not work it from beneath the new window.
+        engine_.touches().cancelAll();
+        visible_.push_back(name);
+    }
     show(*window);
     if (afterShow) afterShow(name);
 }

@@ -8,10 +8,13 @@
 namespace mg {
 namespace {
 
-/// MONKEY_FRAMES sets the length of each run, and MONKEY_SEED picks other runs.
+/// MONKEY_FRAMES sets the length of each run, MONKEY_SEED picks other runs, and MONKEY_DRAWS=0 makes them faster.
 class MonkeyTest : public GameTest {
 protected:
-    MonkeyTest() : GameTest({.seed = seed(), .bridge = BridgeKind::Scripted, .draws = true}) {}
+    MonkeyTest()
+        : GameTest({.seed = seed(),
+                    .bridge = BridgeKind::Scripted,
+                    .draws = numberFromEnvironment("MONKEY_DRAWS", 1) != 0}) {}
 
     static std::uint64_t seed() { return numberFromEnvironment("MONKEY_SEED", 1); }
 

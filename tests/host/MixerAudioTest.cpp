@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/AssetFolder.h"
+#include "harness/SourceTree.h"
 #include "harness/TempFolder.h"
 #include "host/MixerAudio.h"
 #include "support/CapturedLog.h"
@@ -74,6 +75,20 @@ TEST_F(MixerAudioTest, NewMusicPlaysAfterAPauseAndAMissingTrackIsSilence) {
     EXPECT_FALSE(audio.isMusicPlaying());
     EXPECT_EQ(audio.playEffect("missing.mp3", false), std::nullopt);
     EXPECT_EQ(log.errorText, "");
+}
+
+TEST_F(MixerAudioTest, ASoundCutShortPlaysWhatIsLeftOrIsNamed) {
+    MixerAudio audio = openDevice("dummy");
+    for (const std::string name : {"Tips.mp3", "pop.ogg", "key.wav"}) {
+        const std::string whole = AssetFolder(sourceAssets()).read("sounds/" + name);
+        for (const std::size_t length : {std::size_t{0}, std::size_t{30}, whole.size() / 2}) {
+            const std::string path = std::to_string(length) + name;
+            folder.write(path, whole.substr(0, length));
+            const bool plays = audio.playEffect(path, false).has_value();
+            audio.playMusic(path, false);
+            EXPECT_TRUE(plays || log.errorText.find(path) != std::string::npos) << path;
+        }
+    }
 }
 
 TEST_F(MixerAudioTest, WithoutADeviceItIsMute) {

@@ -102,6 +102,7 @@ public:
     void ignoreRequest() { scripted_.ignore(); }
     int openRequests() const { return scripted_.openCount(); }
 
+    bool draws() const { return display_ != nullptr; }
     HeadlessDisplay& display() const;
     void shot(const std::string& path) const;
 

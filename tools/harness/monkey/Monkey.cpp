@@ -208,7 +208,8 @@ void Monkey::wait(int frames) {
     for (; frames > 0; --frames) {
         if (const std::string answer = bridge_.tick(); !answer.empty()) note(answer);
         harness_.step();
-        if (++frame_ % kFramesBetweenDrawings == 0) harness_.display().draw(harness_.game().engine());
+        if (++frame_ % kFramesBetweenDrawings == 0 && harness_.draws())
+            harness_.display().draw(harness_.game().engine());
         harness_.audio.takeStarted();
         watchdog_.check();
         if (harness_.game().hasQuit()) relaunch();

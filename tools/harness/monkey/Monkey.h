@@ -18,7 +18,7 @@ class TouchDispatcher;
 
 /// Plays without sense: two fingers on whatever can be touched, the back key, relaunches, changes of date and a
 /// fickle bridge, all from a seed. A watchdog looks at every frame, and every so often the way back to the menu is
-/// proved. The harness must draw, and have a scripted bridge and a running game.
+/// proved. The harness must have a scripted bridge and a running game; if it draws, a frame is drawn now and then.
 class Monkey final {
 public:
     Monkey(Harness& harness, std::uint64_t seed);

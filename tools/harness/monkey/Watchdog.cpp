@@ -20,6 +20,17 @@ constexpr std::array kScreens{"mainloading", "firstAmin",     "Menu",  "CWq",   
                               "Lottery",     "Mercenary",     "CShop", "CNewMonster", "CGame",
                               "CSettlement", "CJAchievement", "Game",  "mainUI"};
 
+/// The pop-ups that belong to one screen, and must not outlast it.
+constexpr auto kPopUps = std::to_array<std::pair<const char*, const char*>>({
+    {"CTask", "Menu"},
+    {"CRW", "Menu"},
+    {"mFree", "Menu"},
+    {"CDLPrompt", "Menu"},
+    {"CPause", "CGame"},
+    {"CShare", "CSettlement"},
+    {"CSJPrompt", "CSettlement"},
+});
+
 /// The longest change of screens: the preview's closing, a pause, and the loading of a fight.
 constexpr double kChangeSeconds = 4;
 constexpr double kMomentSeconds = 0.1;
@@ -45,6 +56,7 @@ void Watchdog::check() {
     for (const std::string& sound : harness_.audio.missing()) throw Error("a sound has no file: " + sound);
     checkBelongings();
     checkScreen();
+    checkFight();
 }
 
 void Watchdog::checkProfile() const {
@@ -76,10 +88,15 @@ void Watchdog::checkScreen() {
     const auto screens = std::ranges::count_if(kScreens, [this](const char* name) { return harness_.shows(name); });
     tolerate(screens == 0, kChangeSeconds, "the screen is blank");
     tolerate(screens > 1, kMomentSeconds, "two screens show at once");
+    for (const auto& [popUp, screen] : kPopUps) {
+        if (harness_.shows(popUp)) require(harness_.shows(screen), popUp + std::string(" shows without ") + screen);
+    }
+}
 
+void Watchdog::checkFight() {
     const ScreenContext& game = harness_.context();
     const bool inFight = game.battle.scene.inFight();
-    tolerate(inFight && !harness_.shows("CGame"), kMomentSeconds, "a fight goes on without its HUD");
+    tolerate(inFight && !harness_.shows("CGame"), Dlgbase::kClosingSeconds, "a fight goes on without its HUD");
     tolerate(!inFight && harness_.shows("CGame"), kChangeSeconds, "the HUD shows without a fight");
 
     const bool fighting = game.battle.scene.phase() == FightPhase::Fighting;

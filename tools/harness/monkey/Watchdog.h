@@ -31,6 +31,7 @@ public:
 private:
     void checkBelongings() const;
     void checkScreen();
+    void checkFight();
     /// For a state that is right while one screen gives way to the next, and wrong when it lasts.
     void tolerate(bool state, double seconds, const std::string& fault);
 
