@@ -15,6 +15,7 @@
 #include "profile/sdk_test.h"
 #include "ui/GUIbutton.h"
 #include "ui/GameEngineQel.h"
+#include "ui/GameUIManager.h"
 #include "ui/UiContext.h"
 
 namespace mg {
@@ -111,7 +112,11 @@ void Dialage::hideShowDia(bool show, bool paid, std::function<void()> done) {
     }
     slide_ = layer_->runAction(act::sequence(act::moveTo(kSlideSeconds, kLayerAway), act::hide()));
     if (done) layer_->after(kSlideSeconds, std::move(done));
-    if (!paid) layer_->after(kFollowUpSeconds, [this, failed = prompt_] { followUp(failed->record); });
+    if (paid) return;
+    layer_->after(kFollowUpSeconds, [this, failed = prompt_, askedOver = ui_.windows.get_all_inshow()] {
+        // An offer must not follow the player to another screen, least of all into a fight.
+        if (failed->record.price || ui_.windows.get_all_inshow() == askedOver) followUp(failed->record);
+    });
 }
 
 void Dialage::build() {

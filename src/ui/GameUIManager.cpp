@@ -56,9 +56,9 @@ void GameUIManager::present(const std::string& name, const char* firstUseReport,
         if (window == nullptr) return;
     }
     if (!get_win_status(name)) {
+        visible_.push_back(name);
         // A finger that still rests on a button must not work it from beneath the new window.
         engine_.touches().cancelAll();
-        visible_.push_back(name);
     }
     show(*window);
     if (afterShow) afterShow(name);

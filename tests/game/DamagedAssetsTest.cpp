@@ -17,7 +17,11 @@ namespace fs = std::filesystem;
 /// Starts the game with one file cut in half, goes into a fight if it can, and answers the errors that it printed.
 std::string errorsWithHalfOf(const std::string& path) {
     const TempFolder folder;
-    fs::copy(sourceAssets(), folder.path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sourceAssets())) {
+        const fs::path twin = folder.path() / entry.path().lexically_relative(sourceAssets());
+        fs::create_directories(twin.parent_path());
+        if (!entry.is_directory()) fs::create_symlink(entry, twin);
+    }
     const std::string whole = AssetFolder(sourceAssets()).read(path);
     fs::remove(folder.path() + "/" + path);
     folder.write(path, whole.substr(0, whole.size() / 2));

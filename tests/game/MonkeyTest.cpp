@@ -11,10 +11,11 @@ namespace {
 /// MONKEY_FRAMES sets the length of each run, MONKEY_SEED picks other runs, and MONKEY_DRAWS=0 makes them faster.
 class MonkeyTest : public GameTest {
 protected:
-    MonkeyTest()
+    explicit MonkeyTest(bool tileGame = false)
         : GameTest({.seed = seed(),
                     .bridge = BridgeKind::Scripted,
-                    .draws = numberFromEnvironment("MONKEY_DRAWS", 1) != 0}) {}
+                    .draws = numberFromEnvironment("MONKEY_DRAWS", 1) != 0,
+                    .tileGame = tileGame}) {}
 
     static std::uint64_t seed() { return numberFromEnvironment("MONKEY_SEED", 1); }
 
@@ -61,6 +62,15 @@ TEST_F(MonkeyTest, CannotBreakAFinishedGame) {
               {"passControl", 150},
               {"killZombies", 9000},
               {"killboss", 60}});
+}
+
+class TileMonkeyTest : public MonkeyTest {
+protected:
+    TileMonkeyTest() : MonkeyTest(true) {}
+};
+
+TEST_F(TileMonkeyTest, CannotBreakTheSideGame) {
+    playFrom({{"FirstGame", true}, {"GuideId", 23}});
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <iostream>
 #include <thread>
 
+#include "data/TotalData.h"
 #include "harness/RaidShortcut.h"
 #include "harness/TempFolder.h"
+#include "profile/GameDataManager.h"
 #include "profile/StoredStates.h"
 #include "support/Environment.h"
 #include "support/GameTest.h"
@@ -44,7 +46,8 @@ public:
     std::vector<Belongings> goShopping() {
         settled_ = {belongingsIn(*store)};
         deal("CDLPrompt", "Button_75");
-        set("DayTask", "450,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+        // The login reward has just restarted the missions.
+        context().progress.setDayTask(mission::kKills, 450);
         visit("Missions", "CRW", {"Row1/Button_01", "Row1/Button_01"}, "Button_Clear");
         visit("FreeOffers", "mFree", {"Row1/Button_01"}, "Button_Clear");
         visit("Weapons", "CWq", {"Upgrade", "Ammunition", "Gun2/Pick", "Unlock"}, "Back");

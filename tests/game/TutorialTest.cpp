@@ -128,6 +128,14 @@ TEST_F(TutorialTest, TheSliderLessonMovesTheSliderAndResumesTheHud) {
     EXPECT_FALSE(context().battle.manager.paused());
 }
 
+TEST_F(TutorialTest, AFingerThatSlidesOffThePauseButtonLeavesNoFightFrozen) {
+    launchArmed(7, {{"GuideIdIndex", 2}});
+    enterRaid(*this, 1);
+    Bot(*this).play();
+    drag(hole().center(), kScreen.center());
+    EXPECT_THAT(windows(), testing::ElementsAre("CGame", "CPause", "guide"));
+}
+
 TEST_F(TutorialTest, AnInterruptedStepOpensOnItsPage) {
     launchToMenu({{"GuideId", 1}});
     for (int page = 0; page < 3; ++page) obey();

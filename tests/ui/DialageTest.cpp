@@ -65,6 +65,14 @@ TEST_F(DialageTest, AShortfallOnlyEverOpensTheOffer) {
     EXPECT_THAT(heard, ElementsAre("screen0"));
 }
 
+TEST_F(DialageTest, TheOfferDoesNotFollowThePlayerToAnotherWindow) {
+    askGold(31);
+    confirmPrompt();
+    open("next");
+    wait(2);
+    EXPECT_FALSE(promptShows());
+}
+
 TEST_F(DialageTest, AFailedPurchaseCancelsAndEndsInAToast) {
     askPurchase();
     confirmPrompt();

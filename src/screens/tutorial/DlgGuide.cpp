@@ -151,7 +151,16 @@ void DlgGuide::callBackStar(const NewHandStepConfig& step) {
 }
 
 void DlgGuide::callBackEnd() {
-    const TutorialEnd end = game.data.data_newHandStepConfigs.at(pages_->id).callEnd;
+    const NewHandStepConfig& step = game.data.data_newHandStepConfigs.at(pages_->id);
+    const TutorialEnd end = step.callEnd;
+    if (step.callStar == TutorialStart::Pause && end == TutorialEnd::Nothing) {
+        // The fight is left to the pause menu, which must open even if the finger slides off its button.
+        onRelease_ = [this] {
+            if (game.windows.get_win_status("CPause") || game.battle.scene.phase() != FightPhase::Fighting) return;
+            game.battle.manager.gamePuse();
+            game.windows.show_window("CPause");
+        };
+    }
     if (end == TutorialEnd::Resume || end == TutorialEnd::ResumeAndWatch) game.battle.manager.gameContinuefun();
     if (end == TutorialEnd::ResumeAndWatch) openTime();
     if (end != TutorialEnd::HidePauseResumeAndWatch) return;

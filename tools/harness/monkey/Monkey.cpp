@@ -172,7 +172,9 @@ void Monkey::walkBack() {
 
 Monkey::Spot Monkey::pickSpot() {
     if (const auto hole = tutorialHole(harness_); hole && chance(50)) return {"the tutorial's hole", *hole};
-    const std::vector<Spot> spots = chance(88) ? controls() : std::vector<Spot>();
+    // The side game's tiles are no widgets, and its few buttons end the game all too soon.
+    const bool onTiles = harness_.windows() == std::vector<std::string>{"Game"};
+    const std::vector<Spot> spots = chance(onTiles ? 5 : 88) ? controls() : std::vector<Spot>();
     if (!spots.empty()) return spots.at(random_.between(0, static_cast<int>(spots.size()) - 1));
     const Vec2 point = pointIn(Rect::of(kScreen));
     return {std::to_string(static_cast<int>(point.x)) + " " + std::to_string(static_cast<int>(point.y)), point};

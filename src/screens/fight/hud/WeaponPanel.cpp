@@ -122,6 +122,7 @@ void WeaponPanel::buyAmmunition() {
     const int price = gun().bulletPackDollar;
     if (!game_.ledger.Goldmode(Currency::Dollars, price)) return;
     arsenal.Bullets += arsenal.bulletPack;
+    store();  // The charge is stored at once, so its goods must be too.
     if (arsenal.bullet == 0) reload();
     pulse.stop();
     BuyBullAction(panel_.get<Label>(kAmmunitionCost), price, kAmmunitionCostY);
@@ -132,6 +133,7 @@ void WeaponPanel::coolDown() {
     const auto cost = static_cast<std::int64_t>(gun().superheatRepair * arsenal._Cooling);
     if (!game_.ledger.Goldmode(Currency::Dollars, cost)) return;
     arsenal._Cooling = 0;
+    store();
     game_.audio.playEffect(kCoolingSound);
     BuyBullAction(panel_.get<Label>(kCoolingCost), cost, kCoolingCostY);
 }
