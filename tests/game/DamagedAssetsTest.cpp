@@ -14,18 +14,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Fills a folder with links to the real assets, but for one file, of which it gets the first half.
+void mirrorWithHalfOf(const TempFolder& folder, const std::string& path) {
+    const std::string whole = AssetFolder(sourceAssets()).read(path);
+    folder.write(path, whole.substr(0, whole.size() / 2));
+    fs::path level;
+    for (const fs::path& part : fs::path(path)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(sourceAssets() / level)) {
+            const fs::path name = entry.path().filename();
+            if (name != part) fs::create_symlink(entry, folder.path() / level / name);
+        }
+        level /= part;
+    }
+}
+
 /// Starts the game with one file cut in half, goes into a fight if it can, and answers the errors that it printed.
 std::string errorsWithHalfOf(const std::string& path) {
     const TempFolder folder;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sourceAssets())) {
-        const fs::path twin = folder.path() / entry.path().lexically_relative(sourceAssets());
-        fs::create_directories(twin.parent_path());
-        if (!entry.is_directory()) fs::create_symlink(entry, twin);
-    }
-    const std::string whole = AssetFolder(sourceAssets()).read(path);
-    fs::remove(folder.path() + "/" + path);
-    folder.write(path, whole.substr(0, whole.size() / 2));
-
+    mirrorWithHalfOf(folder, path);
     std::string errors;
     Harness player({.draws = path.ends_with(".jpg"), .assets = folder.path()});
     player.log.exchangeSink([&errors](Log::Level level, std::string_view line) {

@@ -27,10 +27,15 @@ using Belongings = std::map<std::string, Store::Value>;
 Belongings belongingsIn(const Store& store) {
     Belongings belongings;
     for (const char* key : {"Money", "Gold", "kit", "Grenade", "Props", "Lock", "bulletNum", "MercenaryData", "day",
-                            "UnlockDayTask", "Freebag", "Luckmout1"}) {
+                            "UnlockDayTask", "Freebag", "Luckmout1", "achievement", "button"}) {
         belongings[key] = store.read(key).value();
     }
     return belongings;
+}
+
+int differences(const Belongings& before, const Belongings& after) {
+    return static_cast<int>(
+        std::ranges::count_if(before, [&](const auto& held) { return after.at(held.first) != held.second; }));
 }
 
 /// A player on a profile on disk, who makes the same purchases and claims every time.
@@ -92,7 +97,7 @@ protected:
                                                 {"level", 6},
                                                 {"Money", 90000},
                                                 {"Gold", 5000},
-                                                {"killboss", 1},
+                                                {"killZombies", 49},
                                                 {"topup", topup::kBought},
                                                 {"fisttimedata", 1},
                                                 {"day", 1},
@@ -139,9 +144,12 @@ TEST_F(SuddenDeathTest, LeavesEveryDealWholeOrUndone) {
     const auto length = Clock::now() - began;
     reference.reset();
     ASSERT_EQ(settled.size(), 17U) << "each deal must change something";
+    for (std::size_t deal = 1; deal < settled.size(); ++deal) {
+        EXPECT_GE(differences(settled[deal - 1], settled[deal]), 2) << "only one side of deal " << deal << " is stored";
+    }
 
     std::set<std::ptrdiff_t> stages;
-    for (int death = numberFromEnvironment("SUDDEN_DEATHS", 10); death > 0; --death) {
+    for (int death = numberFromEnvironment("SUDDEN_DEATHS", 12); death > 0; --death) {
         const TempFolder saves;
         std::filesystem::copy(start.path(), saves.path());
         shopAndDie(saves, std::chrono::duration_cast<Clock::duration>(length * random.fraction()));
