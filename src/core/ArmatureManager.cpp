@@ -7,9 +7,8 @@
 namespace mg {
 
 int ArmatureManager::create_armature(const std::string& kind, const ArmatureRecord& record) {
-    const int id = ++armature_id_begin;
-    create_armature_by_id(id, kind, record);
-    return id;
+    while (armatures_.contains(armature_id_begin + 1)) ++armature_id_begin;
+    return *create_armature_by_id(++armature_id_begin, kind, record);
 }
 
 std::optional<int> ArmatureManager::create_armature_by_id(int id, const std::string& kind,

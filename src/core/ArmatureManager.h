@@ -24,7 +24,7 @@ public:
     /// Teaches the registry a kind, whose class lies in a higher folder.
     void addKind(const std::string& kind, Factory factory) { kinds_[kind] = std::move(factory); }
 
-    /// Gives the new armature's id. An unknown kind is an Error, and uses the id up.
+    /// Gives the new armature the next free id. An unknown kind is an Error, and uses the id up.
     int create_armature(const std::string& kind, const ArmatureRecord& record);
     /// Nothing when the id is taken.
     std::optional<int> create_armature_by_id(int id, const std::string& kind, const ArmatureRecord& record);

@@ -5,8 +5,22 @@
 #include "engine/scene/Node.h"
 
 namespace mg {
+namespace {
 
-KeypadMainLayer::KeypadMainLayer(Engine& engine) : engine_(engine), KeypadLayer(std::make_shared<Node>(engine)) {}
+/// Logs its comings and goings, which tell why a key was or was not heard.
+class WatchedLayer final : public Node {
+public:
+    using Node::Node;
+
+private:
+    void onEnterScene() override { engine().log().debug("KeypadLayer···onNodeEvent:enter"); }
+    void onLeaveScene() override { engine().log().debug("KeypadLayer···onNodeEvent:exit"); }
+};
+
+}  // namespace
+
+KeypadMainLayer::KeypadMainLayer(Engine& engine)
+    : engine_(engine), KeypadLayer(std::make_shared<WatchedLayer>(engine)) {}
 
 void KeypadMainLayer::addKeypadMainLayer(Node& parent, Handler back, Handler menu) {
     KeypadLayer->detach();

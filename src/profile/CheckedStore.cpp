@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Store.h"
 
@@ -42,6 +43,10 @@ std::string joined(const List<int>& values) {
 
 }  // namespace
 
+bool CheckedStore::has(const std::string& key) const {
+    return store_.read(key).has_value();
+}
+
 bool CheckedStore::flag(const std::string& key, bool initial) const {
     const Store::Value value = store_.read(key).value_or(false);
     if (const auto* flag = std::get_if<bool>(&value)) return *flag;
@@ -76,11 +81,7 @@ List<std::string> CheckedStore::pieces(const std::string& key) const {
     const std::string text = asText(store_.read(key).value_or(std::string()));
     List<std::string> found;
     if (text.empty()) return found;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find(',', start), text.size());
-        found.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    for (std::string& piece : Utils::Split(text, ",")) found.push_back(std::move(piece));
     return found;
 }
 

@@ -19,6 +19,7 @@ class CheckedStore final {
 public:
     CheckedStore(Store& store, Log& log) : store_(store), log_(log) {}
 
+    bool has(const std::string& key) const;
     /// An unset flag is false.
     bool flag(const std::string& key, bool initial) const;
     /// An unset number is 0, or the nearest that the rule allows.

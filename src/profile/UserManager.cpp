@@ -29,13 +29,21 @@ void UserManager::init() {
 }
 
 void UserManager::writeDefaults() {
+    // Only what is unset is written, so that a profile that has lost its "GameFirst" loses nothing else.
+    if (store_.has("level")) store_.report("GameFirst");
+    if (!store_.has("luck_refre")) setrefTimer(today());
+    if (!store_.has("EndlessTimer")) setEndlesstimer(today());
     for (const auto& [key, rule] : keys_.numbers) {
-        if (key != "dayend") store_.setNumber(key, rule.initial);  // That one waits for the first daily reset.
+        // "dayend" waits for the first daily reset.
+        if (key != "dayend" && !store_.has(key)) store_.setNumber(key, rule.initial);
     }
-    for (const auto& [key, rule] : keys_.lists) store_.setList(key, initialList(rule));
-    setrefTimer(today());
-    setEndlesstimer(today());
-    for (const auto& [key, initial] : keys_.flags) store_.setFlag(key, initial);
+    for (const auto& [key, rule] : keys_.lists) {
+        if (!store_.has(key)) store_.setList(key, initialList(rule));
+    }
+    for (const auto& [key, initial] : keys_.flags) {
+        if (!store_.has(key)) store_.setFlag(key, initial);
+    }
+    setOpenGameFirst(true);
     // "GameFirst" must never last without the rest, or the rest would never be written.
     store_.commit();
 }

@@ -16,6 +16,7 @@
 #include "ui/GUIbutton.h"
 #include "ui/GameEngineQel.h"
 #include "ui/GameUIManager.h"
+#include "ui/MyText.h"
 #include "ui/UiContext.h"
 
 namespace mg {
@@ -30,11 +31,16 @@ constexpr double kFollowUpSeconds = 0.8;
 constexpr double kPurchasePatienceSeconds = 30;
 
 constexpr int kPurchaseFailedText = 1711;
-constexpr int kConfirmText = 3115;
-constexpr int kCancelText = 3116;
 
-constexpr const char* kConfirmButton = "Button_20";
-constexpr const char* kCancelButton = "Button_25";
+/// One of the two buttons. The label key gives its caption's font, and the numbered text its default wording.
+struct Choice {
+    const char* button;
+    const char* caption;
+    const char* labelKey;
+    int defaultText;
+};
+constexpr Choice kConfirm{"Button_20", "BitmapLabel_27", "确定", 3115};
+constexpr Choice kCancel{"Button_25", "BitmapLabel_30", "取消", 3116};
 
 Currency currencyOf(PromptKind kind) {
     return kind == PromptKind::Dollars ? Currency::Dollars : kind == PromptKind::Gold ? Currency::Gold : Currency::None;
@@ -61,10 +67,9 @@ bool Dialage::setDiaDig(int promptId, PromptRecord record, PromptOptions options
     if (!layer_) build();
     // A finger that still rests on a button must not work it from beneath a question.
     if (promptId >= 0) ui_.engine.touches().cancelAll();
+    setInitDia();
     showRecord(record);
-    showCaption(kConfirmButton, "BitmapLabel_27", options.btn1, kConfirmText);
-    showCaption(kCancelButton, "BitmapLabel_30", options.btn2, kCancelText);
-    for (const char* name : {kConfirmButton, kCancelButton}) panel_->get(name).setVisible(promptId >= 0);
+    if (promptId >= 0) showButtons(options);
 
     const bool ownsConfirm = !options.btn1.empty() && options.btn1Fun;
     prompt_ = std::make_shared<Prompt>(Prompt{
@@ -74,7 +79,6 @@ bool Dialage::setDiaDig(int promptId, PromptRecord record, PromptOptions options
         .onCancel = options.btn2.empty() ? nullptr : std::move(options.btn2Fun),
         .screenHandler = screenHandler_,
     });
-    panel_->setPosition(kPanelAway);
     hideShowDia(true);
     if (promptId == kToast) {
         layer_->after(kToastSeconds, [this, toast = prompt_] {
@@ -122,21 +126,40 @@ void Dialage::hideShowDia(bool show, bool paid, std::function<void()> done) {
 void Dialage::build() {
     const auto layout = ui_.engine.layouts().load("CUI/game/dialog.json");
     panel_ = &layout->get<Widget>("Image_1");
-    ComponentUtil::createGUIbutton(ui_, panel_->get<Button>(kConfirmButton), [this] { confirm(); });
-    ComponentUtil::createGUIbutton(ui_, panel_->get<Button>(kCancelButton), [this] { cancel(); });
-
     layer_ = std::make_shared<ColorLayer>(ui_.engine, kBlack.withAlpha(128));
     layer_->setName("diale");
     layer_->setPosition(kLayerAway);
     layer_->setVisible(false);
     layer_->addChild(layout);
-    layer_->addTouchListener({.began = [this](const Touch&) { return layer_->isVisible(); }, .swallows = true});
+    initTouchEvent();
     ui_.world.layers.get_layer_ui()->addChild(layer_, kZOrder);
 }
 
-void Dialage::showCaption(const char* buttonName, const char* labelName, const std::string& key, int defaultText) {
-    const std::string& caption = key.empty() ? ui_.strings.text(defaultText) : ui_.strings.label(key).text;
-    GAMEENGINEQEL::SetButtonString_Vexel(panel_->get(buttonName), labelName, caption);
+void Dialage::initTouchEvent() {
+    layer_->addTouchListener({.began = [this](const Touch&) { return layer_->isVisible(); }, .swallows = true});
+    ComponentUtil::createGUIbutton(ui_, panel_->get<Button>(kConfirm.button), [this] { confirm(); });
+    ComponentUtil::createGUIbutton(ui_, panel_->get<Button>(kCancel.button), [this] { cancel(); });
+}
+
+void Dialage::setInitDia() {
+    panel_->setPosition(kPanelAway);
+    for (const Choice& choice : {kConfirm, kCancel}) {
+        Node& button = panel_->get(choice.button);
+        button.setVisible(false);
+        MyText::setFntFile(button.get<Label>(choice.caption),
+                           MyText::getPath(ui_.strings) + ui_.strings.label(choice.labelKey).font);
+        GAMEENGINEQEL::SetButtonString_Vexel(button, choice.caption, ui_.strings.text(choice.defaultText));
+    }
+}
+
+void Dialage::showButtons(const PromptOptions& options) {
+    const auto show = [this](const Choice& choice, const std::string& ownKey) {
+        Node& button = panel_->get(choice.button);
+        button.setVisible(true);
+        if (!ownKey.empty()) button.get<Label>(choice.caption).setText(ui_.strings.label(ownKey).text);
+    };
+    show(kConfirm, options.btn1);
+    show(kCancel, options.btn2);
 }
 
 void Dialage::showRecord(const PromptRecord& record) {

@@ -88,7 +88,10 @@ private:
     using PromptPtr = std::shared_ptr<Prompt>;
 
     void build();
-    void showCaption(const char* buttonName, const char* labelName, const std::string& key, int defaultText);
+    void initTouchEvent();
+    /// Puts the panel away, with no buttons and their default captions.
+    void setInitDia();
+    void showButtons(const PromptOptions& options);
     void showRecord(const PromptRecord& record);
     void showAmount(const PromptRecord& record);
     void confirm();

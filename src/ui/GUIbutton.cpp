@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/AudioManager.h"
+#include "core/LogLine.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/Label.h"
 #include "profile/UserManager.h"
@@ -26,7 +26,7 @@ void GUIbutton::setTouchClickFun(std::function<void()> onClick) {
 }
 
 void GUIbutton::setShowEffcectAction(ActionMaker action) {
-    if (!action) return ui_.engine.log().debug("GUIbutton:setShowEffcectAction >> Action=nil !");
+    if (!action) return log_line(ui_.engine.log(), "GUIbutton:setShowEffcectAction >> Action=nil !");
     onEnterAction = std::move(action);
 }
 

@@ -20,14 +20,7 @@ ScrollView::Direction directionOf(MyScrollView::Mode mode) {
 
 ScrollView& MyScrollView::IniterScroll(ScrollView& view, const Node& itemTemplate, int count, Mode mode,
                                        const ItemVisitor& fill) {
-    view_ = &view;
-    item_ = itemTemplate.contentSize();
-    mode_ = mode;
-    longs = 0;
-    bMouse = bBegin = bend = false;
-    slider_ = nullptr;
-    view.setDirection(directionOf(mode));
-
+    Initer(view, itemTemplate, mode);
     std::vector<NodePtr> items;
     for (int number = 1; number <= count; ++number) {
         Node& item = *items.emplace_back(itemTemplate.clone());
@@ -41,16 +34,10 @@ ScrollView& MyScrollView::IniterScroll(ScrollView& view, const Node& itemTemplat
 void MyScrollView::AgainAllChildren(std::vector<NodePtr> items) {
     ListScroll = std::move(items);
     START = 0;
-    const auto count = static_cast<double>(ListScroll.size());
-    view_->setInnerSize(mode_ == Mode::Horizontal ? Size{item_.width * count, 0}
-                        : mode_ == Mode::Vertical ? Size{0, item_.height * count}
-                                                  : item_);
-    const double top = view_->inner().contentSize().height;
-    setListScroll([&](Node& item, int number) {
+    SetMode(static_cast<int>(ListScroll.size()));
+    setListScroll([this](Node& item, int number) {
         view_->addChild(item.shared_from_this());
-        item.setPosition(mode_ == Mode::Horizontal ? Vec2{item_.width * (number - 1), 0}
-                         : mode_ == Mode::Vertical ? Vec2{0, top - item_.height * number}
-                                                   : Vec2{item_.width, item_.height});
+        item.setPosition(placeOf(number));
     });
     setPercent(item_.width, view_->contentSize().width / item_.width);
 }
@@ -86,9 +73,14 @@ void MyScrollView::MouseGame(Node& node, PointHandler began, PointHandler moved,
         };
     };
     const auto lifted = relay(std::move(ended));
-    Node& layer = node.add<Node>(node.contentSize());
-    layer.setZOrder(kTouchLayerZOrder);
-    layer.addTouchListener({relay(std::move(began)), relay(std::move(moved)), lifted, lifted});
+    node.addChild(MouseListener(node, {relay(std::move(began)), relay(std::move(moved)), lifted, lifted}),
+                  kTouchLayerZOrder);
+}
+
+NodePtr MyScrollView::MouseListener(const Node& node, TouchListener listener) {
+    auto layer = std::make_shared<Node>(node.engine(), node.contentSize());
+    layer->addTouchListener(std::move(listener));
+    return layer;
 }
 
 int MyScrollView::GetBeginPositionY(double reference) {
@@ -137,6 +129,28 @@ void MyScrollView::jumpToPercent(int number) {
 void MyScrollView::setchangInnerContainerSize(double itemSize, int count, double visibleCount) {
     setInnerContainerSize(itemSize, count);
     setPercent(itemSize, visibleCount);
+}
+
+void MyScrollView::Initer(ScrollView& view, const Node& itemTemplate, Mode mode) {
+    view_ = &view;
+    item_ = itemTemplate.contentSize();
+    mode_ = mode;
+    longs = 0;
+    bMouse = bBegin = bend = false;
+    slider_ = nullptr;
+}
+
+void MyScrollView::SetMode(int count) {
+    view_->setDirection(directionOf(mode_));
+    if (mode_ == Mode::Horizontal) view_->setInnerSize({item_.width * count, 0});
+    if (mode_ == Mode::Vertical) view_->setInnerSize({0, item_.height * count});
+    if (mode_ == Mode::Both) view_->setInnerSize(item_);
+}
+
+Vec2 MyScrollView::placeOf(int number) const {
+    if (mode_ == Mode::Horizontal) return {item_.width * (number - 1), 0};
+    if (mode_ == Mode::Vertical) return {0, view_->inner().contentSize().height - item_.height * number};
+    return {item_.width, item_.height};
 }
 
 void MyScrollView::onScroll(ScrollView::Event event) {

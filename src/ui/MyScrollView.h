@@ -43,6 +43,8 @@ public:
     /// Adds a layer to the node that sees every touch of the screen and takes none away. A cancelled touch counts
     /// as ended.
     static void MouseGame(Node& node, PointHandler began, PointHandler moved = {}, PointHandler ended = {});
+    /// Such a layer, as large as the node but not yet added to it.
+    static NodePtr MouseListener(const Node& node, TouchListener listener);
 
     /// While set, the list never snaps.
     void setbMouse(bool held) { bMouse = held; }
@@ -73,6 +75,11 @@ public:
     void setchangInnerContainerSize(double itemSize, int count, double visibleCount);
 
 private:
+    /// Takes the view and the size of an item, and forgets all that an earlier list left.
+    void Initer(ScrollView& view, const Node& itemTemplate, Mode mode);
+    /// Sets the view's direction, and makes room in it for so many items.
+    void SetMode(int count);
+    Vec2 placeOf(int number) const;
     void onScroll(ScrollView::Event event);
     void snap();
     void glide(double seconds);

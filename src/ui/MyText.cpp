@@ -1,5 +1,7 @@
 #include "ui/MyText.h"
 
+#include <utility>
+
 #include "data/text/Strings.h"
 
 namespace mg {
@@ -11,11 +13,10 @@ MyText::MyText(const Strings& strings, Label& label, std::string key, double max
 
 void MyText::setString(const std::optional<std::string>& value) {
     if (id.empty()) return;
-    const bool languageChanged = Language != strings_->country();
-    if (languageChanged) setLanguage();
+    if (Language != strings_->country()) setLanguage();
     const LabelEntry& entry = strings_->label(id);
     label_->setText(value ? entry.text + *value + entry.suffix : entry.text);
-    if (languageChanged) setsizeEx(*label_, MaxX, MaxY);
+    if (std::exchange(bsize, false)) setsizeEx(*label_, MaxX, MaxY);
 }
 
 void MyText::setsizeEx(Node& label, double maxX, double maxY) {
@@ -24,9 +25,15 @@ void MyText::setsizeEx(Node& label, double maxX, double maxY) {
     if (maxY != 0 && maxY < height) label.setScaleY(maxY / height);
 }
 
+std::string MyText::getPath(const Strings& strings) {
+    return strings.folder();
+}
+
 void MyText::setLanguage() {
+    if (id.empty()) return;
     const std::string& font = strings_->label(id).font;
-    if (!font.empty()) setFntFile(*label_, strings_->folder() + font);
+    if (!font.empty()) setFntFile(*label_, getPath(*strings_) + font);
+    bsize = true;
     Language = strings_->country();
 }
 

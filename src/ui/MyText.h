@@ -21,19 +21,23 @@ public:
     /// The label keeps its text until the next `setString`.
     void setID(std::string key) { id = std::move(key); }
 
+    /// Applies the current language's font, and has the next `setString` fit the label.
+    void setLanguage();
+
     Label& label() const { return *label_; }
 
     /// Resets the label's horizontal scale, then shrinks it along each axis on which it exceeds a limit.
     static void setsizeEx(Node& label, double maxX, double maxY);
+    /// The folder of the current language's fonts and pictures.
+    static std::string getPath(const Strings& strings);
     static void setFntFile(Label& label, const std::string& path) { label.setFont(path); }
 
 private:
-    void setLanguage();
-
     const Strings* strings_;
     Label* label_;
     std::string id;
     std::string Language;  ///< The country whose font the label has.
+    bool bsize = false;    ///< Whether a fitting is due.
     double MaxX;
     double MaxY;
 };

@@ -1,6 +1,7 @@
 #include "core/GameWorld.h"
 
 #include "core/ActionConfig.h"
+#include "core/LogLine.h"
 #include "core/Timer.h"
 #include "core/Utils.h"
 #include "engine/Engine.h"
@@ -65,6 +66,17 @@ TEST_F(GameWorldTest, ArmatureIdsGrowUntilAllAreDestroyed) {
     EXPECT_FALSE(world.armatureManager.create_armature_by_id(4, "Plain", {}));
     world.destroy_allarmature();
     EXPECT_EQ(world.create_armature("Plain", {}), 1);
+}
+
+TEST_F(GameWorldTest, ANewArmatureSkipsAnIdThatWasChosenByHand) {
+    world.armatureManager.addKind("Plain", [this] { return std::make_shared<Armature>(world); });
+    world.armatureManager.create_armature_by_id(1, "Plain", {});
+    EXPECT_EQ(world.create_armature("Plain", {}), 2);
+}
+
+TEST_F(GameWorldTest, ALogLineIsFormattedWhole) {
+    log_line(log, "%s is %d%%", "loading", 35);
+    EXPECT_THAT(log.debugText, HasSubstr("loading is 35%"));
 }
 
 TEST_F(GameWorldTest, AnEffectPlaysOnceAndTakesItselfAway) {

@@ -91,6 +91,17 @@ TEST_F(ActionsTest, ActionsRunUnseenWaitOutsideTheSceneAndEndWithARemoval) {
     EXPECT_EQ(calls, 3);
 }
 
+TEST_F(ActionsTest, ARemovalLeavesTheSchedulerAloneAndNoActionIsAnError) {
+    Node& node = scene.add<Node>();
+    EXPECT_THROW(node.runAction(nullptr), Error);
+    int calls = 0;
+    node.after(0, [&] { engine.scheduler().start(0, [&](double) { ++calls; }); });
+    step();
+    node.removeFromParent();
+    step(3);
+    EXPECT_EQ(calls, 3);
+}
+
 TEST_F(ActionsTest, ACallBackMayEndItsOwnNodeOrThrow) {
     Node& node = scene.add<Node>();
     const std::weak_ptr<Node> watched = node.weak_from_this();

@@ -5,6 +5,7 @@
 #include "engine/armature/ArmatureNode.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/base/Error.h"
+#include "engine/scene/Sprite.h"
 #include "harness/TempFolder.h"
 #include "support/CapturedLog.h"
 
@@ -150,6 +151,23 @@ TEST_F(ArmatureTest, AFaultyFileIsNamedWithThePlace) {
     }
     EXPECT_THROW(engine.scene().add<ArmatureNode>("bad"), Error);
     EXPECT_THAT([&] { addPuppet().play("fly"); }, ThrowsMessage<AssetError>(HasSubstr("puppet.json: animation fly")));
+}
+
+TEST_F(ArmatureTest, ChildrenArePlacedFromItsOriginButFromAPicturesCorner) {
+    for (Node* parent : std::initializer_list<Node*>{&addPuppet(), &engine.scene().add<Sprite>()}) {
+        parent->setContentSize({40, 90});
+        parent->setAnchor({0.5, 0.5});
+        parent->setPosition({100, 100});
+        parent->add<Node>();
+    }
+    EXPECT_EQ(engine.scene().children()[0]->children()[0]->worldPosition(), (Vec2{100, 100}));
+    EXPECT_EQ(engine.scene().children()[1]->children()[0]->worldPosition(), (Vec2{80, 55}));
+}
+
+TEST_F(ArmatureTest, AnEmptyListOfLoadsIsCompleteAtOnce) {
+    double reported = 0;
+    engine.armatures().loadAllAsync({}, [&](double share) { reported = share; });
+    EXPECT_EQ(reported, 1);
 }
 
 }  // namespace

@@ -121,5 +121,41 @@ TEST_F(TouchTest, SlidersAndCheckBoxesReportOnlyThePlayer) {
     EXPECT_THAT(heard, ElementsAre(25, 100, -2));
 }
 
+TEST_F(TouchTest, ADragEndsThoughItsChildIsGoneAndAPressCatchesTheCoasting) {
+    auto& view = place<ScrollView>(scene, {0, 100, 200, 300});
+    view.setInnerSize({0, 1000});
+    Button& first = recordingButton(view, {0, 0, 200, 1000});
+    touches.down(7, {50, 200});
+    touches.move(7, {50, 270});
+    first.removeFromParent();
+    step(30);
+    touches.up(7, {50, 270});
+    step();
+
+    recordingButton(view, {0, 0, 200, 1000});
+    touches.down(0, {50, 200});
+    touches.move(0, {50, 270});
+    step();
+    touches.up(0, {50, 270});
+    EXPECT_DOUBLE_EQ(view.percent().y, 20);
+    step(2);
+    const double coasted = view.percent().y;
+    EXPECT_GT(coasted, 20);
+    touches.down(0, {50, 200});
+    step(5);
+    EXPECT_EQ(view.percent().y, coasted);
+}
+
+TEST_F(TouchTest, NoMoveFollowsACancelFromInsideAHandler) {
+    recordingButton(scene, {0, 0, 100, 100});
+    scene.add<Node>().addTouchListener(
+        {.began = [](const Touch&) { return true; }, .moved = [this](const Touch&) { phases.push_back(Moved); }});
+    scene.add<Node>().addTouchListener(
+        {.began = [](const Touch&) { return true; }, .moved = [this](const Touch&) { touches.cancelAll(); }});
+    touches.down(0, {50, 50});
+    touches.move(0, {60, 50});
+    EXPECT_THAT(phases, ElementsAre(Began, Cancelled));
+}
+
 }  // namespace
 }  // namespace mg

@@ -162,11 +162,20 @@ TEST_F(UserManagerTest, ValuesThatDependOnOthersCannotPointPastThem) {
     EXPECT_EQ(user.getGuideIdIndex(), 5);
 }
 
-TEST_F(UserManagerTest, AnUnreadableFirstStartFlagDoesNotWipeTheProfile) {
+TEST_F(UserManagerTest, ADamagedFirstStartFlagDoesNotWipeTheProfile) {
     user.setGold(77);
-    store.write("GameFirst", "junk"s);
-    user.init();
-    EXPECT_EQ(user.getGold(), 77);
+    user.setCheckpointData({4, 5, 6});
+    user.setrefTimer(9);
+    user.setFirstGame(true);
+    for (const Store::Value& damaged : {Store::Value(false), Store::Value("junk"s), Store::Value(number(0))}) {
+        store.write("GameFirst", damaged);
+        user.init();
+        EXPECT_THAT(log.errorText, testing::HasSubstr("GameFirst"));
+        EXPECT_EQ(user.getGold(), 77);
+        EXPECT_THAT(user.getCheckpointData(), ElementsAre(4, 5, 6));
+        EXPECT_EQ(user.getrefTimer(), 9);
+        EXPECT_TRUE(user.getFirstGame());
+    }
 }
 
 TEST_F(UserManagerTest, AnyOtherKeyHoldsAListOfAnyLength) {

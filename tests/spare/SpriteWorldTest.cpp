@@ -157,11 +157,13 @@ TEST_F(SpriteWorld, TheMapShowsItsTilesAndBlocksByItsFloor) {
 TEST_F(SpriteWorld, AMonsterZigzagsToItsLastWaypointButOneAndShrugsOffShots) {
     const auto monster = create<Monster>("Monster", {400, 500});
     monster->set_AttackPosition(400, 100);
-    monster->setTypeID(1);
+    EXPECT_EQ(monster->record().goldMonsterblood, 40);
+    monster->setTypeID(2);
+    EXPECT_EQ(monster->getTypeID(), 2);
     monster->Instop();
     step(30);
     EXPECT_EQ(monster->get_position(), (Vec2{400, 500}));
-    monster->Continue();
+    monster->continue_();
     step(600);
     EXPECT_LT((monster->get_position() - Vec2{650, 300}).length(), 5);
     const Sprite& sprite = *monster->get_real_sprite();

@@ -112,6 +112,12 @@ TEST_F(OlderWidgets, LabelsReadTheirTextAgainWhenTheLanguageHasChanged) {
     context().setCountry("CN");
     second->onEnter();
     EXPECT_EQ(styled.text(), "取消");
+
+    second->setText("Marrowgate");
+    second->setWidth(styled.contentSize().width * 0.7);
+    EXPECT_EQ(styled.lineCount(), 1);
+    second->setLineBreakWithoutSpace(true);
+    EXPECT_EQ(styled.lineCount(), 2);
 }
 
 TEST_F(OlderWidgets, AScrollBarFollowsADragAndFadesAfterIt) {

@@ -15,7 +15,7 @@ void ArmatureLibrary::load(const std::string& path) {
 }
 
 void ArmatureLibrary::loadAllAsync(const std::vector<std::string>& paths, const Progress& progress) {
-    int known = 0;
+    int known = paths.empty() ? 1 : 0;  // Whoever waits for nothing must still hear that it is there.
     for (const std::string& path : paths) {
         if (byPath_.contains(path)) {
             ++known;

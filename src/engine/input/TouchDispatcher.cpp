@@ -65,6 +65,8 @@ void TouchDispatcher::collect(Node& node, std::vector<Target>& frontToBack) {
 
 void TouchDispatcher::deliver(const Finger& finger, TouchPhase phase) {
     for (const Target& claim : finger.claims) {
+        // An earlier handler may have cancelled the finger, and nothing follows a cancel.
+        if (phase == TouchPhase::Moved && !isDown(finger.touch.finger)) return;
         // A listener that went away with a finger on it must not act on it, but still learns that it is over.
         const bool listening = claim.isListening();
         if (phase == TouchPhase::Moved && !listening) continue;

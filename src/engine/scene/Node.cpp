@@ -136,6 +136,7 @@ void Node::cloneChildrenInto(Node& copy) const {
 }
 
 ActionId Node::runAction(Action action) {
+    if (!action) throw Error("the node \"" + name() + "\" was given no action to run");
     actions_.push_back(
         std::make_shared<RunningAction>(RunningAction{std::move(action), ++lastActionId_, engine_.stepCount()}));
     listAsBusy();

@@ -43,8 +43,13 @@ void Label::setBox(Size box, bool wrap) {
     layOut();
 }
 
+void Label::setBreaksWords(bool breaks) {
+    breaksWords_ = breaks;
+    layOut();
+}
+
 void Label::layOut() {
-    layout_ = TextLayout::of(engine().fonts(), text_, {style_.face, fontSize(), align_, box_, wrap_});
+    layout_ = TextLayout::of(engine().fonts(), text_, {style_.face, fontSize(), align_, box_, wrap_, breaksWords_});
     setContentSize(layout_.size);
 }
 

@@ -26,6 +26,8 @@ public:
     void setAlign(TextAlign align);
     /// The text shrinks until it fits the box; 0 is no limit. With `wrap` it first breaks at the box's width.
     void setBox(Size box, bool wrap);
+    /// Lets wrapping end a line inside a word.
+    void setBreaksWords(bool breaks);
 
     const TextStyle& style() const { return style_; }
     /// Replaces the font by a style made in code.
@@ -49,6 +51,7 @@ private:
     TextAlign align_ = TextAlign::Left;
     Size box_;
     bool wrap_ = false;
+    bool breaksWords_ = false;
     TextLayout layout_;
     mutable double drawnScale_ = 0;
     mutable std::int64_t drawnAt_ = -1;

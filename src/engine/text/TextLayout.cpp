@@ -55,14 +55,15 @@ std::vector<Piece> shape(Fonts& fonts, std::u32string_view text, Face face) {
     return pieces;
 }
 
-/// The longest line from `begin` that fits. A word that is too wide by itself stays whole.
-Line takeLine(const std::vector<Piece>& pieces, std::size_t begin, double limit) {
+/// The longest line from `begin` that fits. Without `breaksWords`, a word too wide by itself stays whole.
+Line takeLine(const std::vector<Piece>& pieces, std::size_t begin, double limit, bool breaksWords) {
     Line atLastBreak{begin, begin};
     Line whole{begin, begin};
     double inkedWidth = 0;
     for (; whole.end < pieces.size() && pieces[whole.end].character != U'\n'; ++whole.end) {
         const Piece& piece = pieces[whole.end];
-        if (inkedWidth > 0 && mayBreakBetween(pieces[whole.end - 1].character, piece.character)) {
+        if (inkedWidth > 0 && ((breaksWords && piece.character != U' ') ||
+                               mayBreakBetween(pieces[whole.end - 1].character, piece.character))) {
             atLastBreak = {begin, whole.end, inkedWidth};
         }
         whole.width += piece.advance;
@@ -72,10 +73,10 @@ Line takeLine(const std::vector<Piece>& pieces, std::size_t begin, double limit)
     return whole;
 }
 
-std::vector<Line> breakLines(const std::vector<Piece>& pieces, double limit) {
-    std::vector<Line> lines{takeLine(pieces, 0, limit)};
+std::vector<Line> breakLines(const std::vector<Piece>& pieces, double limit, bool breaksWords = false) {
+    std::vector<Line> lines{takeLine(pieces, 0, limit, breaksWords)};
     for (std::size_t end = lines.back().end; end < pieces.size(); end = lines.back().end) {
-        lines.push_back(takeLine(pieces, pieces[end].character == U'\n' ? end + 1 : end, limit));
+        lines.push_back(takeLine(pieces, pieces[end].character == U'\n' ? end + 1 : end, limit, breaksWords));
     }
     return lines;
 }
@@ -150,10 +151,10 @@ double fittingSize(const std::vector<Line>& lines, const TextLayout::Format& for
 std::vector<Line> fitLines(const std::vector<Piece>& pieces, const TextLayout::Format& format) {
     if (!format.wrap || format.box.width <= 0) return breakLines(pieces, kUnlimited);
     for (double size = format.fontSize;; size *= kShrinkStep) {
-        auto lines = breakLines(pieces, format.box.width / size);
+        auto lines = breakLines(pieces, format.box.width / size, format.breaksWords);
         const double fitted = fittingSize(lines, format);
         if (fitted < size * kShrinkStep && size > kSmallestWrapped) continue;
-        evenOutParagraphs(pieces, lines, format.box.width / fitted);
+        if (!format.breaksWords) evenOutParagraphs(pieces, lines, format.box.width / fitted);
         return lines;
     }
 }

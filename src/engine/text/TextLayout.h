@@ -20,6 +20,7 @@ struct TextLayout {
         TextAlign align = TextAlign::Left;
         Size box;  ///< The text shrinks until it fits; 0 is no limit.
         bool wrap = false;
+        bool breaksWords = false;  ///< Whether wrapping may end a line inside a word.
     };
     struct Glyph {
         const Typeface* typeface = nullptr;

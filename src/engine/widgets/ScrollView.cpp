@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/actions/Actions.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace mg {
 namespace {
@@ -103,6 +105,7 @@ void ScrollView::react(TouchPhase phase, const Touch& touch) {
 bool ScrollView::intercept(TouchPhase phase, const Touch& touch) {
     const bool wasDragging = draggingFinger_ == touch.finger;
     if (!wasDragging) {
+        if (phase == TouchPhase::Began && !draggingFinger_) velocity_ = {};  // A press catches coasting content.
         const bool scrolls = isTouchEnabled() && range() != Vec2();
         if (phase == TouchPhase::Began || !scrolls) return false;
         if (phase != TouchPhase::Moved) {
@@ -117,6 +120,11 @@ bool ScrollView::intercept(TouchPhase phase, const Touch& touch) {
 }
 
 void ScrollView::onStep() {
+    // A drag that began on a child is not told of its release once that child has been removed.
+    if (draggingFinger_ && !engine().touches().isDown(*draggingFinger_)) {
+        draggingFinger_.reset();
+        report();
+    }
     if (draggingFinger_) {
         velocity_ = (velocity_ + std::exchange(pulledThisStep_, {})) / 2;
         return;

@@ -29,7 +29,7 @@ void Goods::pause() {
 }
 
 void Goods::Continue() {
-    instop = dying_;
+    continue_();
     if (m_armature) m_armature->resume();
 }
 

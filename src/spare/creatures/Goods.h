@@ -16,10 +16,13 @@ public:
 
     bool getInstop() const override { return instop; }
     void Instop() { instop = true; }
+    void continue_() { instop = dying_; }
     /// These two also hold and release the animation.
     void pause();
     void Continue();
 
+    void set_sence(Node* scene) { sence = scene; }
+    void setLifeTime(double seconds) { lifeTime = seconds; }
     void setTypeID(int id);
     int getTypeID() const { return ID; }
 
@@ -36,6 +39,9 @@ public:
     bool run_in_or_out = false;  ///< Whether a hit does anything.
     double blood = 100;
     int harm = 10;
+    // Kept for its maker; nothing here reads them.
+    Node* sence = nullptr;
+    double lifeTime = 0;
 
 private:
     void update() override {}

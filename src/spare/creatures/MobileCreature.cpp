@@ -40,6 +40,10 @@ void MobileCreature::move_by_touch(double x, double y) {
     if (m_driver) m_driver->move_by_touch_path({{x, y}});
 }
 
+void MobileCreature::face_target(double x, double y) {
+    set_direction(action_config::cal_direction(get_position().x, get_position().y, x, y));
+}
+
 void MobileCreature::attack_cb_fun() {
     set_state(isMoving() ? action_config::STATE_WALK : action_config::STATE_STAND);
     instop = false;

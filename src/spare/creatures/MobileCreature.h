@@ -35,6 +35,11 @@ public:
     void move_by_touch(double x, double y);
     bool isMoving() const { return m_driver && m_driver->m_moving(); }
 
+    /// Turns toward a point of the parent.
+    void face_target(double x, double y);
+    /// For a kind that looks different from each of the eight directions; the plain one does not.
+    virtual void set_direction(int /*direction*/) {}
+
     /// Makes the next step a leap.
     void setisBeHoud(bool held) { isBeHoud = held; }
     bool getisBeHoud() const { return isBeHoud; }

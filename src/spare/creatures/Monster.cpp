@@ -11,14 +11,30 @@
 namespace mg {
 namespace {
 
-constexpr double kZigzag = 500;
+constexpr int kZigzag = 500;
 constexpr double kHitSecondsPerFrame = 0.03;
+
+MonsterConfig plainEnemy() {
+    return {.id = 1,
+            .model = "monster1",
+            .blood = 100,
+            .harm = 10,
+            .attackTime = 1,
+            .speed = 10,
+            .deathRrewardDollar = 20,
+            .deathRrewardEXP = 10,
+            .headshotDollar = 10,
+            .goldMonsterblood = 40,
+            .goldMonsterDollar = 10,
+            .headshotEffect1 = "",
+            .headshotEffect2 = ""};
+}
 
 }  // namespace
 
 Monster::Monster(GameWorld& world, const TotalData& data)
-    : MobileCreature(world), data_(data), updateTimer_(world.engine) {
-    model = "monster1";
+    : MobileCreature(world), data_(data), record_(plainEnemy()), updateTimer_(world.engine) {
+    model = record_.model;
 }
 
 void Monster::on_enter_world() {
@@ -51,7 +67,8 @@ void Monster::update() {
 }
 
 void Monster::setTypeID(int id) {
-    record_ = &data_.monsterConfigs.at(id);
+    record_ = data_.monsterConfigs.at(id);
+    record_.moveRule = {.zigzag = kZigzag};
     move_path = approach(get_position(), attack_position, kZigzag);
 }
 

@@ -21,6 +21,9 @@ public:
     void set_map(Grid grid);
     /// The cell value that blocks, at first 1. Every other value is free.
     void setBlockMar(int value) { _blockMark = value; }
+    /// The value of a free cell, at first 0. It is kept for whoever draws the grid; the search does not ask.
+    void setWayMark(int value) { _wayMark = value; }
+    int _wayMark = 0;
 
     /// The cells from the goal back to the start, both included; empty when there is no way.
     std::vector<GridPoint> findWay(int startX, int startY, int endX, int endY);

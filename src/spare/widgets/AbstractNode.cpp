@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "spare/widgets/QelSetting.h"
 
 namespace mg {
 
@@ -33,7 +34,7 @@ void AbstractNode::unregisterTouches() const {
 }
 
 void AbstractNode::report(TouchPhase phase, const Touch& touch) {
-    constexpr std::array kNames{"began", "moved", "ended", "cancelled"};
+    constexpr std::array kNames{EVENT_TOUCH_BEGAN, EVENT_TOUCH_MOVED, EVENT_TOUCH_ENDED, EVENT_TOUCH_CANCELLED};
     view->engine().log().debug(fmt::format("baseScriptTouchHandler：{} {} {}", kNames.at(static_cast<int>(phase)),
                                            touch.position.x, touch.position.y));
     if (const TouchCallback callback = callbacks_[phase]) callback(*this, touch.position);

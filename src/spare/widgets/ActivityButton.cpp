@@ -1,7 +1,7 @@
 #include "spare/widgets/ActivityButton.h"
 
+#include "core/LogLine.h"
 #include "engine/Engine.h"
-#include "engine/base/Log.h"
 #include "engine/widgets/Button.h"
 
 namespace mg {
@@ -28,7 +28,7 @@ void ActivityButton::setPosition(double x, double y) const {
 }
 
 void ActivityButton::setShowEffcectAction(ActionMaker action) {
-    if (!action) return button->engine().log().debug(std::string(kind()) + ":setShowEffcectAction >> Action=nil !");
+    if (!action) return log_line(button->engine().log(), "%s:setShowEffcectAction >> Action=nil !", kind());
     onEnterAction = std::move(action);
 }
 

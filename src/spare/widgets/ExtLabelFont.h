@@ -19,6 +19,7 @@ public:
     void setAlignment(TextAlign align) const { LabelFont.setAlign(align); }
     /// Breaks the lines at this width.
     void setWidth(double width) const { LabelFont.setBox({width, 0}, true); }
+    void setLineBreakWithoutSpace(bool breaks) const { LabelFont.setBreaksWords(breaks); }
     void setScale(double scale) const { LabelFont.setScale(scale); }
     void setScaleX(double scale) const { LabelFont.setScaleX(scale); }
     void setScaleY(double scale) const { LabelFont.setScaleY(scale); }
