@@ -9,6 +9,7 @@
 #include "engine/base/Error.h"
 #include "engine/widgets/ScrollView.h"
 #include "harness/Harness.h"
+#include "harness/WaysOut.h"
 #include "profile/UserManager.h"
 #include "screens/Screen.h"
 
@@ -18,22 +19,6 @@ namespace {
 /// Long enough for a window to open or close, or for a list to snap into place.
 constexpr double kGlanceSeconds = 0.7;
 constexpr int kMostTries = 60;
-
-struct WayOut {
-    const char* window;
-    const char* button;
-};
-
-constexpr WayOut kPopUps[] = {{"CSJPrompt", "Button2"},
-                              {"CWQPrompt", "Button_Clear"},
-                              {"CSCPrompt", "Button_Clear"},
-                              {"CDLPrompt", "Button_75"},
-                              {"firstAmin", "Image_21"}};
-
-constexpr WayOut kWaysBack[] = {
-    {"CSettlement", "Button_01"}, {"CWq", "EquipPanel/Close"},   {"CWq", "Back"},
-    {"Lottery", "Back"},          {"Mercenary", "Button_Clear"}, {"CJAchievement", "Button_Clear"},
-    {"CRW", "Button_Clear"},      {"CGetready", "Button_Clear"}, {"CTask", "Back"}};
 
 /// Taps the first of these buttons that is on show, and answers whether there was one.
 bool takeFirst(Harness& harness, std::span<const WayOut> ways) {

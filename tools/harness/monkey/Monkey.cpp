@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kFirstFinger = 1;
 constexpr int kSecondFinger = 2;
+constexpr Rect kMiddle{268, 0, 600, 640};
 constexpr int kFramesBetweenDrawings = 500;
 constexpr std::size_t kDiaryLength = 40;
 
@@ -50,7 +51,8 @@ void Monkey::act() {
         void (Monkey::*perform)();
     };
     static constexpr auto kDeeds = std::to_array<Deed>({
-        {470, &Monkey::tap},
+        {450, &Monkey::tap},
+        {20, &Monkey::drum},
         {70, &Monkey::doubleTap},
         {90, &Monkey::tapWithBoth},
         {40, &Monkey::hold},
@@ -69,6 +71,8 @@ void Monkey::act() {
                 return (roll -= deed.perThousand) <= 0;
             })->perform)();
     wait(random_.between(0, chance(70) ? 8 : 45));
+    // Only a launch leads back into the side game.
+    if (harness_.context().opensTileGame && harness_.shows("Menu") && chance(20)) relaunch();
 }
 
 void Monkey::tap() {
@@ -83,6 +87,15 @@ void Monkey::doubleTap() {
     tapAt(spot.point);
     wait(random_.between(0, 10));
     tapAt(spot.point);
+}
+
+void Monkey::drum() {
+    note("drum");
+    // Where the side game's tiles lie, it takes many taps to reach the end of a level.
+    for (int taps = random_.between(5, harness_.shows("Game") ? 400 : 20); taps > 0; --taps) {
+        tapAt(pointIn(kMiddle));
+        wait(random_.between(1, 6));
+    }
 }
 
 void Monkey::tapWithBoth() {

@@ -39,6 +39,7 @@ private:
     // What it can do.
     void tap();
     void doubleTap();
+    void drum();
     void tapWithBoth();
     void hold();
     void letGo();

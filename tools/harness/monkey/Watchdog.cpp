@@ -21,7 +21,7 @@ constexpr std::array kScreens{"mainloading", "firstAmin",     "Menu",  "CWq",   
                               "CSettlement", "CJAchievement", "Game",  "mainUI"};
 
 /// The pop-ups that belong to one screen, and must not outlast it.
-constexpr auto kPopUps = std::to_array<std::pair<const char*, const char*>>({
+constexpr auto kAttachments = std::to_array<std::pair<const char*, const char*>>({
     {"CTask", "Menu"},
     {"CRW", "Menu"},
     {"mFree", "Menu"},
@@ -88,7 +88,7 @@ void Watchdog::checkScreen() {
     const auto screens = std::ranges::count_if(kScreens, [this](const char* name) { return harness_.shows(name); });
     tolerate(screens == 0, kChangeSeconds, "the screen is blank");
     tolerate(screens > 1, kMomentSeconds, "two screens show at once");
-    for (const auto& [popUp, screen] : kPopUps) {
+    for (const auto& [popUp, screen] : kAttachments) {
         if (harness_.shows(popUp)) require(harness_.shows(screen), popUp + std::string(" shows without ") + screen);
     }
 }

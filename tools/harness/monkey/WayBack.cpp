@@ -1,11 +1,11 @@
 #include "harness/monkey/WayBack.h"
 
-#include <algorithm>
-#include <array>
+#include <span>
 
 #include "engine/base/Error.h"
 #include "engine/scene/Node.h"
 #include "harness/Harness.h"
+#include "harness/WaysOut.h"
 
 namespace mg {
 namespace {
@@ -13,37 +13,6 @@ namespace {
 constexpr int kFramesBetweenTaps = 30;
 /// Two minutes: enough for the whole tutorial, or for giving up on a payment that is never answered.
 constexpr int kMostTaps = 240;
-
-struct Exit {
-    const char* window;
-    const char* control;
-};
-
-/// The first of a window's controls that shows is taken. Windows that are not here go at a touch, or by themselves.
-constexpr auto kExits = std::to_array<Exit>({
-    {"Menu", "CloseDrawer"},
-    {"CTask", "Back"},
-    {"CDLPrompt", "Button_75"},
-    {"CSJPrompt", "Button2"},
-    {"CRW", "Button_Clear"},
-    {"mFree", "Button_Clear"},
-    {"CJAchievement", "Button_Clear"},
-    {"CWq", "EquipPanel/Close"},
-    {"CWq", "Back"},
-    {"CGetready", "Button_Clear"},
-    {"Lottery", "Back"},
-    {"Mercenary", "Button_Clear"},
-    {"CShop", "Back"},
-    {"CSCPrompt", "Button_Clear"},
-    {"CWQPrompt", "Button_Clear"},
-    {"CGame", "Button_pause"},
-    {"CPause", "Button_01"},
-    {"CSettlement", "Button_01"},
-    {"mainUI", "Back"},
-    {"Game", "Leave"},
-    {"mbad", "bad_Button_Clear"},
-    {"mPlayBuy", "Close"},
-});
 
 }  // namespace
 
@@ -76,9 +45,10 @@ std::optional<Vec2> WayBack::exit() const {
     const std::vector<std::string> windows = harness_.windows();
     if (windows.empty()) return std::nullopt;
     const std::string& top = windows.back();
-    if (std::ranges::count(kExits, top, &Exit::window) == 0) return kScreen.center();
-    for (const auto& [window, control] : kExits) {
-        if (const auto point = window == top ? centreOf(window, control) : std::nullopt) return point;
+    for (const std::span<const WayOut> ways : {std::span<const WayOut>(kPopUps), {kWaysBack}}) {
+        for (const auto& [window, button] : ways) {
+            if (const auto point = window == top ? centreOf(window, button) : std::nullopt) return point;
+        }
     }
     return std::nullopt;
 }
