@@ -30,6 +30,8 @@ Belongings belongingsIn(const Store& store) {
                             "UnlockDayTask", "Freebag", "Luckmout1", "achievement", "button"}) {
         belongings[key] = store.read(key).value();
     }
+    // That an achievement can be claimed is noted at any time; only the claim is part of a deal.
+    std::ranges::replace(std::get<std::string>(belongings["achievement"]), '1', '0');
     return belongings;
 }
 

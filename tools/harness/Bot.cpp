@@ -7,6 +7,7 @@
 #include "battle/shooting/Hero.h"
 #include "data/TotalData.h"
 #include "engine/Engine.h"
+#include "engine/base/Error.h"
 #include "engine/input/TouchDispatcher.h"
 #include "harness/Harness.h"
 #include "profile/GameDataManager.h"
@@ -170,7 +171,9 @@ void Bot::liftFingers() {
 }
 
 const DlgGame& Bot::hud() const {
-    return *harness_.context().windows.find_window<DlgGame>("CGame");
+    const auto* hud = harness_.context().windows.find_window<DlgGame>("CGame");
+    if (hud == nullptr) throw Error("the fight has no HUD");
+    return *hud;
 }
 
 TouchDispatcher& Bot::touches() const {

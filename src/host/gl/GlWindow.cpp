@@ -81,3 +81,10 @@ Size GlWindow::pointSize() const {
 }
 
 }  // namespace mg
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded to the end. Once it is unloaded, all that it still holds looks like a leak of nobody's.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif

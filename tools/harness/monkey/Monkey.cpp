@@ -91,8 +91,10 @@ void Monkey::doubleTap() {
 
 void Monkey::drum() {
     note("drum");
-    // Where the side game's tiles lie, it takes many taps to reach the end of a level.
-    for (int taps = random_.between(5, harness_.shows("Game") ? 400 : 20); taps > 0; --taps) {
+    // It takes many taps on the side game's tiles to reach the end of a level.
+    const std::vector<std::string> windows = harness_.windows();
+    const int most = harness_.shows("Game") ? 3000 : 20;
+    for (int taps = random_.between(5, most); taps > 0 && harness_.windows() == windows; --taps) {
         tapAt(pointIn(kMiddle));
         wait(random_.between(1, 6));
     }
