@@ -14,6 +14,7 @@
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
 #include "engine/draw/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Fonts.h"
 #include "profile/UserManager.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 void loadFigure(Engine& engine, const std::string& model) {
     engine.armatures().load(modelFile(model));
-    for (const auto& cutout : engine.armatures().get(model)->pictures) engine.prepare(*cutout.texture);
+    engine.armatures().preparePictures(model);
 }
 
 /// The names of a fight's assets, each once.
@@ -54,7 +55,8 @@ public:
     void load() const {
         Engine& engine = services_.engine;
         for (const std::string& model : figures_) loadFigure(engine, model);
-        for (const std::string& name : effects_) services_.world.frameSheets.preload(name);
+        for (const std::string& name : flashes_) services_.world.frameSheets.preload(name);
+        for (const std::string& name : effects_) loadDistantEffect(name);
         for (const std::string& path : pictures_) engine.prepare(*engine.textures().get(path));
         for (const char* font : {kCashFont, kDropFont}) engine.fonts().style(font);
         for (const std::string& file : sounds_) {
@@ -63,6 +65,15 @@ public:
     }
 
 private:
+    /// It plays where a shot lands, which may be far away.
+    void loadDistantEffect(const std::string& name) const {
+        FrameSheets& sheets = services_.world.frameSheets;
+        if (const auto frames = sheets.frames(name, "playeffect")) {
+            for (const SpriteFrame& frame : *frames) frame.texture->shrinks = true;
+        }
+        sheets.preload(name);
+    }
+
     void addMonster(const MonsterConfig& monster) {
         figures_.insert(monster.model);
         if (monster.attackType == AttackType::Ranged) figures_.insert(Projectile::kMissileModel);
@@ -76,11 +87,12 @@ private:
     }
 
     void addFlashes(const MuzzleFlashes& flashes) {
-        for (int number = flashes.first; number <= flashes.last; ++number) effects_.insert(muzzleFlashName(number));
+        for (int number = flashes.first; number <= flashes.last; ++number) flashes_.insert(muzzleFlashName(number));
     }
 
     const BattleServices& services_;
     std::set<std::string> figures_;
+    std::set<std::string> flashes_;
     std::set<std::string> effects_{effect::kBlast, effect::kShellHit, effect::kShellMiss, effect::kFloorMiss,
                                    effect::kWallMiss};
     std::set<std::string> pictures_{BloodBar::kPicture, kCashPicture, headshotPicture(services_.strings)};
@@ -92,6 +104,13 @@ private:
 std::shared_ptr<ArmatureNode> makeFigure(Engine& engine, const std::string& model) {
     loadFigure(engine, model);
     return std::make_shared<ArmatureNode>(engine, model);
+}
+
+void keepMonsterSheet(Engine& engine) {
+    const TexturePtr sheet = engine.textures().get("CUI/Armature/monsters.png");
+    sheet->kept = true;
+    sheet->shrinks = true;
+    engine.prepare(*sheet);
 }
 
 void preloadFight(const BattleServices& services, const RaidConfig& raid) {

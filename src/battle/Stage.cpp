@@ -49,9 +49,6 @@ void Stage::show(Node& parent, const std::string& picturePath) {
     if (layer_->parent() == nullptr) parent.addChild(layer_);
     picture_.stopAllActions();
     picture_.removeAllChildren();
-    // A scene is the largest picture of the game, too large to keep decoded once its fight is over.
-    const TexturePtr& last = picture_.frame().texture;
-    if (last && last->path() != picturePath) last->residence.reset();
     picture_.loadTexture(picturePath);
     parent.engine().prepare(*picture_.frame().texture);
     picture_.setPosition(kScreen.center());

@@ -4,43 +4,15 @@
 
 #include <algorithm>
 
-#include "engine/base/AssetFolder.h"
 #include "engine/base/Error.h"
-#include "engine/base/Owned.h"
+#include "host/BitmapSurface.h"
+#include "host/PictureFile.h"
 
 namespace mg {
-namespace {
-
-using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-
-/// A surface over the bitmap's own pixels.
-Surface viewOf(const Bitmap& bitmap) {
-    static_assert(sizeof(Color) == 4);
-    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(bitmap.pixels.data()), bitmap.width,
-                                                      bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
-}
-
-/// The JPEG decoder would fill in what is missing with grey and call that success.
-bool hasEndMarker(std::string_view file) {
-    constexpr std::size_t kTail = 64;
-    const std::string_view tail = file.substr(file.size() - std::min(file.size(), kTail));
-    return tail.find(file.starts_with("\x89PNG") ? "IEND" : "\xFF\xD9") != std::string_view::npos;
-}
-
-}  // namespace
 
 Bitmap Bitmap::decode(const AssetFolder& assets, const std::string& path) {
-    const std::string file = assets.read(path);
-    if (!hasEndMarker(file)) throw AssetError(path, "pixels", "are cut short");
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
-    if (decoded == nullptr) throw AssetError(path, "pixels", IMG_GetError());
-
-    Bitmap bitmap{decoded->w, decoded->h, std::vector(static_cast<std::size_t>(decoded->w) * decoded->h, kTransparent)};
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, viewOf(bitmap).get(), nullptr) != 0) {
-        throw AssetError(path, "pixels", SDL_GetError());
-    }
-    return bitmap;
+    const PictureFile file(assets, path);
+    return file.rows(0, file.height());
 }
 
 bool Bitmap::premultiply() {
@@ -85,7 +57,7 @@ Bitmap Bitmap::halved() const {
 }
 
 void Bitmap::savePng(const std::string& file) const {
-    if (IMG_SavePNG(viewOf(*this).get(), file.c_str()) != 0)
+    if (IMG_SavePNG(surfaceOver(*this).get(), file.c_str()) != 0)
         throw Error("cannot write " + file + ": " + IMG_GetError());
 }
 

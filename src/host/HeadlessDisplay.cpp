@@ -31,7 +31,9 @@ void HeadlessDisplay::draw(const Engine& engine, Color background) {
 }
 
 Bitmap HeadlessDisplay::capture(const Engine& engine, Color background) {
-    draw(engine, background);
+    do {
+        draw(engine, background);
+    } while (parts_->renderer.isBehind());
     return parts_->renderer.readPixels();
 }
 

@@ -98,7 +98,8 @@ TEST_F(SceneAssets, EveryStageMapPageHasItsPictureAndEveryBackdropFitsTheScreen)
         EXPECT_EQ(sizeOf(Bitmap::decode(assets, kPageFolder + name)), std::pair(1400, 700)) << name;
     }
     for (const std::string name : {"title", "armoury", "barracks"}) {
-        EXPECT_EQ(sizeOf(Bitmap::decode(assets, "CUI/game/Backdrop/" + name + ".jpg")), std::pair(1704, 960)) << name;
+        const auto size = name == "title" ? std::pair(1704, 960) : std::pair(852, 480);
+        EXPECT_EQ(sizeOf(Bitmap::decode(assets, "CUI/game/Backdrop/" + name + ".jpg")), size) << name;
     }
 }
 

@@ -128,7 +128,7 @@ TEST_F(GlRendererTest, TheAtlasUsesFreedPlacesAgain) {
     addPicture(scene, {0, 0}, 10, kPureGreen, kPureGreen);
     for (int round = 0; round < 40; ++round) {
         const Color color{static_cast<std::uint8_t>(round * 6), 0, 0};
-        Sprite& passing = addPicture(scene, {100, 0}, 400, color, color);
+        Sprite& passing = addPicture(scene, {100, 0}, 280, color, color);
         passing.setScale(0.5);
         const Bitmap shot = display.capture(engine);
         ASSERT_THAT(shot.at(100, 0), LooksLike(color));
@@ -138,6 +138,35 @@ TEST_F(GlRendererTest, TheAtlasUsesFreedPlacesAgain) {
         engine.step();
         engine.textures().removeUnused();
     }
+}
+
+TEST_F(GlRendererTest, LargePicturesMakeRoomOldestFirstUnlessKeptAndComeBackWhenDrawn) {
+    constexpr int kSide = 2000;  // Three fit the budget.
+    std::vector<Sprite*> pictures;
+    for (const Color color : {kPureRed, kPureGreen, kPureBlue, kWhite, kWhite}) {
+        pictures.push_back(&addPicture(scene, {0, 0}, kSide, color, color));
+    }
+    pictures[0]->frame().texture->kept = true;
+    std::string decoded;
+    assets.onRead = [&](const std::string& path) { decoded += path.front(); };
+    const auto show = [&](int number) {
+        for (Sprite* picture : pictures) picture->setVisible(picture == pictures[number - 1]);
+        return display.capture(engine).at(5, 5);
+    };
+
+    for (const int number : {1, 2, 3, 4, 2, 5, 1, 2}) show(number);
+    EXPECT_EQ(decoded, "12345");
+    EXPECT_THAT(show(3), LooksLike(kPureBlue));
+    EXPECT_EQ(decoded, "123453");
+}
+
+TEST_F(GlRendererTest, ManyNewPicturesComeOverSeveralFramesButACaptureHasThemAll) {
+    for (const double x : {0, 100, 200}) addPicture(scene, {x, 0}, 900, kPureRed, x < 200 ? kPureRed : kPureGreen);
+    int decoded = 0;
+    assets.onRead = [&](const std::string&) { ++decoded; };
+    display.draw(engine);
+    EXPECT_EQ(decoded, 1);
+    EXPECT_THAT(display.capture(engine).at(300, 5), LooksLike(kPureGreen));
 }
 
 TEST_F(GlRendererTest, TextIsCentredOnItsCapitalsAndSharpInALetterboxedWindow) {

@@ -10,10 +10,10 @@
 #include <thread>
 
 #include "Pixels.h"
-#include "VirtualDesktop.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/scene/Node.h"
 #include "harness/Harness.h"
+#include "harness/VirtualDesktop.h"
 #include "host/DesktopPlaces.h"
 #include "host/HeadlessDisplay.h"
 #include "host/SqliteStore.h"

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "Pixels.h"
-#include "VirtualDesktop.h"
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
@@ -16,6 +15,7 @@
 #include "engine/widgets/CheckButton.h"
 #include "engine/widgets/Slider.h"
 #include "harness/SourceTree.h"
+#include "harness/VirtualDesktop.h"
 #include "host/HeadlessDisplay.h"
 #include "host/WindowDisplay.h"
 #include "support/CapturedLog.h"

@@ -56,20 +56,14 @@ TEST_F(FirstAnimationTest, OnlyATouchThatEndsOnTheSkipPictureSkips) {
     EXPECT_TRUE(film().isPlaying());
 }
 
-TEST_F(FirstAnimationTest, ThePicturesKeepToTheirBudgetAndGoWithTheWindow) {
+TEST_F(FirstAnimationTest, ThePicturesKeepToTheirBudget) {
     std::set<TexturePtr> textures;
     for (const auto& picture : context().engine.armatures().get("NewAnimation2")->pictures) {
         textures.insert(picture.texture);
     }
     double bytes = 0;
-    for (const TexturePtr& texture : textures) {
-        bytes += 4 * texture->pixelSize().width * texture->pixelSize().height;
-        texture->residence = std::make_unique<Texture::Residence>();
-    }
+    for (const TexturePtr& texture : textures) bytes += 4 * texture->pixelSize().width * texture->pixelSize().height;
     EXPECT_LT(bytes, 30e6);
-
-    tap(kIntro, "Image_21");
-    for (const TexturePtr& texture : textures) EXPECT_EQ(texture->residence, nullptr) << texture->path();
 }
 
 class GermanFirstAnimationTest : public FirstAnimationTest {

@@ -43,8 +43,11 @@ void equip(UserManager& user) {
 BusyFight::BusyFight(int enemies, bool draws) : Harness({.draws = draws}), enemies_(enemies) {
     launch();
     equip(context().user);
-    until("Menu");
-    // No player comes to a fight without having seen these two, and with them the driver has compiled its shaders.
+    // No player comes to a fight without having seen these, and with them the driver has compiled its shaders.
+    until([&] {
+        if (draws) display().draw(game().engine());
+        return shows("Menu");
+    });
     wait(1);
     tap("Menu", "Checkpoint1");
     until("CTask");

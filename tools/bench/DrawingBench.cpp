@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Measuring.h"
 #include "engine/Engine.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/base/Log.h"
@@ -25,7 +26,7 @@ struct Canvas {
             display.draw(engine);
         }
         state.counters["drawCalls"] = display.drawCalls();
-        if (display.drawCalls() != 1) state.SkipWithError("the frame took more than one draw call");
+        require(state, display.drawCalls() == 1, "the frame took more than one draw call");
     }
 
     AssetFolder assets{sourceAssets()};

@@ -1,14 +1,14 @@
 // What a busy fight costs. Each figure is a ratio within one run, of processor time rather than of the wall clock,
-// so that it means the same on a slow or a loaded machine. A run that misses its bound is labelled so.
+// so that it means the same on a slow or a loaded machine.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <map>
 
 #include "battle/Battle.h"
 #include "bench/BusyFight.h"
+#include "bench/Measuring.h"
 #include "data/raids/RaidConfig.h"
 #include "engine/Engine.h"
 #include "engine/scene/Sprite.h"
@@ -19,7 +19,6 @@
 namespace mg {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kCrowd = 40;
 constexpr int kHorde = 400;
 
@@ -27,23 +26,6 @@ constexpr double kLeastTimesRealTime = 200;
 constexpr double kMostHordeRatio = 12;
 constexpr double kMostFrameRatio = 6;
 constexpr int kMostDrawCalls = 50;
-
-/// A software renderer works on several threads, which the process's clock counts and the thread's does not.
-double cpuSeconds(const std::function<void()>& work, clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
-    const auto now = [clock] {
-        timespec time{};
-        clock_gettime(clock, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-    };
-    const double start = now();
-    work();
-    return now() - start;
-}
-
-/// Unlike a skipped run, a missed bound keeps its figures on show.
-void require(benchmark::State& state, bool holds, const std::string& bound) {
-    if (!holds) state.SetLabel("MISSED: " + bound);
-}
 
 double secondsOfRound(BusyFight& fight) {
     fight.tend();

@@ -95,7 +95,10 @@ void Harness::set(const std::string& key, Store::Value value) {
 }
 
 void Harness::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) game().step();
+    for (int frame = 0; frame < frames; ++frame) {
+        game().step();
+        if (afterStep) afterStep();
+    }
 }
 
 void Harness::wait(double seconds) {

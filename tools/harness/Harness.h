@@ -112,6 +112,8 @@ public:
     Random random;
     RecordingAudio audio{assets};
     const std::unique_ptr<Store> store;
+    /// Called after every step, whoever asked for it.
+    std::function<void()> afterStep;
 
 private:
     class RecordingBridge;

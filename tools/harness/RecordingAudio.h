@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -30,6 +31,7 @@ public:
     void setMusicVolume(double volume) override { musicVolume_ = volume; }
 
     std::optional<SoundId> playEffect(const std::string& path, bool /*loop*/) override {
+        preloadEffect(path);
         return start(path) ? std::optional(++lastId_) : std::nullopt;
     }
     bool isEffectPlaying(SoundId id) const override {
@@ -38,8 +40,13 @@ public:
     void stopEffect(SoundId id) override { stopped_.insert(id); }
     void stopAllEffects() override { allStoppedAt_ = lastId_; }
     void setEffectsVolume(double /*volume*/) override {}
-    void preloadEffect(const std::string& /*path*/) override {}
+    void preloadEffect(const std::string& path) override {
+        if (onEffectNeeded) onEffectNeeded(path);
+    }
     void unloadEffect(const std::string& /*path*/) override {}
+
+    /// Called wherever a mixer would have to have the effect decoded.
+    std::function<void(const std::string& path)> onEffectNeeded;
 
 private:
     bool start(const std::string& path) {

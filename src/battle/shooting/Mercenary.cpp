@@ -9,7 +9,6 @@
 #include "core/GameWorld.h"
 #include "data/TotalData.h"
 #include "engine/Engine.h"
-#include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
 #include "profile/UserManager.h"
 
@@ -44,8 +43,6 @@ Mercenary::Mercenary(const BattleServices& services, int mercenaryId, Node& pict
 
 Mercenary::~Mercenary() {
     view_->removeFromParent();
-    // The next fight may have another ally, and five of them are too large to keep decoded.
-    services_.engine.armatures().releasePictures(view_->armatureName());
 }
 
 bool Mercenary::isGrenadier() const {

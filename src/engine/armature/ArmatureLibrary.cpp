@@ -32,9 +32,9 @@ std::shared_ptr<const ArmatureData> ArmatureLibrary::get(const std::string& name
     return found->second;
 }
 
-void ArmatureLibrary::releasePictures(const std::string& name) const {
+void ArmatureLibrary::preparePictures(const std::string& name) const {
     const auto data = get(name);
-    for (const ArmatureData::Cutout& picture : data->pictures) picture.texture->residence.reset();
+    for (const ArmatureData::Cutout& picture : data->pictures) engine_.prepare(*picture.texture);
 }
 
 void ArmatureLibrary::step() {
@@ -43,7 +43,7 @@ void ArmatureLibrary::step() {
     queue_.pop_front();
     engine_.log().guard([&] {
         load(request.path);
-        for (const auto& picture : byPath_.at(request.path)->pictures) engine_.prepare(*picture.texture);
+        preparePictures(byPath_.at(request.path)->name);
     });
     report(request.progress);
 }

@@ -36,8 +36,8 @@ public:
     /// An armature that has not been loaded is an Error.
     std::shared_ptr<const ArmatureData> get(const std::string& name) const;
 
-    /// Frees the decoded pictures of an armature that will not be shown for a long time. Drawing it decodes them anew.
-    void releasePictures(const std::string& name) const;
+    /// Decodes the pictures of an armature that has been loaded, ahead of its first drawing.
+    void preparePictures(const std::string& name) const;
 
     /// Completes the oldest background load.
     void step();

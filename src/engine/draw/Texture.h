@@ -30,6 +30,11 @@ public:
     Size size() const { return {pixelSize_.width / density_, pixelSize_.height / density_}; }
 
     mutable std::unique_ptr<Residence> residence;
+    /// A renderer lets large pictures go that it has not drawn for long, and decodes them anew when it must. It
+    /// never does so with one that is kept.
+    mutable bool kept = false;
+    /// It is known to be drawn at under half its size at times, for which a renderer may prepare.
+    mutable bool shrinks = false;
     /// The alpha of a white shape such as a glyph, in rows from the top, until the renderer has taken it.
     mutable std::vector<std::uint8_t> coverage;
 

@@ -60,6 +60,39 @@ void clear(Color color) {
     glEnable(GL_SCISSOR_TEST);
 }
 
+/// One way of drawing. A driver tells textures apart by their mipmaps, and by which sides are powers of two.
+struct Manner {
+    enum class Stencil { None, Written, Tested };
+
+    Batch::Shader shader = Batch::Shader::Picture;
+    int width = 4;
+    int height = 4;
+    bool mipmaps = false;
+    bool blends = true;
+    Stencil stencil = Stencil::None;
+};
+
+constexpr Manner kManners[] = {
+    {},
+    {.width = 3, .height = 3},
+    {.width = 3, .height = 3, .blends = false},
+    {.width = 3, .height = 3, .mipmaps = true},
+    {.width = 3, .height = 3, .mipmaps = true, .blends = false},
+    {.height = 3},
+    {.height = 3, .mipmaps = true},
+    {.width = 3},
+    {.width = 3, .mipmaps = true},
+    {.mipmaps = true},
+    {.shader = Batch::Shader::Flat},
+    {.shader = Batch::Shader::Flat, .blends = false},
+    {.shader = Batch::Shader::Flat, .stencil = Manner::Stencil::Tested},
+    {.shader = Batch::Shader::Stencil, .stencil = Manner::Stencil::Written},
+    {.shader = Batch::Shader::Stencil, .width = 3, .height = 3, .stencil = Manner::Stencil::Written},
+    {.shader = Batch::Shader::Grey},
+    {.shader = Batch::Shader::Grey, .width = 3, .height = 3},
+    {.shader = Batch::Shader::Grey, .width = 3, .height = 3, .mipmaps = true},
+};
+
 /// A canvas made ready to be drawn into, with a stencil buffer of its own.
 class CanvasFramebuffer final {
 public:
@@ -97,13 +130,29 @@ GlRenderer::GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& l
 
 void GlRenderer::drawFrame(Color background, const Drawing& content) {
     window_.makeCurrent();
-    textures_.collectUnused();
+    textures_.beginFrame();
+    rehearse();
     const int callsBefore = batch_.callCount();
     const Letterbox box(window_.pixelSize());
     aimAt({.viewport = box.area, .density = box.density, .clip = Rect::of(kScreen)});
     clear(background);
     drawWith(target_, content);
     drawCalls_ = batch_.callCount() - callsBefore;
+}
+
+void GlRenderer::rehearse() {
+    // The very first frame is awaited, and has enough to do.
+    const std::size_t frame = frameCount_++;
+    if (frame == 0 || frame > std::size(kManners)) return;
+    const Manner& manner = kManners[frame - 1];
+    Target target = target_;
+    if (manner.stencil == Manner::Stencil::Written) target.writtenBit = 1;
+    if (manner.stencil == Manner::Stencil::Tested) target.stencilBits = 1;
+    drawWith(target, [&] {
+        const unsigned texture = textures_.scratchPage(manner.width, manner.height, manner.mipmaps).name;
+        batch_.add(Quad{}, {manner.shader, texture, manner.blends});
+        if (manner.stencil == Manner::Stencil::Written) glClear(GL_STENCIL_BUFFER_BIT);
+    });
 }
 
 Bitmap GlRenderer::readPixels() const {
@@ -120,8 +169,7 @@ Bitmap GlRenderer::readPixels() const {
 }
 
 void GlRenderer::prepare(const Texture& texture) {
-    // Cut-outs come near from far away, where a backdrop keeps its size.
-    textures_.slotOf(texture, !texture.path().ends_with(".jpg"));
+    textures_.slotOf(texture);
 }
 
 void GlRenderer::drawTriangles(std::span<const Vertex> vertices, const Paint& paint) {
@@ -203,8 +251,12 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint) 
     const bool clear = std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 0; });
     if (clear || !(visibleArea > 0)) return;
     const TextureStore::Slot* slot = nullptr;
-    if (const Texture* texture = paint.texture)
-        slot = &textures_.slotOf(*texture, isShrunk(corners, *texture, target_.density));
+    if (const Texture* texture = paint.texture) {
+        texture->shrinks = texture->shrinks || isShrunk(corners, *texture, target_.density);
+        // A canvas is drawn into only once.
+        if (target_.framebuffer == 0 && !textures_.hasTimeFor(*texture)) return;
+        slot = &textures_.slotOf(*texture);
+    }
     if (slot != nullptr && slot->page == nullptr) return;
 
     const bool isStencil = target_.writtenBit != 0;

@@ -22,6 +22,8 @@ public:
     Bitmap readPixels() const;
     /// The draw calls of the last frame.
     int drawCalls() const { return drawCalls_; }
+    /// Whether the last frame left out pictures that it had no time to decode.
+    bool isBehind() const { return textures_.isBehind(); }
 
     double pixelDensity() const override { return target_.density; }
     void prepare(const Texture& texture) override;
@@ -43,6 +45,9 @@ private:
         unsigned writtenBit = 0;    ///< While a stencil is being drawn, its bit.
     };
 
+    /// A driver compiles code for each manner of drawing when it first meets it, which can take several frames'
+    /// time. So each of the first frames, while the game loads, draws an empty shape in one of them.
+    void rehearse();
     void aimAt(const Target& target);
     /// Draws with another target, and returns to the present one whatever happens.
     void drawWith(const Target& target, const Drawing& content);
@@ -56,6 +61,7 @@ private:
     TextureStore textures_;
     Target target_;
     unsigned lastAtlasPage_ = 0;
+    std::size_t frameCount_ = 0;
     int drawCalls_ = 0;
 };
 

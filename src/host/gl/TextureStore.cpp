@@ -1,20 +1,47 @@
 #include "host/gl/TextureStore.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
-#include "host/Bitmap.h"
+#include "host/PictureFile.h"
 #include "host/gl/GlWindow.h"
 
 namespace mg {
 namespace {
 
-bool suitsAtlas(const Bitmap& bitmap) {
-    return bitmap.width <= 1024 && bitmap.height <= 512 && bitmap.pixels.size() <= 200'000;
+/// A large picture is uploaded in bands of this height, so that no whole copy of it is ever made. It is even.
+constexpr int kBandRows = 32;
+/// About as much as can be decoded in the time of a frame.
+constexpr std::size_t kBytesPerFrame = 1'000'000;
+/// Left to itself, the allocator learns to serve even the largest pictures from its heap, and never returns the holes
+/// that they leave. Smaller ones are better off there, since memory that is used again is quicker than fresh memory.
+constexpr int kLargeBlockBytes = 3'000'000;
+constexpr int kSpareHeapBytes = 16'000'000;
+
+/// A blank page takes long to make. So the first frame gets a small one, and so does whatever the second page, which
+/// is made while the game loads, cannot hold.
+constexpr int kSmallPageSide = 1024;
+constexpr int kMainPageSide = 3072;
+constexpr std::size_t kMainPage = 1;
+
+bool suitsAtlas(int width, int height) {
+    return width + 2 <= kSmallPageSide && height <= 512 && width * height <= 80'000;
+}
+
+std::size_t bytesOf(const Texture& texture, bool withMipmaps) {
+    const auto bytes = static_cast<std::size_t>(texture.pixelSize().width * texture.pixelSize().height) * sizeof(Color);
+    return withMipmaps ? bytes * 4 / 3 : bytes;
+}
+
+bool isMissing(const Texture& texture) {
+    const auto* slot = static_cast<const TextureStore::Slot*>(texture.residence.get());
+    return slot == nullptr || (slot->page != nullptr && slot->page->name == 0);
 }
 
 /// Repeats the outermost pixels, so that filtering at a picture's edge never reads its neighbour.
@@ -37,6 +64,23 @@ void uploadLevels(const Bitmap& bitmap, int level, bool withSmaller) {
     if (withSmaller && bitmap.pixels.size() > 1) uploadLevels(bitmap.halved(), level + 1, true);
 }
 
+/// Halves a picture a band at a time, and uploads all its mipmaps to the texture that is bound.
+void uploadMipmaps(int height, const std::function<Bitmap(int top)>& bandAt) {
+    Bitmap half{0, std::max(1, height / 2)};
+    for (int top = 0; top < height; top += kBandRows) {
+        const Bitmap band = bandAt(top).halved();
+        half.width = band.width;
+        half.pixels.reserve(static_cast<std::size_t>(half.width) * (half.height + 1));
+        half.pixels.insert(half.pixels.end(), band.pixels.begin(), band.pixels.end());
+    }
+    uploadLevels(half, 1, true);
+}
+
+/// Blending two mipmaps would double the cost of every pixel where there is no graphics card.
+void setShrinkFilter(bool withMipmaps) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
 void paste(const TextureStore::Page& page, ShelfPacker::Place place, const Bitmap& bitmap) {
     glBindTexture(GL_TEXTURE_2D, page.name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -52,23 +96,45 @@ TextureStore::Slot::~Slot() {
 TextureStore::TextureStore(const GlWindow& window, const AssetFolder& assets, Log& log)
     : window_(window), assets_(assets), log_(log), mipmapsAnySize_(SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
 }
 
-const TextureStore::Slot& TextureStore::slotOf(const Texture& texture, bool shrunk) {
-    const auto* present = static_cast<const Slot*>(texture.residence.get());
-    if (present != nullptr && !(shrunk && present->lacksMipmaps)) return *present;
-    window_.makeCurrent();
-    auto slot = std::make_unique<Slot>();
-    log_.guard([&] { upload(texture, *slot, shrunk); });
-    texture.residence = std::move(slot);
-    return static_cast<const Slot&>(*texture.residence);
+bool TextureStore::hasTimeFor(const Texture& texture) {
+    if (texture.path().empty() || !isMissing(texture)) return true;
+    behind_ = decodedBytes_ >= kBytesPerFrame;
+    if (!behind_) decodedBytes_ += bytesOf(texture, false);
+    return !behind_;
+}
+
+const TextureStore::Slot& TextureStore::slotOf(const Texture& texture) {
+    auto* slot = static_cast<Slot*>(texture.residence.get());
+    if (isMissing(texture)) {
+        window_.makeCurrent();
+        texture.residence = std::make_unique<Slot>();
+        slot = static_cast<Slot*>(texture.residence.get());
+        log_.guard([&] { upload(texture, *slot); });
+    }
+    if (slot->page == nullptr || slot->page->packer || texture.path().empty()) return *slot;
+
+    if (texture.shrinks && slot->lacksMipmaps) addMipmaps(texture, *slot);
+    slot->page->budgetedBytes = texture.kept ? 0 : bytesOf(texture, texture.shrinks);
+    slot->page->lastUsed = frame_;
+    return *slot;
 }
 
 const TextureStore::Page& TextureStore::anyAtlasPage() {
     return atlas_.empty() ? *addAtlasPage() : *atlas_.front();
 }
 
-void TextureStore::collectUnused() {
+const TextureStore::Page& TextureStore::scratchPage(int width, int height, bool withMipmaps) {
+    return *addPage({width, height, std::vector(width * height, kWhite)}, withMipmaps);
+}
+
+void TextureStore::beginFrame() {
+    ++frame_;
+    decodedBytes_ = 0;
+    behind_ = false;
     for (const auto& page : atlas_) {
         for (const ShelfPacker::Place place : std::exchange(page->vacated, {})) page->packer->giveBack(place);
     }
@@ -79,10 +145,15 @@ void TextureStore::collectUnused() {
     });
 }
 
-void TextureStore::upload(const Texture& texture, Slot& slot, bool shrunk) {
+void TextureStore::upload(const Texture& texture, Slot& slot) {
     Bitmap bitmap{static_cast<int>(texture.pixelSize().width), static_cast<int>(texture.pixelSize().height)};
     if (std::max(bitmap.width, bitmap.height) > largestSide_) {
         throw AssetError(texture.path(), "header", "the picture is larger than the graphics card allows");
+    }
+    const bool small = suitsAtlas(bitmap.width, bitmap.height);
+    if (!texture.path().empty() && !small) {
+        makeRoom(texture.kept ? 0 : bytesOf(texture, texture.shrinks));
+        return addLargePicture(PictureFile(assets_, texture.path()), texture.shrinks && mipmapsAnySize_, slot);
     }
     if (!texture.path().empty()) {
         bitmap = Bitmap::decode(assets_, texture.path());
@@ -91,17 +162,73 @@ void TextureStore::upload(const Texture& texture, Slot& slot, bool shrunk) {
     for (const std::uint8_t alpha : std::exchange(texture.coverage, {})) {
         bitmap.pixels.push_back({alpha, alpha, alpha, alpha});
     }
-
     const bool isCanvas = bitmap.pixels.empty();
-    if (!isCanvas && suitsAtlas(bitmap)) return addToAtlas(bitmap, slot);
-    const bool canHaveMipmaps = mipmapsAnySize_ && !texture.path().empty();
-    slot.page = addPage(bitmap, canHaveMipmaps && shrunk);
-    slot.lacksMipmaps = canHaveMipmaps && !shrunk;
+    if (small && !isCanvas) return addToAtlas(bitmap, slot);
+    slot.page = addPage(bitmap);
+}
+
+void TextureStore::addLargePicture(const PictureFile& file, bool withMipmaps, Slot& slot) {
+    slot.page = addPage({file.width(), file.height()}, withMipmaps);
+    slot.lacksMipmaps = mipmapsAnySize_ && !withMipmaps;
+    slot.opaque = true;
+    const auto pasteBand = [&](int top) {
+        Bitmap band = file.rows(top, kBandRows);
+        slot.opaque = band.premultiply() && slot.opaque;
+        paste(*slot.page, {0, top}, band);
+        return band;
+    };
+    if (withMipmaps) return uploadMipmaps(file.height(), pasteBand);
+    for (int top = 0; top < file.height(); top += kBandRows) pasteBand(top);
+}
+
+/// Reading the pixels back is many times quicker than decoding them again.
+void TextureStore::addMipmaps(const Texture& texture, Slot& slot) {
+    window_.makeCurrent();
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, slot.page->name, 0);
+    glBindTexture(GL_TEXTURE_2D, slot.page->name);
+
+    const int width = static_cast<int>(texture.pixelSize().width);
+    const int height = static_cast<int>(texture.pixelSize().height);
+    uploadMipmaps(height, [&](int top) {
+        Bitmap band{width, std::min(kBandRows, height - top)};
+        band.pixels.resize(static_cast<std::size_t>(band.width) * band.height);
+        glReadPixels(0, top, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
+        return band;
+    });
+    setShrinkFilter(true);
+    slot.lacksMipmaps = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glDeleteFramebuffers(1, &source);
+}
+
+void TextureStore::makeRoom(std::size_t wanted) {
+    std::size_t bytes = wanted;
+    std::vector<Page*> oldestFirst;
+    for (const auto& page : pages_) {
+        bytes += page->budgetedBytes;
+        // What the last frame showed, this one is likely to show yet.
+        if (page->budgetedBytes > 0 && page->lastUsed < frame_ - 1) oldestFirst.push_back(page.get());
+    }
+    std::ranges::stable_sort(oldestFirst, {}, &Page::lastUsed);
+    for (Page* page : oldestFirst) {
+        if (bytes <= kBudgetBytes) break;
+        bytes -= std::exchange(page->budgetedBytes, 0);
+        glDeleteTextures(1, &page->name);
+        page->name = 0;
+    }
+    // So large a picture is prepared while the game loads, and cannot use the holes in the heap.
+    if (wanted > 2 * kLargeBlockBytes) malloc_trim(0);
 }
 
 void TextureStore::addToAtlas(const Bitmap& bitmap, Slot& slot) {
     const Bitmap bordered = withBorder(bitmap);
-    for (std::size_t index = 0; slot.page == nullptr; ++index) {
+    // What is drawn together had best lie together, so the first page takes no more once there is a second.
+    for (std::size_t index = atlas_.size() > kMainPage ? kMainPage : 0; slot.page == nullptr; ++index) {
         const auto page = index < atlas_.size() ? atlas_[index] : addAtlasPage();
         if (const auto place = page->packer->take(bordered.width, bordered.height)) {
             slot.page = page;
@@ -109,17 +236,15 @@ void TextureStore::addToAtlas(const Bitmap& bitmap, Slot& slot) {
         }
     }
     paste(*slot.page, slot.place, bordered);
-    constexpr double kTexel = 1.0 / kAtlasSide;
-    slot.area = {(slot.place.x + 1) * kTexel, (slot.place.y + 1) * kTexel, bitmap.width * kTexel,
-                 bitmap.height * kTexel};
+    const double texel = 1.0 / slot.page->side;
+    slot.area = {(slot.place.x + 1) * texel, (slot.place.y + 1) * texel, bitmap.width * texel, bitmap.height * texel};
 }
 
 std::shared_ptr<TextureStore::Page> TextureStore::addPage(const Bitmap& bitmap, bool withMipmaps) {
     const auto page = pages_.emplace_back(std::make_shared<Page>());
     glGenTextures(1, &page->name);
     glBindTexture(GL_TEXTURE_2D, page->name);
-    // Blending two mipmaps would double the cost of every pixel where there is no graphics card.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    setShrinkFilter(withMipmaps);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -129,8 +254,10 @@ std::shared_ptr<TextureStore::Page> TextureStore::addPage(const Bitmap& bitmap, 
 
 std::shared_ptr<TextureStore::Page> TextureStore::addAtlasPage() {
     constexpr int kWhiteSide = 4;
-    const auto page = atlas_.emplace_back(addPage({kAtlasSide, kAtlasSide}));
-    paste(*page, *page->packer.emplace(kAtlasSide).take(kWhiteSide, kWhiteSide),
+    const int side = atlas_.size() == kMainPage ? std::min(kMainPageSide, largestSide_) : kSmallPageSide;
+    const auto page = atlas_.emplace_back(addPage({side, side}));
+    page->side = side;
+    paste(*page, *page->packer.emplace(side).take(kWhiteSide, kWhiteSide),
           {kWhiteSide, kWhiteSide, std::vector(kWhiteSide * kWhiteSide, kWhite)});
     return page;
 }

@@ -11,17 +11,23 @@ namespace mg {
 class AssetFolder;
 class GlWindow;
 class Log;
+class PictureFile;
 struct Bitmap;
 
 /// Puts textures on the graphics card when they are first needed, and keeps no copy. Small ones share atlas pages,
-/// so that a whole window is drawn in a few calls.
+/// so that a whole window is drawn in a few calls, and stay as long as their textures. Large ones share a budget:
+/// one that needs room gets it from those that were used longest ago, unless they are `kept`. So nothing goes
+/// while nothing new comes, and a fight that has prepared its pictures loses none of them.
 class TextureStore final {
 public:
     /// One GL texture: an atlas page, a large picture or a canvas.
     struct Page {
-        unsigned name = 0;
+        unsigned name = 0;                        ///< 0 once it has had to make room.
         std::optional<ShelfPacker> packer;        ///< Only an atlas page has one.
+        int side = 0;                             ///< Of an atlas page.
         std::vector<ShelfPacker::Place> vacated;  ///< Shapes that wait to be drawn may still show these.
+        std::size_t budgetedBytes = 0;            ///< 0 for a page that never has to make room.
+        std::int64_t lastUsed = 0;                ///< The number of a frame.
     };
     /// Where a texture's pixels lie.
     struct Slot final : Texture::Residence {
@@ -34,23 +40,35 @@ public:
         bool lacksMipmaps = false;  ///< Set for a large picture that could have them.
     };
 
-    static constexpr int kAtlasSide = 2048;
+    /// About what a fight needs. What is prepared or drawn together may exceed it.
+    static constexpr std::size_t kBudgetBytes = 52'000'000;
     /// Every atlas page is white here, so that plain fills join whatever batch is under way.
-    static constexpr float kWhitePoint = 2.0F / kAtlasSide;
+    static constexpr float kWhitePoint = 0;
 
     TextureStore(const GlWindow& window, const AssetFolder& assets, Log& log);
 
-    /// Uploads the texture unless it is there. A picture that cannot be decoded is reported, once. A large one
-    /// gets mipmaps the first time that it is to be drawn `shrunk`, at under half its size.
-    const Slot& slotOf(const Texture& texture, bool shrunk = false);
+    /// Uploads the texture unless it is there, and counts it as used. A picture that cannot be decoded is reported,
+    /// once. A large one gets mipmaps as soon as it `shrinks`.
+    const Slot& slotOf(const Texture& texture);
+
+    /// Whether the texture is there or may still be decoded in this frame. A window with many new pictures so gets
+    /// them over a few frames, from the back to the front, rather than stalling one.
+    bool hasTimeFor(const Texture& texture);
+    /// Whether a picture has had to wait in this frame.
+    bool isBehind() const { return behind_; }
 
     const Page& anyAtlasPage();
+    /// A page that lasts until the next frame and shows nothing in particular.
+    const Page& scratchPage(int width, int height, bool withMipmaps);
 
     /// Frees the pages and places whose textures have ended. No shapes may be waiting.
-    void collectUnused();
+    void beginFrame();
 
 private:
-    void upload(const Texture& texture, Slot& slot, bool shrunk);
+    void upload(const Texture& texture, Slot& slot);
+    void addLargePicture(const PictureFile& file, bool withMipmaps, Slot& slot);
+    void addMipmaps(const Texture& texture, Slot& slot);
+    void makeRoom(std::size_t wanted);
     void addToAtlas(const Bitmap& bitmap, Slot& slot);
     /// A bitmap without pixels leaves the page blank.
     std::shared_ptr<Page> addPage(const Bitmap& bitmap, bool withMipmaps = false);
@@ -61,6 +79,9 @@ private:
     Log& log_;
     std::vector<std::shared_ptr<Page>> pages_;
     std::vector<std::shared_ptr<Page>> atlas_;
+    std::int64_t frame_ = 0;
+    std::size_t decodedBytes_ = 0;  ///< In this frame, for drawing.
+    bool behind_ = false;
     int largestSide_ = 0;
     bool mipmapsAnySize_ = false;
 };

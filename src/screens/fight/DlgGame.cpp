@@ -48,15 +48,15 @@ DlgGame::DlgGame(ScreenContext& context)
     control("Button_gun", &DlgGame::FunButtle05);
     control("Button_9", &DlgGame::FunButtle06).setMusicPath("sounds/FightButtle.mp3");
     widget("Button_fire").onTouch([this](TouchPhase phase, const Touch&) { onFireButton(phase); });
-
-    // Whatever may come up in the middle of a fight is read before the first one begins.
-    preparePictures(panel_);
-    game.diale.preload();
     game.windows.create_window("CPause");
 }
 
 void DlgGame::show() {
     Screen::show();
+    // Whatever may come up in the middle of the fight is decoded before it begins.
+    preparePictures(panel_);
+    preparePictures(*game.windows.find_window("CPause")->view);
+    game.diale.preload();
     playFightMusic(game.audio);
     layout().setOpacity(255);
     view->setScale(0);

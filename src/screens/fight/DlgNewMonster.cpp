@@ -48,7 +48,7 @@ void DlgNewMonster::show() {
     Screen::show();
     istouch = false;
     request_ = std::any_cast<PreviewRequest>(data);
-    widget<ImageView>("Scene").loadTexture("CUI/sence/" + request_.raid->mapName + ".jpg");
+    widget<ImageView>("Scene").loadTexture("CUI/sence/" + request_.raid->mapName + "_small.jpg");
     widget<Label>("Label_03").setText(game.strings.text(kContinueHintText));
     widget("Panel_36").removeAllChildren();
     widget("Label_33").setVisible(request_.raid->monsterInfoID != 0);
@@ -60,7 +60,6 @@ void DlgNewMonster::onhide(Callback done) {
     closeAfter(kClosingSeconds, [this, done = std::move(done)] {
         if (done) done();
         widget("Panel_36").removeAllChildren();
-        widget<ImageView>("Scene").loadTexture("");
     });
 }
 
@@ -72,6 +71,8 @@ void DlgNewMonster::runGame(ScreenContext& game, const PreviewRequest& request) 
     };
     const auto load = [&game, enterOnce] { game.engine.armatures().loadAllAsync(monsterFiles(), enterOnce); };
     game.windows.setshow_window("CSceneLoading", LoadingRequest{load});
+    // Begun while the ring fills, the loading is over before the overlay goes.
+    game.engine.armatures().loadAllAsync(monsterFiles(), {});
 }
 
 void DlgNewMonster::showMonster(const RaidConfig& raid) {

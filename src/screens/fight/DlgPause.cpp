@@ -28,7 +28,6 @@ DlgPause::DlgPause(ScreenContext& context)
     slider_.setPercent(game.user.getSensitivity());
     initBtnPause();
     inittext();
-    preparePictures(layout());
 }
 
 void DlgPause::show() {

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/widgets/ImageView.h"
 #include "ui/GameUIManager.h"
 
@@ -19,6 +20,8 @@ constexpr double kSecondsBeforeMenu = 1;
 
 ArmatureNode& addFilm(Node& panel) {
     panel.engine().armatures().load("CUI/Plot/NewAnimation2.armature.json");
+    panel.engine().textures().get("CUI/Plot/layers.png")->shrinks = true;
+    panel.engine().armatures().preparePictures("NewAnimation2");
     auto& film = panel.add<ArmatureNode>("NewAnimation2");
     film.setName("Film");
     film.setPosition(kFilmOrigin);
@@ -45,7 +48,6 @@ void DlgFirstAnimation::show() {
 void DlgFirstAnimation::onhide(Callback callback) {
     film_.pause();
     Screen::onhide(std::move(callback));
-    game.engine.armatures().releasePictures(film_.armatureName());
 }
 
 void DlgFirstAnimation::playPart(int part) {

@@ -1,10 +1,14 @@
 #include "screens/menu/DlgMainLoading.h"
 
+#include <array>
 #include <utility>
 
+#include "battle/FightAssets.h"
 #include "core/AudioManager.h"
 #include "data/text/Strings.h"
+#include "engine/Engine.h"
 #include "engine/base/NumberText.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/scene/RadialProgress.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ImageView.h"
@@ -19,6 +23,11 @@ namespace {
 /// So long a silence of the bridge counts as a failed reply.
 constexpr double kPatienceSeconds = 5;
 constexpr const char* kCountryWithoutReply = "DE";
+
+/// Large pictures that are too slow to decode when a window shows, or that nearly every window has.
+constexpr std::array kKeptPictures{
+    "Kit/window.png", "Kit/panel.png",      "Kit/topBar.png",         "Kit/backdrop.png",
+    "Kit/row.png",    "Kit/titlePlate.png", "ImageView/wq/bench.png", "ImageView/Lottery/cabinet.png"};
 
 }  // namespace
 
@@ -70,22 +79,29 @@ void DlgMainLoading::advance() {
     if (percent_ < target_) {
         ring_.setPercent(++percent_);
         widget<Label>("Prent").setText("loading..." + numberText(percent_) + "%");
+        keepNextPicture();
     } else if (!unbuilt_.empty()) {
         // Taken off the list first, so that a window that cannot be built is not tried for ever.
         const std::string name = unbuilt_.front();
         unbuilt_.pop_front();
         target_ += step_;
-        game.windows.create_window(name);
+        if (const Dlgbase* window = game.windows.create_window(name)) preparePictures(*window->view);
     } else {
         finish();
     }
 }
 
+void DlgMainLoading::keepNextPicture() const {
+    const std::size_t turn = percent_ - 1;
+    if (turn == kKeptPictures.size()) keepMonsterSheet(game.engine);
+    if (turn >= kKeptPictures.size()) return;
+    const TexturePtr picture = game.engine.textures().get(std::string("CUI/game/") + kKeptPictures[turn]);
+    picture->kept = true;
+    game.engine.prepare(*picture);
+}
+
 void DlgMainLoading::finish() {
     game.windows.hide_window("mainloading");
-    // The window is kept but never shown again, so its large pictures can go.
-    widget("Backdrop").removeFromParent();
-    widget<ImageView>("ImageView_logo").loadTexture("");
 
     if (game.opensTileGame) return game.windows.show_window("mainUI");
     if (game.user.getFirstGame()) return game.windows.show_window("Menu");

@@ -25,6 +25,8 @@ private:
     void loading();
     void loadingUi(std::deque<std::string> windowNames);
     void advance();
+    /// Decodes one of the pictures that stay for good, at each of the first percentages.
+    void keepNextPicture() const;
     void finish();
 
     RadialProgress& ring_;

@@ -6,7 +6,6 @@
 #include "data/text/Strings.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
-#include "engine/draw/TextureCache.h"
 #include "engine/widgets/ImageView.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
@@ -136,8 +135,7 @@ void DlgTask::showRewards() {
 }
 
 void DlgTask::showScene() {
-    widget<ImageView>("Scene").loadTexture("CUI/sence/" + setdateConfig->mapName + ".jpg");
-    game.engine.textures().removeUnused();
+    widget<ImageView>("Scene").loadTexture("CUI/sence/" + setdateConfig->mapName + "_small.jpg");
     for (int mark = 1; mark <= kDifficultyMarks; ++mark) {
         const bool lit = mark <= setdateConfig->difficulty;
         widget<ImageView>("Mark" + numberText(mark))

@@ -44,11 +44,11 @@ HudEffects::HudEffects(UiContext& game, Node& panel)
     redRim_.setPosition(kScreen.center());
     redRim_.setZOrder(kUnderControls);
     splashes_.setZOrder(kUnderControls);
-    for (int kind = 1; kind <= kSplashKinds; ++kind) game.world.frameSheets.preload(splashName(kind));
     game.audio.preload({kHurtSound, kSiren});
 }
 
 void HudEffects::open() {
+    for (int kind = 1; kind <= kSplashKinds; ++kind) game_.world.frameSheets.preload(splashName(kind));
     crosshair_.setScale(1);
     warning_.setVisible(false);
     redRim_.setVisible(false);

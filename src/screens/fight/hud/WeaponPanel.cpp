@@ -53,7 +53,6 @@ void prepareSheet(Engine& engine, const std::string& name) {
 ArmatureNode& addReloadRing(Node& parent) {
     const std::string name = "pelterno_effect";
     parent.engine().armatures().load(kArmatureFolder + name + ".armature.json");
-    prepareSheet(parent.engine(), name);
     return parent.add<ArmatureNode>(name);
 }
 
@@ -86,6 +85,7 @@ void WeaponPanel::open() {
     // With an empty loadout there is only the lent gun to show.
     const int gunId = game_.user.getUse() != 0 ? game_.user.getUse() : game_.battle.scene.lentGun();
     arsenal.open(gunId, getNowBulletPack(gunId));
+    prepareSheet(game_.engine, reloadRing_.armatureName());
     for (const int id : {gunId, arsenal.nextGun()}) prepareSheet(game_.engine, game_.data.data_gunConfigs.at(id).name);
     replaceWeapon();
     endReload();

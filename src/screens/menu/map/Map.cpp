@@ -1,8 +1,6 @@
 #include "screens/menu/map/Map.h"
 
 #include "data/config/MapPages.h"
-#include "engine/Engine.h"
-#include "engine/draw/TextureCache.h"
 #include "engine/widgets/ImageView.h"
 #include "screens/menu/map/Regional.h"
 
@@ -13,8 +11,6 @@ Map::Map(Node& panel, const MapConfig& page) : QelObject(panel, page.id), page_(
 void Map::UpdataMap(int region) const {
     view.get<ImageView>("District").loadTexture(kFolder + page_.bgPng);
     Regional(view.get("Regions"), region).show(page_);
-    // The pictures of the page before are large.
-    view.engine().textures().removeUnused();
 }
 
 }  // namespace mg

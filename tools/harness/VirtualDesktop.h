@@ -23,6 +23,8 @@ public:
 
     /// What the whole desktop shows.
     Bitmap capture() const;
+    /// One pixel of it, counted from the top left; quick enough to be asked again and again.
+    Color pixelAt(int x, int y) const;
 
 private:
     TempFolder folder_;

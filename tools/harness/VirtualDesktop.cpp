@@ -1,4 +1,4 @@
-#include "VirtualDesktop.h"
+#include "harness/VirtualDesktop.h"
 
 #include <fmt/core.h>
 #include <sys/prctl.h>
@@ -7,6 +7,7 @@
 
 #include <array>
 #include <csignal>
+#include <fstream>
 
 #include "engine/base/AssetFolder.h"
 #include "engine/base/Error.h"
@@ -56,6 +57,14 @@ Bitmap VirtualDesktop::capture() const {
         bitmap.pixels.push_back({byte(offset + 2), byte(offset + 1), byte(offset)});
     }
     return bitmap;
+}
+
+Color VirtualDesktop::pixelAt(int x, int y) const {
+    std::ifstream file(folder_.path() + "/Xvfb_screen0", std::ios::binary);
+    file.seekg(-4 * ((kHeight - y) * kWidth - x), std::ios::end);
+    const auto next = [&] { return static_cast<std::uint8_t>(file.get()); };
+    const std::uint8_t blue = next(), green = next(), red = next();
+    return {red, green, blue};
 }
 
 }  // namespace mg
