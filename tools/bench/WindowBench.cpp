@@ -9,6 +9,7 @@
 #include "bench/Veteran.h"
 #include "data/TotalData.h"
 #include "engine/base/NumberText.h"
+#include "engine/scene/Node.h"
 #include "harness/campaign/Campaigner.h"
 #include "screens/Screen.h"
 #include "ui/GameUIManager.h"
@@ -20,6 +21,7 @@ constexpr double kMostSeconds = 3 * kFrameSeconds;
 /// Enough for the tutorial's first lessons, a level-up and an offer.
 constexpr int kNewcomersCheckpoints = 2;
 constexpr double kGlanceSeconds = 0.3;
+constexpr int kTileMoves = 30;
 
 /// As on a machine that has never run the game.
 void forgetCompiledShaders() {
@@ -80,14 +82,14 @@ void tourTheMenus(Veteran& veteran) {
     navigator.toMenu();
 }
 
-/// Those that take a purchase, a new day or a phone's social network to come up.
-void tourThePopUps(Veteran& veteran) {
-    GameUIManager& windows = veteran.context().windows;
-    for (const char* window : {"CDLPrompt", "CSJPrompt", "mFree", "CSCPrompt", "CShare", "CYBPrompt"}) {
+/// For the pop-ups that take a purchase, a new day or a lost level to come up.
+void glanceAt(Harness& harness, const std::vector<std::string>& popUps) {
+    GameUIManager& windows = harness.context().windows;
+    for (const std::string& window : popUps) {
         windows.show_window(window);
-        veteran.wait(2 * kGlanceSeconds);
+        harness.wait(2 * kGlanceSeconds);
         windows.hide_window(window);
-        veteran.wait(kGlanceSeconds);
+        harness.wait(kGlanceSeconds);
     }
 }
 
@@ -100,7 +102,7 @@ void windowsOfAVeteran(benchmark::State& state, const char* country) {
         veteran.start();
         for (int round = 0; round < 2; ++round) {
             tourTheMenus(veteran);
-            tourThePopUps(veteran);
+            glanceAt(veteran, {"CDLPrompt", "CSJPrompt", "mFree", "CSCPrompt", "CShare", "CYBPrompt"});
             for (int fight = 0; fight < 2; ++fight) veteran.fight(2 * round + fight);
         }
     }
@@ -108,6 +110,27 @@ void windowsOfAVeteran(benchmark::State& state, const char* country) {
 }
 BENCHMARK_CAPTURE(windowsOfAVeteran, English, "US")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(windowsOfAVeteran, Japanese, "JP")->Iterations(1)->Unit(benchmark::kSecond);
+
+void windowsOfTheSideGame(benchmark::State& state) {
+    forgetCompiledShaders();
+    Harness harness({.draws = true, .tileGame = true});
+    const Spectator spectator(harness);
+    for ([[maybe_unused]] auto once : state) {
+        harness.launch();
+        harness.until("mainUI");
+        harness.wait(2);
+        harness.tap("mainUI", "Fresh/New");
+        harness.wait(8);
+        const Rect board = harness.node("Game", "Board").worldBox();
+        for (int move = 0; move < kTileMoves; ++move) {
+            harness.tap({board.x + board.width * harness.random.fraction(), board.y + board.height / 20});
+            harness.wait(kGlanceSeconds);
+        }
+        glanceAt(harness, {"mPlayBuy", "mbad"});
+    }
+    report(state, spectator);
+}
+BENCHMARK(windowsOfTheSideGame)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace mg

@@ -41,8 +41,7 @@ private:
     bool contain_ = false;
 };
 
-/// Prepares every ImageView under a node, hidden ones too, and has its pictures kept, so that none ever stalls
-/// the frame in which it shows.
+/// Prepares every ImageView under a node, hidden ones too, so that none stalls the frame in which it first shows.
 void preparePictures(const Node& root);
 
 }  // namespace mg

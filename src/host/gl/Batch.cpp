@@ -24,7 +24,7 @@ constexpr const char* kVertexShader = R"(
         tint = color;
     })";
 
-// The bias leans towards the larger of two mipmaps, which keeps shrunken pictures sharp.
+// A bias towards the larger mipmap would be a little sharper, but makes a busy frame a tenth dearer in software.
 constexpr const char* kFragmentPrelude = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
@@ -34,7 +34,7 @@ constexpr const char* kFragmentPrelude = R"(
     uniform sampler2D picture;
     varying vec2 point;
     varying vec4 tint;
-    vec4 texel() { return texture2D(picture, point, -0.5); }
+    vec4 texel() { return texture2D(picture, point); }
 )";
 
 /// In the order of Batch::Shader.
