@@ -7,6 +7,7 @@
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/Engine.h"
+#include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
 #include "engine/widgets/ImageView.h"
@@ -46,6 +47,7 @@ DlgNewMonster::DlgNewMonster(ScreenContext& context)
 
 void DlgNewMonster::show() {
     Screen::show();
+    layout().setOpacity(255);
     istouch = false;
     request_ = std::any_cast<PreviewRequest>(data);
     widget<ImageView>("Scene").loadTexture("CUI/sence/" + request_.raid->mapName + "_small.jpg");
@@ -57,7 +59,7 @@ void DlgNewMonster::show() {
 }
 
 void DlgNewMonster::onhide(Callback done) {
-    closeAfter(kClosingSeconds, [this, done = std::move(done)] {
+    closeAfter(act::fadeOut(kClosingSeconds), [this, done = std::move(done)] {
         if (done) done();
         widget("Panel_36").removeAllChildren();
     });
