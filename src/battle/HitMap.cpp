@@ -25,7 +25,7 @@ Terrain HitMap::terrainAt(Vec2 point) const {
     if (cells_.empty()) return Terrain::Open;
     const auto [column, row] = tileCoordForPosition(point);
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return Terrain::Floor;
-    return cells_[static_cast<std::size_t>(row * columns_ + column)];
+    return cells_[static_cast<std::size_t>(row) * columns_ + column];
 }
 
 HitMap::Tile HitMap::tileCoordForPosition(Vec2 point) const {

@@ -42,4 +42,9 @@ private:
     double MaxY;
 };
 
+/// Shows a label key's text, in its font, on a label that will not be set again.
+inline void setCaption(const Strings& strings, Label& label, std::string key) {
+    const MyText binding(strings, label, std::move(key));
+}
+
 }  // namespace mg

@@ -10,12 +10,11 @@ namespace {
 enum Flight { None, First, Second, Pair, Trio };
 
 WaveGroup targetsOf(Flight flight) {
-    constexpr int first = kFirstBonusTarget;
     switch (flight) {
-        case First: return {first};
-        case Second: return {first + 1};
-        case Pair: return {first, first + 1};
-        case Trio: return {first, first + 1, first + 2};
+        case First: return {kFirstBonusTarget};
+        case Second: return {kFirstBonusTarget + 1};
+        case Pair: return {kFirstBonusTarget, kFirstBonusTarget + 1};
+        case Trio: return {kFirstBonusTarget, kFirstBonusTarget + 1, kFirstBonusTarget + 2};
         case None: break;
     }
     return {};

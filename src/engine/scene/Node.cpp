@@ -122,8 +122,9 @@ void Node::failToFind(std::string_view path) const {
 
 NodePtr Node::clone() const {
     NodePtr copy = cloneSelf();
-    if (typeid(*copy.get()) != typeid(*this)) throw Error("the node \"" + name() + "\" cannot be cloned");
-    cloneChildrenInto(*copy);
+    Node& made = *copy;
+    if (typeid(made) != typeid(*this)) throw Error("the node \"" + name() + "\" cannot be cloned");
+    cloneChildrenInto(made);
     return copy;
 }
 

@@ -28,8 +28,9 @@ void TileMapView::addTile(const TileMap& map, int tile, Vec2 center) {
     const TexturePtr texture = engine().textures().get(picture);
     const Size size = map.tileSize();
     const int perRow = std::max(1, static_cast<int>(texture->size().width / size.width));
+    const int row = index / perRow;
     Sprite& sprite = add<Sprite>();
-    sprite.setFrame({texture, {index % perRow * size.width, index / perRow * size.height, size.width, size.height}});
+    sprite.setFrame({texture, {index % perRow * size.width, row * size.height, size.width, size.height}});
     sprite.setPosition(center);
 }
 

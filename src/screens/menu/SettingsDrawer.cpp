@@ -31,7 +31,7 @@ SettingsDrawer::SettingsDrawer(UiContext& game, const Node& layout, std::functio
       soundOff_(drawer_.get<CheckButton>("Sound")) {
     for (const auto& [path, key] :
          {std::pair{"MusicRow/Caption", "音乐"}, {"SoundRow/Caption", "声音"}, {"Exit/Caption", "退出"}}) {
-        const MyText caption(game.strings, drawer_.get<Label>(path), key);
+        setCaption(game.strings, drawer_.get<Label>(path), key);
     }
     musicOff_.onChange([this](bool off) { switchMusic(!off); });
     soundOff_.onChange([this](bool off) { game_.user.setSoundState(!off); });

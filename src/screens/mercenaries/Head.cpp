@@ -44,7 +44,7 @@ Head::Head(const UiContext& game, const PartnerConfig& config)
     wdiget->get<Label>("Name").setText(config.name);
     wdiget->get<Label>("Description").setText(config.Description);
     for (const StatRow& row : kRows) {
-        const MyText caption(game.strings, wdiget->get(row.name).get<Label>("Caption"), row.captionKey);
+        setCaption(game.strings, wdiget->get(row.name).get<Label>("Caption"), row.captionKey);
         bars_.emplace_back(wdiget->get(row.name).get("Bar"));
     }
 }

@@ -100,7 +100,7 @@ void DlgLottery::showList() {
 void DlgLottery::showPrice(int reel) const {
     const bool isFree = game.user.getLockmout(reel) > 0;
     const Node& spin = partOf(reel, "Spin");
-    MyText(game.strings, spin.get<Label>("Caption"), isFree ? "免费获取" : "立即获取").setString();
+    setCaption(game.strings, spin.get<Label>("Caption"), isFree ? "免费获取" : "立即获取");
     spin.get("Price").setVisible(!isFree);
     spin.get<Label>("Price/Value").setText(numberText(configOf(reel).buyGold));
 }

@@ -25,9 +25,9 @@ EquipPanel::EquipPanel(UiContext& ui, Node& root)
       sheet_(root.get("Sheet")),
       first_(ui, root.get<ImageView>("Slot1/Frame"), 1),
       second_(ui, root.get<ImageView>("Slot2/Frame"), GunSlots::kSecond) {
-    MyText(ui.strings, root.get<Label>("TitlePlate/Title"), "当前枪械");
-    MyText(ui.strings, root.get<Label>("Slot1/Choose/Caption"), "更换");
-    MyText(ui.strings, root.get<Label>("Slot2/Choose/Caption"), "解锁");
+    setCaption(ui.strings, root.get<Label>("TitlePlate/Title"), "当前枪械");
+    setCaption(ui.strings, root.get<Label>("Slot1/Choose/Caption"), "更换");
+    setCaption(ui.strings, root.get<Label>("Slot2/Choose/Caption"), "解锁");
 }
 
 void EquipPanel::setEquireiInfo() const {

@@ -29,10 +29,10 @@ GunButtons::GunButtons(UiContext& ui, Node& column)
       lockHint_(ui.strings, column.get<Label>("LockHint"), "解锁提示"),
       flying_{&column.get("Ammunition"), &column.get("Equip"), &column.get("Upgrade")},
       homeX_(flying_.front()->position().x) {
-    MyText(ui.strings, column.get<Label>("Upgrade/Caption"), "升级枪支");
-    MyText(ui.strings, column.get<Label>("Ammunition/Caption"), "购买子弹");
-    MyText(ui.strings, column.get<Label>("Unlock/Caption"), "解锁枪支");
-    MyText(ui.strings, column.get<Label>("Notice/Title"), "解锁");
+    setCaption(ui.strings, column.get<Label>("Upgrade/Caption"), "升级枪支");
+    setCaption(ui.strings, column.get<Label>("Ammunition/Caption"), "购买子弹");
+    setCaption(ui.strings, column.get<Label>("Unlock/Caption"), "解锁枪支");
+    setCaption(ui.strings, column.get<Label>("Notice/Title"), "解锁");
     column.get<ImageView>("TopLevel").loadTexture(ui.strings.folder() + "/ImageView/wq/lever.png");
 }
 

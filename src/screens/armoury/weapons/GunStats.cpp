@@ -31,10 +31,10 @@ constexpr std::array<Stat, 5> kStats{{
 GunStats::GunStats(UiContext& ui, Node& panel) : ui_(ui), panel_(panel) {
     for (const Stat& stat : kStats) {
         const Node& row = panel.get("Stat" + numberText(bars_.size() + 1));
-        MyText(ui.strings, row.get<Label>("Caption"), stat.labelKey);
+        setCaption(ui.strings, row.get<Label>("Caption"), stat.labelKey);
         bars_.emplace_back(row.get("Bar"));
     }
-    MyText(ui.strings, panel.get<Label>("Heat/Caption"), "过热值");
+    setCaption(ui.strings, panel.get<Label>("Heat/Caption"), "过热值");
 }
 
 void GunStats::updateGunListDate(const GunConfig& gun) const {
