@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "profile/UserManager.h"
+#include "screens/tiles/TileGrid.h"
 #include "support/Environment.h"
 #include "support/GameTest.h"
 
@@ -21,6 +23,10 @@ protected:
 
     void playFrom(const Profile& profile) {
         launchWith(profile);
+        play();
+    }
+
+    void play() {
         Monkey monkey(*this, seed());
         EXPECT_NO_THROW(monkey.play(numberFromEnvironment("MONKEY_FRAMES", 20000)));
         std::cout << "Reached:";
@@ -70,7 +76,12 @@ protected:
 };
 
 TEST_F(TileMonkeyTest, CannotBreakTheSideGame) {
-    playFrom({{"FirstGame", true}, {"GuideId", 23}});
+    // A level that cannot be won, since even senseless taps pass the first few.
+    launchWith({{"FirstGame", true}, {"GuideId", 23}});
+    context().user.setLastGameData({.map = TileGrid::dealt(random).colours(), .levels = 30});
+    until("mainUI");
+    tap("mainUI", "Resume");
+    play();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kFirstFinger = 1;
 constexpr int kSecondFinger = 2;
-constexpr Rect kMiddle{268, 0, 600, 640};
+constexpr Rect kTileBoard{0, 0, 580, 580};
 constexpr int kFramesBetweenDrawings = 500;
 constexpr std::size_t kDiaryLength = 40;
 
@@ -93,9 +93,9 @@ void Monkey::drum() {
     note("drum");
     // It takes many taps on the side game's tiles to reach the end of a level.
     const std::vector<std::string> windows = harness_.windows();
-    const int most = harness_.shows("Game") ? 3000 : 20;
-    for (int taps = random_.between(5, most); taps > 0 && harness_.windows() == windows; --taps) {
-        tapAt(pointIn(kMiddle));
+    const bool onTiles = harness_.shows("Game");
+    for (int taps = random_.between(5, onTiles ? 3000 : 20); taps > 0 && harness_.windows() == windows; --taps) {
+        tapAt(pointIn(onTiles ? kTileBoard : Rect::of(kScreen)));
         wait(random_.between(1, 6));
     }
 }
