@@ -141,7 +141,7 @@ TEST_F(GlRendererTest, TheAtlasUsesFreedPlacesAgain) {
 }
 
 TEST_F(GlRendererTest, LargePicturesMakeRoomOldestFirstUnlessKeptAndComeBackWhenDrawn) {
-    constexpr int kSide = 2000;  // Three fit the budget.
+    constexpr int kSide = 1900;  // Three fit the budget.
     std::vector<Sprite*> pictures;
     for (const Color color : {kPureRed, kPureGreen, kPureBlue, kWhite, kWhite}) {
         pictures.push_back(&addPicture(scene, {0, 0}, kSide, color, color));

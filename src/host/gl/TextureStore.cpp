@@ -34,9 +34,13 @@ bool suitsAtlas(int width, int height) {
     return width + 2 <= kSmallPageSide && height <= 512 && width * height <= 80'000;
 }
 
-std::size_t bytesOf(const Texture& texture, bool withMipmaps) {
-    const auto bytes = static_cast<std::size_t>(texture.pixelSize().width * texture.pixelSize().height) * sizeof(Color);
-    return withMipmaps ? bytes * 4 / 3 : bytes;
+std::size_t bytesOf(const Texture& texture) {
+    return static_cast<std::size_t>(texture.pixelSize().width * texture.pixelSize().height) * sizeof(Color);
+}
+
+std::size_t budgetedBytesOf(const Texture* picture) {
+    if (picture == nullptr || picture->kept) return 0;
+    return picture->shrinks ? bytesOf(*picture) * 4 / 3 : bytesOf(*picture);
 }
 
 bool isMissing(const Texture& texture) {
@@ -90,7 +94,9 @@ void paste(const TextureStore::Page& page, ShelfPacker::Place place, const Bitma
 }  // namespace
 
 TextureStore::Slot::~Slot() {
-    if (page != nullptr && page->packer) page->vacated.push_back(place);
+    if (page == nullptr) return;
+    page->picture = nullptr;
+    if (page->packer) page->vacated.push_back(place);
 }
 
 TextureStore::TextureStore(const GlWindow& window, const AssetFolder& assets, Log& log)
@@ -103,7 +109,7 @@ TextureStore::TextureStore(const GlWindow& window, const AssetFolder& assets, Lo
 bool TextureStore::hasTimeFor(const Texture& texture) {
     if (texture.path().empty() || !isMissing(texture)) return true;
     behind_ = decodedBytes_ >= kBytesPerFrame;
-    if (!behind_) decodedBytes_ += bytesOf(texture, false);
+    if (!behind_) decodedBytes_ += bytesOf(texture);
     return !behind_;
 }
 
@@ -118,7 +124,7 @@ const TextureStore::Slot& TextureStore::slotOf(const Texture& texture) {
     if (slot->page == nullptr || slot->page->packer || texture.path().empty()) return *slot;
 
     if (texture.shrinks && slot->lacksMipmaps) addMipmaps(texture, *slot);
-    slot->page->budgetedBytes = texture.kept ? 0 : bytesOf(texture, texture.shrinks);
+    slot->page->picture = &texture;
     slot->page->lastUsed = frame_;
     return *slot;
 }
@@ -152,7 +158,7 @@ void TextureStore::upload(const Texture& texture, Slot& slot) {
     }
     const bool small = suitsAtlas(bitmap.width, bitmap.height);
     if (!texture.path().empty() && !small) {
-        makeRoom(texture.kept ? 0 : bytesOf(texture, texture.shrinks));
+        makeRoom(budgetedBytesOf(&texture));
         return addLargePicture(PictureFile(assets_, texture.path()), texture.shrinks && mipmapsAnySize_, slot);
     }
     if (!texture.path().empty()) {
@@ -210,14 +216,15 @@ void TextureStore::makeRoom(std::size_t wanted) {
     std::size_t bytes = wanted;
     std::vector<Page*> oldestFirst;
     for (const auto& page : pages_) {
-        bytes += page->budgetedBytes;
+        const std::size_t own = budgetedBytesOf(page->picture);
+        bytes += own;
         // What the last frame showed, this one is likely to show yet.
-        if (page->budgetedBytes > 0 && page->lastUsed < frame_ - 1) oldestFirst.push_back(page.get());
+        if (own > 0 && page->lastUsed < frame_ - 1) oldestFirst.push_back(page.get());
     }
     std::ranges::stable_sort(oldestFirst, {}, &Page::lastUsed);
     for (Page* page : oldestFirst) {
         if (bytes <= kBudgetBytes) break;
-        bytes -= std::exchange(page->budgetedBytes, 0);
+        bytes -= budgetedBytesOf(std::exchange(page->picture, nullptr));
         glDeleteTextures(1, &page->name);
         page->name = 0;
     }

@@ -26,7 +26,7 @@ public:
         std::optional<ShelfPacker> packer;        ///< Only an atlas page has one.
         int side = 0;                             ///< Of an atlas page.
         std::vector<ShelfPacker::Place> vacated;  ///< Shapes that wait to be drawn may still show these.
-        std::size_t budgetedBytes = 0;            ///< 0 for a page that never has to make room.
+        const Texture* picture = nullptr;         ///< The large picture that it holds, if any.
         std::int64_t lastUsed = 0;                ///< The number of a frame.
     };
     /// Where a texture's pixels lie.
@@ -41,7 +41,7 @@ public:
     };
 
     /// About what a fight needs. What is prepared or drawn together may exceed it.
-    static constexpr std::size_t kBudgetBytes = 52'000'000;
+    static constexpr std::size_t kBudgetBytes = 48'000'000;
     /// Every atlas page is white here, so that plain fills join whatever batch is under way.
     static constexpr float kWhitePoint = 0;
 

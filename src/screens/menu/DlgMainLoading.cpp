@@ -97,7 +97,7 @@ void DlgMainLoading::keepNextPicture() const {
     if (turn >= kKeptPictures.size()) return;
     const TexturePtr picture = game.engine.textures().get(std::string("CUI/game/") + kKeptPictures[turn]);
     picture->kept = true;
-    picture->shrinks = true;  // Windows zoom in from nothing.
+    picture->shrinks = picture->path().ends_with("window.png");  // Pop-ups zoom in from nothing.
     game.engine.prepare(*picture);
 }
 
