@@ -19,9 +19,9 @@ constexpr std::array kBannerCounts{10, 20, 40, 60, 80};
 constexpr int kTicksBetweenSounds = 2;
 constexpr const char* kHeadshotSound = "sounds/headshot.mp3";
 
-constexpr Vec2 kBannerEntry{1250, 470};
-constexpr Vec2 kBannerRest{kScreen.width / 2, 470};
-constexpr Vec2 kBannerExit{239, 470};
+constexpr Vec2 kBannerEntry{1250, 446};
+constexpr Vec2 kBannerRest{kScreen.width / 2, 446};
+constexpr Vec2 kBannerExit{239, 446};
 
 }  // namespace
 
