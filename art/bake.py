@@ -8,12 +8,15 @@ import importlib
 import sys
 from pathlib import Path
 
+# These recipes read what others have baked, so they come last.
+LAST = ("intro",)
+
 
 def main(arguments):
     recipes = sorted(path.parent.name for path in Path(__file__).parent.glob("*/bake.py"))
     if arguments and arguments[0] not in recipes:
         sys.exit(f"No recipe '{arguments[0]}'. There are: {', '.join(recipes)}")
-    for name in arguments[:1] or recipes:
+    for name in arguments[:1] or sorted(recipes, key=lambda name: name in LAST):
         print(f"Baking {name}", flush=True)
         importlib.import_module(f"{name}.bake").bake(arguments[1:])
 
