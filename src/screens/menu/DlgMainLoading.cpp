@@ -92,7 +92,10 @@ void DlgMainLoading::advance() {
 }
 
 void DlgMainLoading::keepNextPicture() const {
-    const std::size_t turn = percent_ - 1;
+    // Not at once, or the first frame would wait for it.
+    constexpr int kFirstPercent = 20;
+    if (percent_ < kFirstPercent) return;
+    const std::size_t turn = percent_ - kFirstPercent;
     if (turn == kKeptPictures.size()) keepMonsterSheet(game.engine);
     if (turn >= kKeptPictures.size()) return;
     const TexturePtr picture = game.engine.textures().get(std::string("CUI/game/") + kKeptPictures[turn]);

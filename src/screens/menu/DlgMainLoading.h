@@ -25,7 +25,7 @@ private:
     void loading();
     void loadingUi(std::deque<std::string> windowNames);
     void advance();
-    /// Decodes one of the pictures that stay for good, at each of the first percentages.
+    /// Decodes one of the pictures that stay for good, if it is the present percentage's turn.
     void keepNextPicture() const;
     void finish();
 
