@@ -19,6 +19,8 @@ namespace {
 constexpr int kFirstFinger = 1;
 constexpr int kSecondFinger = 2;
 constexpr Rect kTileBoard{0, 0, 580, 580};
+/// The tutorial rightly holds a fight until the finger lifts, which the watchdog would take for a frozen one.
+constexpr int kLongestHold = 180;
 constexpr int kFramesBetweenDrawings = 500;
 constexpr std::size_t kDiaryLength = 40;
 
@@ -113,6 +115,7 @@ void Monkey::hold() {
     const Spot spot = pickSpot();
     note("hold " + spot.name);
     held_ = spot.point;
+    heldSince_ = frame_;
     touches().down(kSecondFinger, held_);
 }
 
@@ -224,6 +227,7 @@ void Monkey::tapAt(Vec2 point) {
 void Monkey::wait(int frames) {
     for (; frames > 0; --frames) {
         if (const std::string answer = bridge_.tick(); !answer.empty()) note(answer);
+        if (frame_ - heldSince_ > kLongestHold) letGo();
         harness_.step();
         if (++frame_ % kFramesBetweenDrawings == 0 && harness_.draws())
             harness_.display().draw(harness_.game().engine());

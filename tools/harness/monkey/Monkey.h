@@ -67,6 +67,7 @@ private:
     Watchdog watchdog_;
     FickleBridge bridge_;
     int frame_ = 0;
+    int heldSince_ = 0;
     Vec2 held_;  ///< Where the second finger last came down.
     std::deque<std::string> diary_;
 };
