@@ -118,7 +118,8 @@ void DlgWQPrompt::Get(const LostConfig& bought) {
         game.ledger.addProp(bought.giveItemType.at(place), bought.giveItemValue.at(place));
     }
     GetGun(bought.buyGun);
-    close();
+    // A late reply may find the window closed, or open on another offer, which stays.
+    if (isShowing && offer_ == &bought) close();
 }
 
 void DlgWQPrompt::GetGun(int gunId) const {

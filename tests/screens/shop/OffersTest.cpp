@@ -153,6 +153,8 @@ TEST_F(OffersBridgeTest, ARefusedGunStaysOnOfferAndALateReplyGrantsTheOneBought)
     tap("CWQPrompt", "Button_Clear");
     offer(5);
     reply("1");
+    EXPECT_TRUE(shows("CWQPrompt"));
+    EXPECT_EQ(text("CWQPrompt", "BitmapLabel_52"), "AAX");
     EXPECT_EQ(user().getLock().at(6), 1);
     EXPECT_EQ(user().getkit(), 2);
     EXPECT_EQ(user().getLock().at(15), 0);
