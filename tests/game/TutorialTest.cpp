@@ -126,6 +126,9 @@ TEST_F(TutorialTest, TheSliderLessonMovesTheSliderAndResumesTheHud) {
     EXPECT_EQ(storedNumber("Sensitivity"), 100);
     EXPECT_THAT(windows(), testing::ElementsAre("CGame"));
     EXPECT_FALSE(context().battle.manager.paused());
+    context().battle.scene.setFubenHP(20);
+    wait(1);
+    EXPECT_TRUE(node("CGame", "Button_Medical/Alarm").isShown()) << "the HUD's tick has stopped";
 }
 
 TEST_F(TutorialTest, AFingerThatSlidesOffThePauseButtonLeavesNoFightFrozen) {
