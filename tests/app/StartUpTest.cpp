@@ -1,5 +1,9 @@
 #include "support/GameTest.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/GameStateManager.h"
 #include "core/Timer.h"
 #include "engine/base/Error.h"
@@ -12,7 +16,16 @@ namespace {
 using StartUpTest = GameTest;
 
 TEST_F(StartUpTest, EndsInTheSceneStateWithTheDefaultsStored) {
+    std::vector<std::string> lines;
+    const Log::Sink terminal = log.exchangeSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
     launch();
+    log.exchangeSink(terminal);
+    // The first window is asked for before the first frame, and before it nothing has been shown.
+    EXPECT_THAT(windows(), testing::ElementsAre("mainloading"));
+    const auto shows =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.find("SHOW：") != std::string::npos; });
+    ASSERT_NE(shows, lines.end());
+    EXPECT_THAT(*shows, testing::EndsWith("SHOW：mainloading"));
     EXPECT_EQ(game().states().get_state(), "scene");
     EXPECT_FALSE(game().states().set_state("nowhere"));
     EXPECT_EQ(game().states().get_state(), "scene");
@@ -24,11 +37,25 @@ TEST_F(StartUpTest, AnExceptionInATimerGivesOneReportAndTheGameGoesOn) {
     int calls = 0;
     timer ticking(game().engine());
     ticking.start(0, [&](double) {
-        if (++calls == 1) throw Error("thrown on purpose");
+        if (++calls == 1) throw Error("thrown on purpose at 100%s");
+    });
+    std::vector<std::string> errors;
+    const Log::Sink terminal = log.exchangeSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
     });
     step(3);
+    log.exchangeSink(terminal);
     EXPECT_EQ(calls, 3);
     expectedReports = 1;
+
+    ASSERT_EQ(errors.size(), 1U);
+    const std::string rule(40, '-');
+    EXPECT_THAT(errors[0], testing::StartsWith(rule + "\n"));
+    EXPECT_THAT(errors[0], testing::EndsWith("\n" + rule));
+    EXPECT_THAT(errors[0], testing::HasSubstr("thrown on purpose at 100%s\n"));
+    const std::size_t trace = errors[0].find("stack trace:");
+    ASSERT_NE(trace, std::string::npos);
+    EXPECT_GE(std::ranges::count(errors[0].substr(trace), '\n'), 6) << errors[0];
 }
 
 TEST(Saving, AChargeAndItsGoodsLastTogetherOrNotAtAll) {

@@ -112,8 +112,11 @@ TEST_F(DialageTest, AnUnansweredPurchaseCanBeLeftAfterHalfAMinuteAndStillPays) {
 TEST_F(DialageTest, APromptOpenedDuringTheSlideOutArrives) {
     askGold(1);
     cancelPrompt();
-    askGold(2);
+    step(3);
+    EXPECT_TRUE(diale.setDiaDig(1, {"Buy?", PromptKind::Gold, 2}));
     wait(1);
+    EXPECT_EQ(context().world.layers.get_layer_ui()->get("diale").position(), Vec2{}) << "stranded off screen";
+    EXPECT_TRUE(node("diale", "Button_20").isShown());
     confirmPrompt();
     EXPECT_EQ(storedNumber("Gold"), 28);
 }
