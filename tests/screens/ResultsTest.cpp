@@ -45,7 +45,9 @@ protected:
 };
 
 TEST_F(ResultsTest, CountsUpBooksOnceAndGrantsEveryDrop) {
-    launchToMenu({{"Money", 0}, {"level", 10}, {"kit", 0}, {"Grenade", 0}});
+    // Missions 6 and 11 count lottery draws and gold monsters, never the headshot rate or the kills.
+    launchToMenu(
+        {{"Money", 0}, {"level", 10}, {"kit", 0}, {"Grenade", 0}, {"DayTask", "0,0,0,0,0,2,0,0,0,0,1,0,0,0,0"}});
     flawless.drops = {{item::kMedkit, 1}, {item::kGrenade, 2}, {item::kMedkit, 2}, {item::kLastProp, 4}};
     const SettlementResult& result = showResults(3, flawless);
     EXPECT_EQ(storedNumber("kit"), 3);
@@ -68,6 +70,7 @@ TEST_F(ResultsTest, CountsUpBooksOnceAndGrantsEveryDrop) {
     EXPECT_EQ(storedNumber("Experience"), experience);
     EXPECT_EQ(storedNumber("passControl"), 1);
     EXPECT_EQ(storedText("achiever"), "60,45,45,7,12,1,0,0,0,0");
+    EXPECT_EQ(storedText("DayTask"), "12," + std::to_string(experience) + ",0,0,0,2,0,0,0,0,1,0,0,0,0");
 }
 
 TEST_F(ResultsTest, AWindowThatGoesEarlyStillBooksExactlyOnce) {
