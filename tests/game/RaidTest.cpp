@@ -1,6 +1,8 @@
 // Whole raids, played by the bot, and what they leave in the profile.
 
+#include "battle/FightTally.h"
 #include "data/TotalData.h"
+#include "data/config/Goals.h"
 #include "harness/Bot.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
@@ -15,19 +17,47 @@ constexpr int kRounds = 2000;
 /// High enough that no raid here brings a level-up, with a reward of its own.
 constexpr int kLevel = 19;
 constexpr int kGun = 3;
+constexpr int kArmour = 20;
 
 class RaidTest : public FightTest {
 protected:
     /// Starts a raid with the gun that the briefings of the first chapter suggest, upgraded once.
     void start(int raidId) {
-        fight(raidId, {{"Money", kDollars},
-                       {"Gold", kGold},
-                       {"level", kLevel},
-                       {"Grenade", 2},
-                       {"Lock", perGun({0, 0, 2})},
-                       {"bulletNum", perGun({0, 0, kRounds})},
-                       {"sendLock", "3"},
-                       {"Use", kGun}});
+        launchEquipped();
+        enterRaid(*this, raidId);
+    }
+
+    /// Starts the first checkpoint as a player does: from its place on the map, through the briefing, the loadout and
+    /// the preview of its monster.
+    void setOutForTheFirstCheckpoint() {
+        launchEquipped();
+        tap("Menu", "Checkpoint1");
+        until("CTask");
+        wait(1);
+        tap("CTask", "Accept");
+        until("CGetready");
+        wait(1);
+        tap("CGetready", "ImageView_bg/Button_01");
+        until("CNewMonster");
+        wait(1);
+        tap({10, 10});
+        until("CGame");
+        until([this] { return hud().view->scaleX() == 1; });
+    }
+
+    void launchEquipped() {
+        launchArmed({{"Money", kDollars},
+                     {"Gold", kGold},
+                     {"level", kLevel},
+                     {"Grenade", 2},
+                     {"kit", 1},
+                     {"ArmorHP", kArmour},
+                     {"Lock", perGun({0, 0, 2})},
+                     {"bulletNum", perGun({0, 0, kRounds})},
+                     {"sendLock", "3"},
+                     {"Use", kGun}});
+        recordBefore_ = user().getServiceRecord();
+        missionsBefore_ = user().getDayTask();
     }
 
     const SettlementResult& result() const { return context().progress; }
@@ -63,7 +93,12 @@ protected:
                   kDollars + dollars + inPackages({item::kSmallDollarPackage, item::kLargeDollarPackage}));
         EXPECT_EQ(user().getGold(), kGold + gold + inPackages({item::kSmallGoldPackage, item::kLargeGoldPackage}));
         EXPECT_EQ(user().getExperience(), experience);
-        EXPECT_EQ(user().getGrenade(), 2 + dropped(item::kGrenade));
+        EXPECT_EQ(user().getGrenade(), 2 + dropped(item::kGrenade)) << "no grenade was thrown";
+        EXPECT_EQ(user().getkit(), 1 + dropped(item::kMedkit));
+        EXPECT_EQ(user().getArmorHP(), static_cast<int>(scene().armor()));
+        EXPECT_LE(user().getArmorHP(), kArmour);
+        EXPECT_EQ(user().getlevel(), kLevel);
+        EXPECT_EQ(user().getUse(), kGun);
 
         const int spent = scene().lentGun() != 0 ? 0 : manager().tally().fire_all_indest;
         const int found = dropped(item::ammunitionOfGun(kGun)) * context().data.data_gunConfigs.at(kGun).bulletPack;
@@ -78,6 +113,26 @@ protected:
         expectProfileGained(earned + earned * bonusPercent / 100, raid.raidRewardGold,
                             raid.raidRewardEXP + manager().tally().deathRrewardEXP);
         EXPECT_EQ(user().getPassControl(), 1);
+        expectServiceRecorded();
+    }
+
+    /// The booking adds the fight to the service record, with a mark for its grade, and its experience to the
+    /// experience mission.
+    void expectServiceRecorded() {
+        const FightTally& tally = manager().tally();
+        List<int> record = recordBefore_;
+        record.at(1) += tally.fire_all_indest;
+        record.at(2) += tally.hit_rate;
+        record.at(3) += tally.combo.combo_num_all();
+        record.at(4) += tally.combo.combo_num_max();
+        record.at(5) += tally.destroy_monster_num;
+        record.at(5 + result().rank) += 1;
+        EXPECT_EQ(user().getServiceRecord(), record);
+        expectMissionGrew(mission::kExperience, result().font2);
+    }
+
+    void expectMissionGrew(int mission, int amount) {
+        EXPECT_EQ(user().getDayTask().at(mission), missionsBefore_.at(mission) + amount) << "mission " << mission;
     }
 
     /// The kills are stored by the time that the menu is back.
@@ -86,20 +141,29 @@ protected:
         wait(1);
         EXPECT_GT(manager().get_destroy_monster_num(), 0);
         EXPECT_EQ(user().getkillZombies(), manager().get_destroy_monster_num());
+        expectMissionGrew(mission::kKills, manager().get_destroy_monster_num());
     }
 
     void winAndLeave(int raidId) {
         start(raidId);
+        winAndLeave();
+    }
+
+    void winAndLeave() {
         Bot(*this).play();
         ASSERT_FALSE(scene().inFight()) << "the bot fell at second " << scene().m_fubenTime();
         expectWinBooked();
         tap("CSettlement", "Button_01");
         expectKillsCounted();
     }
+
+    List<int> recordBefore_;
+    List<int> missionsBefore_;
 };
 
 TEST_F(RaidTest, TheBotWinsAKillRaid) {
-    winAndLeave(1);
+    setOutForTheFirstCheckpoint();
+    winAndLeave();
     EXPECT_GE(manager().get_destroy_monster_num(), 20);
     EXPECT_EQ(user().getCheckpointData().at(1), 4) << "the next checkpoint on its track";
 }
@@ -140,6 +204,8 @@ TEST_F(RaidTest, ADeclinedReviveKeepsSevenTenthsOfTheDollars) {
     awaitBooking();
     expectProfileGained(manager().getRewardDollar() * 7 / 10, 0, manager().tally().deathRrewardEXP);
     EXPECT_EQ(user().getPassControl(), 0);
+    expectServiceRecorded();
+    EXPECT_EQ(user().getCheckpointData().at(1), 1) << "a lost fight opens nothing";
 }
 
 TEST_F(RaidTest, QuittingPaysNothingButCountsTheKills) {
@@ -150,6 +216,8 @@ TEST_F(RaidTest, QuittingPaysNothingButCountsTheKills) {
     EXPECT_FALSE(shows("CSettlement"));
     expectProfileGained(0, 0, 0);
     EXPECT_EQ(user().getCheckpointData().at(1), 1);
+    EXPECT_EQ(user().getServiceRecord(), recordBefore_);
+    expectMissionGrew(mission::kExperience, 0);
 }
 
 }  // namespace
