@@ -164,5 +164,22 @@ TEST_F(ConfigTables, EachLotteryPrizeCoversExactlyItsShareOfTheNumbers) {
     }
 }
 
+TEST_F(ConfigTables, EachLotteryPrizeShowsWhatItPays) {
+    for (const LuckConfig& wheel : data.data_luckConfigs) {
+        for (int row = 1; row <= wheel.rewardProbability.size(); ++row) {
+            SCOPED_TRACE(testing::Message() << "wheel " << wheel.id << ", row " << row);
+            const int prize = wheel.rewardProbability.at(row).item;
+            const std::string& picture = wheel.iconpng.at(row);
+            if (prize == item::kDollars) {
+                EXPECT_TRUE(picture.starts_with("cash")) << picture;
+            } else if (prize == item::kGold) {
+                EXPECT_TRUE(picture.starts_with("gold")) << picture;
+            } else {
+                EXPECT_EQ(picture, data.data_itemConfigs.at(prize).iconPng);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mg

@@ -37,7 +37,7 @@ Table<LuckConfig> makeLuckConfigs() {
             {{item::kDollars, 2500, 500}, "cash_1.png"},
             {{item::kDollars, 5500, 160}, "cash_2.png"},
             {{item::kDollars, 15000, 39}, "cash_2.png"},
-            {{item::kDollars, 50000, 1}, "cash_3.png"},
+            {{item::kDollars, 50000, 1}, "cash_3.png"},  // Shown as cash, like every dollar prize.
             {{item::kGold, 1, 2000}, "gold.png"},
             {{item::kGold, 2, 400}, "gold.png"},
             {{item::kGold, 3, 140}, "gold.png"},
