@@ -110,6 +110,29 @@ TEST_F(WidgetWrappersTest, SevenRewardIconsFlyAndAHiddenWindowEndsTheirFlight) {
     EXPECT_TRUE(flight.children().empty());
 }
 
+TEST_F(WidgetWrappersTest, ACaptionShrunkToItsButtonStaysShrunk) {
+    auto& button = view.add<Button>();
+    button.setSize({100, 60});
+    auto& caption = button.add<Label>();
+    caption.setName("Caption");
+    GAMEENGINEQEL::SetButtonString_Vexel(button, "Caption", "A caption far too long for its button");
+    const double needed = caption.contentSize().width;
+    ASSERT_GT(needed, 100);
+    EXPECT_NEAR(caption.scaleX(), 100 / needed - 0.15, 1e-9);
+    GAMEENGINEQEL::SetButtonString_Vexel(button, "Caption", "OK");
+    EXPECT_NEAR(caption.scaleX(), 100 / needed - 0.15, 1e-9);
+    EXPECT_EQ(caption.scaleY(), 1);
+}
+
+TEST(WidgetHelpers, RoundingCountsAnItemOnceMoreThanAFifthHasPassed) {
+    for (const auto& [x, rounded] : {std::pair{-0.5, 0}, {3.0, 3}, {3.125, 3}, {3.2, 4}, {3.25, 4}}) {
+        EXPECT_EQ(GAMEENGINEQEL::Algorithms_Rounded(x), rounded) << x;
+    }
+    for (const auto& [current, target, next] : {std::tuple{0.0, 49.0, 1.0}, {0.0, 50.0, 10.0}, {10.0, 0.0, 11.0}}) {
+        EXPECT_EQ(GAMEENGINEQEL::Algorithms_ADD(current, target), next);
+    }
+}
+
 TEST_F(WidgetWrappersTest, AShakeSwingsAndComesHome) {
     Node& node = view.add<Node>();
     node.setPosition({100, 100});
