@@ -69,7 +69,7 @@ TEST_F(SettlementTest, ALossKeepsAnExactShareOfItsDollarsAndItsExperience) {
 }
 
 TEST_F(SettlementTest, OnlyTheEndlessRaidPaysForFullMinutes) {
-    for (const auto& [seconds, minutes] : {std::pair{59, 0}, {60, 1}, {179, 2}}) {
+    for (const auto& [seconds, minutes] : {std::pair{59, 0}, {60, 1}, {150, 2}, {179, 2}}) {
         const BattleStatistics fight{.outcome = Won, .seconds = seconds};
         EXPECT_EQ(resultOf(fight, RaidMode::Endless).font9, 5150 + minutes * 1000);
         EXPECT_EQ(resultOf(fight, RaidMode::Endless).font10, 3 + minutes);
