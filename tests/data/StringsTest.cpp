@@ -109,5 +109,26 @@ TEST(Translations, HoldEveryEnglishEntryInTheirOwnWords) {
     }
 }
 
+TEST(Translations, EnglishHoldsTheNumberedTextsOfTheGameAndNoOthers) {
+    // By feature: tutorial pages, briefings, mercenaries, missions, windows, login days, guns, achievements, offers,
+    // previews, tips, HUD, results, loadout, items, map pages and the empty text.
+    const std::vector<std::pair<int, int>> ranges = {
+        {101, 121},   {126, 126},   {202, 380},   {410, 419},   {602, 604},   {606, 618},   {701, 703},   {706, 706},
+        {801, 801},   {919, 927},   {929, 929},   {1002, 1003}, {1006, 1020}, {1031, 1031}, {1109, 1139}, {1142, 1176},
+        {1501, 1501}, {1602, 1604}, {1606, 1611}, {1613, 1655}, {1702, 1702}, {1705, 1711}, {1801, 1801}, {1809, 1809},
+        {1902, 1902}, {1904, 1906}, {2202, 2212}, {2301, 2303}, {2305, 2305}, {2307, 2314}, {2317, 2317}, {2320, 2326},
+        {2401, 2410}, {2502, 2510}, {2514, 2534}, {3101, 3104}, {3115, 3116}, {3124, 3124}, {3225, 3225}, {3256, 3256}};
+    std::set<int> expected;
+    for (const auto& [first, last] : ranges) {
+        for (int id = first; id <= last; ++id) expected.insert(id);
+    }
+    std::set<int> held;
+    for (const auto& [place, text] : LanguageFile(AssetFolder(sourceAssets()), "en").everyText()) {
+        if (place.starts_with("text ")) held.insert(std::stoi(place.substr(5)));
+    }
+    EXPECT_EQ(expected.size(), 473U);
+    EXPECT_EQ(held, expected);
+}
+
 }  // namespace
 }  // namespace mg
