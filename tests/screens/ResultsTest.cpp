@@ -1,4 +1,5 @@
 #include "data/TotalData.h"
+#include "engine/Engine.h"
 #include "engine/widgets/ImageView.h"
 #include "profile/GameDataManager.h"
 #include "screens/common/DlgSceneLoading.h"
@@ -11,6 +12,8 @@ namespace {
 
 using testing::Contains;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 
 class ResultsTest : public GameTest {
 protected:
@@ -82,6 +85,8 @@ TEST_F(ResultsTest, AWindowThatGoesEarlyStillBooksExactlyOnce) {
             if (!byQuitting) {
                 registry().hide_window("CSettlement");
                 wait(5);
+                EXPECT_THAT(game().engine().scheduler().origins(), Not(Contains(HasSubstr("DlgSettlement"))))
+                    << "the count-up still ticks";
             }
             launch();
             EXPECT_EQ(storedNumber("Money"), result.getMoney) << frames;
