@@ -4,6 +4,8 @@
 #include "harness/Bot.h"
 #include "harness/RaidShortcut.h"
 #include "profile/GameDataManager.h"
+#include "profile/UserManager.h"
+#include "screens/menu/DlgMenu.h"
 #include "support/GameTest.h"
 #include "ui/GameUIManager.h"
 
@@ -189,6 +191,20 @@ TEST_F(TutorialTest, EachLaterStepLiesOverItsControl) {
     until("guide");
     wait(1);
     EXPECT_THAT(controlAt(hole().center()), testing::ContainsRegex("/Button_0[12]$"));
+}
+
+TEST_F(TutorialTest, ALessonWaitsForThePopUpsOverTheMenu) {
+    launchArmed(20, {{"level", 4}});
+    context().user.setlevel(5);
+    context().windows.find_window<DlgMenu>("Menu")->setWin(Outcome::Won);
+    comeBackFrom(1, Outcome::Won);
+    EXPECT_THAT(windows(), testing::ElementsAre("Menu", "CWQPrompt"));
+    wait(1);
+    tap("CWQPrompt", "Button_Clear");
+    EXPECT_THAT(windows(), testing::ElementsAre("Menu", "guide"));
+    wait(1);
+    tap(hole().center());
+    EXPECT_THAT(windows(), testing::ElementsAre("Mercenary", "guide"));
 }
 
 TEST_F(TutorialTest, TheLessonAboutALossIsSkippedAfterAWin) {

@@ -11,6 +11,7 @@
 #include "screens/common/OfferGrants.h"
 #include "screens/common/WeaponLook.h"
 #include "screens/shop/ItemTile.h"
+#include "screens/tutorial/DlgGuide.h"
 #include "ui/GameUIManager.h"
 #include "ui/MyText.h"
 
@@ -63,7 +64,9 @@ void DlgWQPrompt::show() {
 
 void DlgWQPrompt::onhide(Callback done) {
     sparkle_.removeAllChildren();
+    const bool wasShown = isShowing;
     Screen::onhide(std::move(done));
+    if (wasShown && game.windows.get_win_status("Menu")) DlgGuide::panduan(game, "Menu");
 }
 
 void DlgWQPrompt::addSparkle() const {

@@ -94,8 +94,11 @@ DlgGuide::DlgGuide(ScreenContext& context)
 void DlgGuide::panduan(ScreenContext& game, const std::string& shownWindow) {
     const NewHandStepConfig* step = currentStep(game);
     if (step == nullptr || getWindosName(step->windows) != shownWindow) return;
-    // The login reward covers the controls that a lesson would point at. It asks again as it closes.
-    if (game.windows.get_win_status("CDLPrompt")) return;
+    // The login reward and the weapon offer cover the controls that a lesson would point at, and take the touches
+    // that it lets through. Each asks again as it closes.
+    for (const char* popUp : {"CDLPrompt", "CWQPrompt"}) {
+        if (game.windows.get_win_status(popUp)) return;
+    }
     game.windows.create_window(kName);
     auto& guide = *game.windows.find_window<DlgGuide>(kName);
     // The poll may have ended with a fight that was left, or with the last run.
