@@ -57,6 +57,7 @@ TEST_F(ResultsTest, CountsUpBooksOnceAndGrantsEveryDrop) {
     EXPECT_EQ(storedNumber("Grenade"), 2);
     EXPECT_THAT(storedText("Props"), EndsWith(",4"));
     EXPECT_EQ(text("CSettlement", "Drop1/Label_02"), "x3");
+    EXPECT_EQ(text("CSettlement", "Drop2/Label_02"), "x2") << "a third kind takes no slot of the first two";
     EXPECT_EQ(storedNumber("Money"), 0);
 
     awaitContinue();
