@@ -51,8 +51,22 @@ TEST_F(TouchTest, GoesFrontToBackUntilAClaimSwallows) {
     listen('d', 0, true, true);
     listen('c', 1, true, false).setVisible(false);
     listen('b', 1, true, false);
+    // A listener that a handler adds hears only the next touch.
+    Node& adder = scene.add<Node>();
+    adder.setZOrder(3);
+    adder.addTouchListener({.began = [&](const Touch&) {
+        Node& added = scene.add<Node>();
+        added.setZOrder(2);
+        added.addTouchListener({.began = [&heard](const Touch&) {
+            heard += 'z';
+            return false;
+        }});
+        return false;
+    }});
     tap({-50, 5000});
-    EXPECT_EQ(heard, "abcdBCD");
+    EXPECT_EQ(std::exchange(heard, {}), "abcdBCD");
+    tap({-50, 5000});
+    EXPECT_EQ(heard, "azbcdBCD");
 }
 
 TEST_F(TouchTest, AButtonEndsOnlyUnderTheFingerAndWhileItIsThere) {

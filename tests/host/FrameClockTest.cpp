@@ -1,6 +1,14 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Node.h"
+#include "harness/Harness.h"
 #include "host/FrameClock.h"
+#include "host/HeadlessDisplay.h"
 
 namespace mg {
 namespace {
@@ -28,6 +36,65 @@ TEST(FrameClockTest, AStallIsCaughtUpByFourStepsAndThenForgotten) {
     FrameClock clock;
     EXPECT_EQ(clock.advance(3600), 4);
     EXPECT_EQ(clock.advance(1.0 / 60), 1);
+}
+
+/// Every node's place and look, depth first.
+void describe(const Node& node, std::string& text) {
+    text += fmt::format("{} {} {} {} {} {} {} [", node.name(), node.position().x, node.position().y, node.scaleX(),
+                        node.rotation(), node.opacity(), node.isVisible());
+    for (const NodePtr& child : node.children()) describe(*child, text);
+    text += "]\n";
+}
+
+struct Outcome {
+    std::int64_t steps = 0;
+    std::string scene;
+    Bitmap screen;
+};
+
+/// A newcomer's first seconds, played as the window does on a display of this rate: the steps that are due, the
+/// input before them, and a picture after them. The presses begin and end on whole seconds.
+Outcome playAt(int rate) {
+    Harness game({.draws = true});
+    game.launch();
+    Engine& engine = game.game().engine();
+    FrameClock clock;
+    const auto runFor = [&](int seconds) {
+        for (int frame = 0; frame < seconds * rate; ++frame) {
+            const int steps = clock.advance(1.0 / rate);
+            game.step(steps);
+            if (steps > 0) game.display().draw(engine);
+        }
+    };
+    const auto press = [&](const std::string& window, const std::string& path) {
+        const Vec2 point = game.node(window, path).worldBox().center();
+        engine.touches().down(0, point);
+        runFor(1);
+        engine.touches().up(0, point);
+    };
+    runFor(4);
+    press("firstAmin", "Image_21");
+    runFor(2);
+    press("Menu", "Weapons");
+    runFor(3);
+    Outcome outcome{engine.stepCount()};
+    describe(engine.scene(), outcome.scene);
+    outcome.screen = game.display().capture(engine);
+    return outcome;
+}
+
+TEST(FrameClockTest, TheGameIsInTheSameStateAfterTheSameTimeAtFiftySixtyAndAHundredAndFortyFourHertz) {
+    const Outcome usual = playAt(60);
+    EXPECT_EQ(usual.steps, 60 * 11);
+    EXPECT_NE(usual.scene.find("Weapon"), std::string::npos) << "the presses reached the weapons";
+    for (const int rate : {50, 144}) {
+        const Outcome other = playAt(rate);
+        EXPECT_EQ(other.steps, usual.steps) << rate;
+        const auto [mine, theirs] = std::ranges::mismatch(other.scene, usual.scene);
+        EXPECT_TRUE(mine == other.scene.end() && theirs == usual.scene.end())
+            << rate << " Hz differs at: " << std::string(mine, other.scene.end()).substr(0, 200);
+        EXPECT_TRUE(other.screen.pixels == usual.screen.pixels) << rate;
+    }
 }
 
 }  // namespace

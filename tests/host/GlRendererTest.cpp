@@ -1,9 +1,12 @@
 #include "Pixels.h"
 #include "engine/Engine.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/PolygonNode.h"
+#include "engine/scene/RadialProgress.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -43,10 +46,12 @@ protected:
     int pictureCount = 0;
 };
 
-TEST_F(GlRendererTest, PicturesLightFillsAndTextBlendInOneDrawCall) {
+TEST_F(GlRendererTest, PicturesLightFillsAndTextBlendInTreeOrderInOneDrawCall) {
     addPicture(scene, {0, 0}, 40, kPureRed, kPureBlue);
     addPicture(scene, {10, 0}, 10, kPureGreen, kPureGreen).setBlend(Blend::Add);
-    addPicture(scene, {20, 0}, 10, kWhite, kWhite.withAlpha(128)).setColor(kPureGreen);
+    Sprite& tinted = addPicture(scene, {20, 0}, 10, kWhite, kWhite.withAlpha(128));
+    tinted.setColor(kPureGreen);
+    tinted.setGlobalZOrder(-100);  // Stored only: it still lies over the red and blue square.
     scene.add<ColorLayer>(kPureRed.withAlpha(128), Size{10, 10}).setPosition({50, 0});
     scene.add<Label>("Text").setPosition({200, 200});
 
@@ -84,6 +89,32 @@ TEST_F(GlRendererTest, StencilsNestAndFollowAPicturesAlpha) {
     EXPECT_THAT(shot.at(10, 5), LooksLike(kPureGreen));
     for (const auto& [x, y] : {std::pair{30, 80}, {30, 5}, {10, 30}, {150, 80}}) {
         EXPECT_THAT(shot.at(x, y), LooksLike(kBlack)) << x << ", " << y;
+    }
+}
+
+TEST_F(GlRendererTest, RadialProgressGradientsAndConcavePolygonsFillWhatTheySay) {
+    Node unseen(engine);
+    addPicture(unseen, {0, 0}, 40, kWhite, kWhite);
+    for (const auto& [x, reversed] : {std::pair{50.0, false}, {150.0, true}}) {
+        auto& quarter = scene.add<RadialProgress>("1.png");
+        quarter.setPosition({x, 50});
+        quarter.setReversed(reversed);
+        quarter.runAction(quarter.progressTo(0.1, 25));
+    }
+    auto& gradient = scene.add<ColorLayer>(kWhite, Size{20, 100});
+    gradient.setPosition({200, 0});
+    gradient.setGradient(kPureRed, kPureBlue);
+    scene.add<PolygonNode>(std::vector<Vec2>{{300, 0}, {340, 0}, {340, 10}, {310, 10}, {310, 40}, {300, 40}});
+    for (int step = 0; step < 10; ++step) engine.step();
+
+    const Bitmap shot = display.capture(engine);
+    const std::pair<Vec2, Color> expectations[] = {
+        {{60, 60}, kWhite},      {{40, 60}, kBlack},  {{60, 40}, kBlack},       {{40, 40}, kBlack},
+        {{140, 60}, kWhite},     {{160, 60}, kBlack}, {{210, 98}, {250, 0, 5}}, {{210, 50}, {128, 0, 127}},
+        {{210, 1}, {5, 0, 250}}, {{305, 35}, kWhite}, {{335, 5}, kWhite},       {{330, 30}, kBlack}};
+    for (const auto& [point, color] : expectations) {
+        EXPECT_THAT(shot.at(static_cast<int>(point.x), static_cast<int>(point.y)), LooksLike(color))
+            << point.x << ", " << point.y;
     }
 }
 

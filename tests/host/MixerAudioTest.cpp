@@ -51,6 +51,19 @@ TEST_F(MixerAudioTest, AnEffectReachesTheDeviceWholeAtItsVolume) {
     EXPECT_EQ(std::ranges::count(assets.read("heard.raw"), '\x10'), 2205 * 4);
 }
 
+TEST_F(MixerAudioTest, EachKindOfTheGamesSoundsIsHeard) {
+    for (const std::string name : {"Tips.mp3", "pop.ogg", "key.wav"}) {
+        folder.write(name, AssetFolder(sourceAssets()).read("sounds/" + name));
+        {
+            MixerAudio audio = openDevice("disk");
+            const SoundId id = audio.playEffect(name, false).value();
+            while (audio.isEffectPlaying(id)) SDL_Delay(5);
+        }
+        const std::string heard = assets.read("heard.raw");
+        EXPECT_GT(std::ranges::count_if(heard, [](char byte) { return byte != 0; }), 2000) << name;
+    }
+}
+
 TEST_F(MixerAudioTest, ACrowdOfEffectsEndsTheOldestAndAStaleIdStopsNothing) {
     MixerAudio audio = openDevice("dummy");
     const SoundId loop = audio.playEffect("short.wav", true).value();

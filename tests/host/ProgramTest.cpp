@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include "Pixels.h"
@@ -38,6 +39,13 @@ protected:
             folder.path(), programFolder(), line);
         const int result = std::system(script.c_str());
         return {WEXITSTATUS(result), AssetFolder(folder.path()).read("output")};
+    }
+
+    static std::vector<std::string> splitLines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        return lines;
     }
 
     TempFolder folder;
@@ -76,6 +84,41 @@ TEST_F(ProgramTest, StartsQuietlyWithoutSoundAndLeavesAProfileWhenItIsClosed) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output, "");
     EXPECT_NE(SqliteStore(folder.path() + "/marrowgate", log).read("GameFirst"), std::nullopt);
+}
+
+TEST_F(ProgramTest, TheDriverAnswersEveryCommandAndItsStatusTellsOfAFailedOne) {
+    folder.write("script", R"(launch
+# Remarks and blank lines get no answer.
+
+until firstAmin
+tap firstAmin Panel/Image_21
+until Menu
+set Money 777
+get Money
+tap Nowhere Panel
+step 2
+shot shot.png
+)");
+    const Outcome outcome = run(R"("$GAME-drive" --save-dir saves script 2>/dev/null)");
+    EXPECT_EQ(outcome.status, 1);
+    const auto frames = testing::MatchesRegex(R"(\{"frames":[0-9]+\})");
+    EXPECT_THAT(splitLines(outcome.output),
+                testing::ElementsAre("{}", frames, "{}", frames, "{}", R"({"value":777})",
+                                     R"({"error":"Nowhere is not on screen"})", "{}", "{}"));
+    EXPECT_EQ(SqliteStore(folder.path() + "/saves", log).read("Money"), Store::Value(std::int64_t{777}));
+
+    // The shot is the frame that the same steps give.
+    Harness game({.draws = true});
+    game.launch();
+    game.until("firstAmin");
+    game.tap("firstAmin", "Panel/Image_21");
+    game.until("Menu");
+    game.set("Money", std::int64_t{777});
+    game.step(2);
+    const Bitmap shot = Bitmap::decode(AssetFolder(folder.path()), "shot.png");
+    ASSERT_EQ(shot.width, kScreen.width);
+    ASSERT_EQ(shot.height, kScreen.height);
+    EXPECT_GT(shareAlike(shot, game.display().capture(game.game().engine(), kBlack)), 0.999);
 }
 
 /// A click of a newcomer's, and what the screen shows after it.
