@@ -133,6 +133,8 @@ TEST_F(TileGameTest, ContinuingCostsFiveDiamondsOnceThePromptHasClosed) {
     tap("mbad", "bad_Button_Catch");
     tap("Game", "Leave");
     EXPECT_EQ(diamonds(), 5);
+    wait(0.7);
+    EXPECT_EQ(text("Game", "Score"), "100") << "the intro shows another score than the one played from";
 
     untilInput();
     EXPECT_EQ(text("Game", "Diamonds/Value"), "0");

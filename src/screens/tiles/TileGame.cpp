@@ -249,10 +249,10 @@ void TileGame::judgeLevel() {
 }
 
 void TileGame::retryLevel() {
-    window_.ready_go1(level, [this] {
-        score = levelscore;
-        gamestart(*root);
-    });
+    // The intro already shows the score that the level is played from.
+    score = levelscore;
+    window_.updataShow({.level = level, .score = score});
+    window_.ready_go1(level, [this] { gamestart(*root); });
 }
 
 }  // namespace mg
