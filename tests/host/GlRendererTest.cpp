@@ -219,5 +219,24 @@ TEST_F(GlRendererTest, TextIsCentredOnItsCapitalsAndSharpInALetterboxedWindow) {
     EXPECT_EQ(countPixels(shot, leftStem, [](Color pixel) { return pixel.r > 10 && pixel.r < 245; }), 0);
 }
 
+TEST_F(GlRendererTest, AnOutlineRingsTheFillAndStaysUnderIt) {
+    auto& label = scene.add<Label>("I");
+    label.setStyle(
+        {.face = Face::Display, .size = 60, .top = kWhite, .bottom = kWhite, .outline = 3, .outlineColor = kPureRed});
+    label.setPosition({100, 100});
+    const Bitmap shot = display.capture(engine);
+    std::string row;  // One letter for each run of a colour across the stem.
+    for (int x = 60; x < 140; ++x) {
+        const Color pixel = shot.at(x, 100);
+        const char kind = areAlike(pixel, kWhite)     ? 'w'
+                          : areAlike(pixel, kPureRed) ? 'r'
+                          : areAlike(pixel, kBlack)   ? 'b'
+                                                      : '~';
+        if (kind != '~' && (row.empty() || row.back() != kind)) row += kind;
+    }
+    EXPECT_EQ(row, "brwrb");
+    EXPECT_GE(countPixels(shot, {60, 100, 80, 1}, [](Color pixel) { return areAlike(pixel, kPureRed); }), 4);
+}
+
 }  // namespace
 }  // namespace mg
