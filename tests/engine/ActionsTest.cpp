@@ -68,6 +68,25 @@ TEST_F(ActionsTest, EveryEasingEndsExactlyOnItsTarget) {
     }
 }
 
+TEST_F(ActionsTest, RotationsDelaysRepeatsAndBlinksKeepTheirTime) {
+    Node& spinner = scene.add<Node>();
+    spinner.runAction(act::repeat(act::sequence(act::rotateBy(0.5, 90), act::delay(0.5)), 2));
+    Node& blinker = scene.add<Node>();
+    blinker.runAction(act::blink(1, 4));
+    // Steps so far, then the turn and whether the blinker shows.
+    const std::tuple<int, double, bool> expectations[] = {{6, 18, false},  {12, 36, true},   {30, 90, false},
+                                                          {36, 90, false}, {54, 90, true},   {60, 90, true},
+                                                          {75, 135, true}, {120, 180, true}, {200, 180, true}};
+    int done = 0;
+    for (const auto& [steps, degrees, shows] : expectations) {
+        step(steps - std::exchange(done, steps));
+        EXPECT_NEAR(spinner.rotation(), degrees, 1e-9) << steps;
+        EXPECT_EQ(blinker.isVisible(), shows) << steps;
+    }
+    EXPECT_FALSE(spinner.hasActions());
+    EXPECT_FALSE(blinker.hasActions());
+}
+
 TEST_F(ActionsTest, ActionsRunUnseenWaitOutsideTheSceneAndEndWithARemoval) {
     const auto parent = std::make_shared<Node>(engine);
     Node& child = parent->add<Node>();
