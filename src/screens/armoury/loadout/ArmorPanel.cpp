@@ -1,5 +1,7 @@
 #include "screens/armoury/loadout/ArmorPanel.h"
 
+#include <fmt/format.h>
+
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/base/NumberText.h"
@@ -13,7 +15,6 @@ namespace mg {
 namespace {
 
 constexpr int kCaptionText = 2313;
-constexpr int kUnlockPrefix = 2314;
 
 }  // namespace
 
@@ -56,12 +57,7 @@ int ArmorPanel::fullPoints() const {
 
 std::string ArmorPanel::unlockText() const {
     const std::string level = numberText(ui_.data.global().armorUnlockLevel);
-    switch (ui_.strings.language()) {
-        case CHINESE_:
-        case FANTI: return ui_.strings.text(kUnlockPrefix) + level;
-        case RIYU: return "アンロックするにはレベル" + level + "\n以上が必要です";
-        default: return " Require " + level + " level to unlock";
-    }
+    return fmt::format(fmt::runtime(ui_.strings.named("loadout.armorLocked")), level);
 }
 
 }  // namespace mg

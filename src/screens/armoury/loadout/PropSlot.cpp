@@ -1,5 +1,7 @@
 #include "screens/armoury/loadout/PropSlot.h"
 
+#include <fmt/format.h>
+
 #include "data/config/Items.h"
 #include "data/text/Strings.h"
 #include "engine/actions/Actions.h"
@@ -15,7 +17,6 @@ namespace mg {
 namespace {
 
 constexpr int kOwnedText = 929;
-constexpr int kUnlockSuffix = 2311;
 constexpr double kShakeSeconds = 0.5;
 constexpr double kPulseSeconds = 0.5;
 
@@ -68,13 +69,7 @@ void PropSlot::setLabel01(std::string countText) const {
 }
 
 std::string PropSlot::unlockText() const {
-    const std::string level = numberText(prop_.unLockLevel);
-    switch (ui_.strings.language()) {
-        case CHINESE_:
-        case FANTI: return level + ui_.strings.text(kUnlockSuffix);
-        case RIYU: return "レベル" + level + "\nでアンロック ";
-        default: return "Unlock at " + level;
-    }
+    return fmt::format(fmt::runtime(ui_.strings.named("loadout.propLocked")), numberText(prop_.unLockLevel));
 }
 
 }  // namespace mg
