@@ -39,9 +39,14 @@ int Algorithms_Rounded(double x) {
 }
 
 double Algorithms_ADD(double current, double target) {
+    // The step grows tenfold with each tenfold gap. A gap beyond the last band, infinite ones included, is left
+    // for the caller to close.
+    const double gap = target - current;
     double step = 1;
-    while (target - current >= 50 * step) step *= 10;
-    return current + step;
+    for (int band = 0; band < 4; ++band, step *= 10) {
+        if (gap < 50 * step) return current + step;
+    }
+    return current;
 }
 
 NodePtr Mouse(Engine& engine, TouchListener listener) {

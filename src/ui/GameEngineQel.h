@@ -38,7 +38,8 @@ inline void Qelprint(std::string_view /*text*/) {}
 
 /// Rounds up from a fraction above 0.2; a negative number gives 0.
 int Algorithms_Rounded(double x);
-/// The next value of a counter that runs toward `target`, in steps that grow with the gap.
+/// The next value of a counter that runs toward `target`, in steps of 1 to 1000 that grow with the gap. From a gap
+/// of 50000 on it gives `current` unchanged.
 double Algorithms_ADD(double current, double target);
 inline int Getint(double x) {
     return static_cast<int>(x);

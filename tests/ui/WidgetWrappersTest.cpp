@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/widgets/CheckButton.h"
@@ -128,7 +130,13 @@ TEST(WidgetHelpers, RoundingCountsAnItemOnceMoreThanAFifthHasPassed) {
     for (const auto& [x, rounded] : {std::pair{-0.5, 0}, {3.0, 3}, {3.125, 3}, {3.2, 4}, {3.25, 4}}) {
         EXPECT_EQ(GAMEENGINEQEL::Algorithms_Rounded(x), rounded) << x;
     }
-    for (const auto& [current, target, next] : {std::tuple{0.0, 49.0, 1.0}, {0.0, 50.0, 10.0}, {10.0, 0.0, 11.0}}) {
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    for (const auto& [current, target, next] : {std::tuple{0.0, 49.0, 1.0},
+                                                {0.0, 50.0, 10.0},
+                                                {10.0, 0.0, 11.0},
+                                                {0.0, 49999.0, 1000.0},
+                                                {0.0, 60000.0, 0.0},
+                                                {0.0, kFar, 0.0}}) {
         EXPECT_EQ(GAMEENGINEQEL::Algorithms_ADD(current, target), next);
     }
 }
