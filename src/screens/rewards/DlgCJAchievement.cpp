@@ -35,10 +35,18 @@ DlgCJAchievement::DlgCJAchievement(ScreenContext& context)
     button("Button_Clear", [this] { FunButtleClear(); });
     button("Button_03", [this] { FunButtle03(); });
     tabs_.RadioButtons([this](int tab) { setcheckBox(tab); });
+    inittext();
+    IniterLayerView();
+}
+
+void DlgCJAchievement::inittext() const {
     bindText("Button_03/Caption", "武器自");
     bindText("CheckBox_01/Caption", "成就");
     bindText("CheckBox_02/Caption", "战绩");
     bindText("Panel_2/Heading", "成就");
+}
+
+void DlgCJAchievement::IniterLayerView() {
     for (const AchievementConfig& achievement : game.data.data_achievementConfigs) fillRow(achievement);
 }
 

@@ -25,6 +25,9 @@ public:
     void setFont() const { topBar_.refresh(); }
 
 private:
+    void inittext() const;
+    /// Fills the rows of the achievement list, which do not change.
+    void IniterLayerView();
     void fillRow(const AchievementConfig& achievement);
     /// Shows a tab's page.
     void setcheckBox(int tab);

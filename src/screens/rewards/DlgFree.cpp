@@ -33,7 +33,7 @@ DlgFree::DlgFree(ScreenContext& context)
       slide_(FlyDispManager::createline(panel_, {panel_.position().x, kHiddenY}, panel_.position(), kSlideSeconds)),
       list_(game, *view, game.data.data_overseasConfigs.size(), {},
             [this](int offerId) { claim(game.data.data_overseasConfigs.at(offerId)); }) {
-    button("Button_Clear", [this] { game.windows.hide_window("mFree"); });
+    ButtonClear();
     widget<Label>("Title").setText(game.strings.named("freeOffers.title"));
     for (const OverseasConfig& offer : game.data.data_overseasConfigs) {
         RewardRow& row = list_.row(offer.id);
@@ -55,6 +55,10 @@ void DlgFree::onhide(Callback done) {
     panel_.stopAllActions();
     slide_.reverse();
     closeAfter(kClosingSeconds, std::move(done));
+}
+
+void DlgFree::ButtonClear() {
+    button("Button_Clear", [this] { game.windows.hide_window("mFree"); });
 }
 
 void DlgFree::setscrollview() {

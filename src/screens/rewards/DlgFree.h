@@ -18,6 +18,7 @@ public:
     void onhide(Callback done) override;
 
 private:
+    void ButtonClear();
     /// Picks the offers to list, and refreshes every row.
     void setscrollview();
     bool isOpen(int offerId) const;

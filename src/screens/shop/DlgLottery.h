@@ -49,7 +49,9 @@ private:
 
     void FunButtleClear();  ///< Back to the menu.
     void onBtnShop();
-    void DiaCallFunc(int /*promptId*/) const { setFont(); }
+    /// The handler of the shared prompt, which may have sold gold bars.
+    void DiaCallFunc(int promptId) const { diaBtnEntenr(promptId); }
+    void diaBtnEntenr(int /*promptId*/) const { setFont(); }
 
     const LuckConfig& configOf(int reel) const;
     /// The reel's own copy of a part of the machine.

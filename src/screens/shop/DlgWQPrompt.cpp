@@ -37,11 +37,15 @@ void showPrice(const Strings& strings, Label& label, ImageView& icon, int textId
 
 DlgWQPrompt::DlgWQPrompt(ScreenContext& context)
     : Screen(context, "CUI/game/WQPrompt.json", kBlack.withAlpha(100)),
-      weapon_(addWeapon(widget("Image_10/Stand"))),
+      weapon_(initGunPanle()),
       sparkle_(widget("Button_01/Sparkle")) {
     inittext();
     button("Button_01", [this] { buy(); });
     button("Button_Clear", [this] { close(); });
+}
+
+ArmatureNode& DlgWQPrompt::initGunPanle() const {
+    return addWeapon(widget("Image_10/Stand"));
 }
 
 void DlgWQPrompt::inittext() const {

@@ -20,6 +20,8 @@ public:
     void GetGun(int gunId) const;
 
 private:
+    /// Adds the gun's display to its panel.
+    ArmatureNode& initGunPanle() const;
     void inittext() const;
     /// Fills the window from the current offer.
     void setFont() const;

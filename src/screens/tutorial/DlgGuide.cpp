@@ -61,21 +61,15 @@ std::vector<Vec2> getpoints(const Rect& area) {
     return {{area.x, area.y}, {area.right(), area.y}, {area.right(), area.top()}, {area.x, area.top()}};
 }
 
-struct HandPose {
-    Vec2 point;
-    double rotation = 0;
-    Vec2 firstBob;
-};
-
-HandPose poseAt(const Rect& area, HandSide side) {
-    const Vec2 middle = area.center();
+/// The way the hand bobs first, from its point on the area.
+Vec2 firstBob(HandSide side) {
     switch (side) {
-        case HandSide::Left: return {{area.x, middle.y}, 180, {-1, 0}};
-        case HandSide::Top: return {{middle.x, area.top()}, 270, {0, -1}};
-        case HandSide::Bottom: return {{middle.x, area.y}, 90, {0, 1}};
+        case HandSide::Left: return {-1, 0};
+        case HandSide::Top: return {0, -1};
+        case HandSide::Bottom: return {0, 1};
         case HandSide::Right: break;
     }
-    return {{area.right(), middle.y}, 0, {1, 0}};
+    return {1, 0};
 }
 
 }  // namespace
@@ -204,15 +198,45 @@ void DlgGuide::pointAt(const Rect& area, HandSide side) {
     handRunAction(area, side);
 }
 
+double DlgGuide::Transform(HandSide side) {
+    switch (side) {
+        case HandSide::Left: return 180;
+        case HandSide::Top: return 270;
+        case HandSide::Bottom: return 90;
+        case HandSide::Right: break;
+    }
+    return 0;
+}
+
+double DlgGuide::TransformX(const Rect& area, HandSide side) {
+    switch (side) {
+        case HandSide::Left: return area.x;
+        case HandSide::Right: return area.right();
+        case HandSide::Top:
+        case HandSide::Bottom: break;
+    }
+    return area.center().x;
+}
+
+double DlgGuide::TransformY(const Rect& area, HandSide side) {
+    switch (side) {
+        case HandSide::Top: return area.top();
+        case HandSide::Bottom: return area.y;
+        case HandSide::Left:
+        case HandSide::Right: break;
+    }
+    return area.center().y;
+}
+
 void DlgGuide::handRunAction(const Rect& area, HandSide side) {
-    const HandPose pose = poseAt(area, side);
-    const Vec2 bob = pose.firstBob * kBobDistance;
+    const Vec2 point{TransformX(area, side), TransformY(area, side)};
+    const Vec2 bob = firstBob(side) * kBobDistance;
     Node& hand = widget("Image_hand");
     hand.stopAllActions();
-    hand.setPosition(pose.point);
-    hand.setRotation(pose.rotation);
-    hand.runAction(act::repeatForever(act::sequence(act::moveTo(kBobSeconds, pose.point + bob, ease::sineInOut),
-                                                    act::moveTo(kBobSeconds, pose.point - bob, ease::sineInOut))));
+    hand.setPosition(point);
+    hand.setRotation(Transform(side));
+    hand.runAction(act::repeatForever(act::sequence(act::moveTo(kBobSeconds, point + bob, ease::sineInOut),
+                                                    act::moveTo(kBobSeconds, point - bob, ease::sineInOut))));
 }
 
 }  // namespace mg

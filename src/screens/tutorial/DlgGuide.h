@@ -42,6 +42,10 @@ private:
     void pointAt(const Rect& area, HandSide side);
     /// Puts the hand on one side of the area, and makes it bob.
     void handRunAction(const Rect& area, HandSide side);
+    /// The hand's turn in degrees, and its point on one side of an area.
+    static double Transform(HandSide side);
+    static double TransformX(const Rect& area, HandSide side);
+    static double TransformY(const Rect& area, HandSide side);
     /// Shows the arrows that invite a drag, until the page is turned.
     void add() const { setVisibleImage(true); }
     void setVisibleImage(bool visible) const { widget("Image_36").setVisible(visible); }
