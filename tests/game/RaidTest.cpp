@@ -1,8 +1,11 @@
 // Whole raids, played by the bot, and what they leave in the profile.
 
+#include <algorithm>
+
 #include "battle/FightTally.h"
 #include "data/TotalData.h"
 #include "data/config/Goals.h"
+#include "engine/base/Error.h"
 #include "harness/Bot.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
@@ -185,6 +188,26 @@ TEST_F(RaidTest, TheBotWinsABonusRaidAndDownsMostTargets) {
         if (const Wave* wave = scene().m_fuben().waveAt(second)) targets += static_cast<int>(wave->group.size());
     }
     EXPECT_GE(2 * manager().get_destroy_monster_num(), targets);
+}
+
+TEST_F(RaidTest, TheShortcutRefusesARaidWithNoGunToFireAndTakesOneThatLendsAGun) {
+    launchToMenu();
+    ASSERT_EQ(user().getUse(), 0);
+    try {
+        enterRaid(*this, 3);
+        ADD_FAILURE() << "a raid without a gun was started";
+    } catch (const Error& refusal) {
+        EXPECT_STREQ(refusal.what(), "no gun is equipped and raid 3 lends none");
+    }
+    EXPECT_FALSE(scene().inFight());
+    EXPECT_EQ(windows(), std::vector<std::string>{"Menu"});
+
+    const auto& bonusRaids = context().data.data_raid_JConfigs;
+    const auto lending = std::ranges::find_if(bonusRaids, [](const RaidConfig& raid) { return raid.freeGun != 0; });
+    ASSERT_NE(lending, bonusRaids.end());
+    enterRaid(*this, lending->id);
+    EXPECT_TRUE(scene().inFight());
+    EXPECT_EQ(std::ranges::count(windows(), "CGame"), 1);
 }
 
 TEST_F(RaidTest, APaidReviveLetsTheRaidBeWon) {

@@ -1,10 +1,14 @@
 #include "harness/RaidShortcut.h"
 
+#include <algorithm>
+#include <string>
+
 #include "battle/Battle.h"
 #include "data/TotalData.h"
 #include "engine/base/Error.h"
 #include "harness/Harness.h"
 #include "profile/GameDataManager.h"
+#include "profile/UserManager.h"
 #include "screens/Screen.h"
 #include "ui/GameUIManager.h"
 
@@ -16,6 +20,13 @@ RaidMode modeOf(int raidId) {
     return raidId > kBonusRaidOffset ? RaidMode::Bonus : RaidMode::Story;
 }
 
+/// The fight takes the lent gun, else the first filled loadout slot, else the gun in hand.
+bool hasGunFor(const ScreenContext& game, const RaidConfig& raid) {
+    if (raid.freeGun != 0) return true;
+    const auto slots = game.user.getScendGunLock();
+    return game.user.getUse() != 0 || std::ranges::any_of(slots, [](int gun) { return gun != 0; });
+}
+
 }  // namespace
 
 void enterRaid(Harness& harness, int raidId) {
@@ -23,6 +34,7 @@ void enterRaid(Harness& harness, int raidId) {
     if (game.battle.scene.inFight()) throw Error("a fight is running");
     const RaidMode mode = modeOf(raidId);
     const RaidConfig& raid = game.data.raid(mode, raidId);
+    if (!hasGunFor(game, raid)) throw Error("no gun is equipped and raid " + std::to_string(raidId) + " lends none");
 
     game.windows.hide_show_window();
     harness.wait(Dlgbase::kClosingSeconds);
