@@ -101,6 +101,7 @@ void Batch::add(std::span<const Vertex> corners, const Material& material) {
 
 void Batch::flush() {
     if (indices_.empty()) return;
+    if (beforeDraw_) beforeDraw_();
     const Program& program = programs_[static_cast<std::size_t>(material_.shader)];
     glUseProgram(program.name);
     glUniform4fv(program.projection, 1, projection_.data());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     /// Adds a triangle or a quad.
     void add(std::span<const Vertex> corners, const Material& material);
     void flush();
+    /// Runs before each call that draws, for work that must reach GL first.
+    void setBeforeDraw(std::function<void()> beforeDraw) { beforeDraw_ = std::move(beforeDraw); }
 
     const Material& material() const { return material_; }
     /// The draw calls so far.
@@ -48,6 +51,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
     int callCount_ = 0;
+    std::function<void()> beforeDraw_;
 };
 
 }  // namespace mg

@@ -124,6 +124,7 @@ private:
 
 GlRenderer::GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& log)
     : window_(window), textures_(window, assets, log) {
+    batch_.setBeforeDraw([this] { textures_.uploadPlaced(); });
     const Letterbox box(window.pixelSize());
     target_ = {.viewport = box.area, .density = box.density};
 }

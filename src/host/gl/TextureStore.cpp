@@ -108,14 +108,19 @@ TextureStore::TextureStore(const GlWindow& window, const AssetFolder& assets, Lo
 
 bool TextureStore::hasTimeFor(const Texture& texture) {
     if (texture.path().empty() || !isMissing(texture)) return true;
-    behind_ = decodedBytes_ >= kBytesPerFrame;
-    if (!behind_) decodedBytes_ += bytesOf(texture);
-    return !behind_;
+    // The first picture of a frame always goes, so that a large one is not put off for ever.
+    const std::size_t bytes = bytesOf(texture);
+    const bool waits = decodedBytes_ > 0 && decodedBytes_ + bytes > kBytesPerFrame;
+    behind_ = behind_ || waits;
+    if (!waits) decodedBytes_ += bytes;
+    return !waits;
 }
 
 const TextureStore::Slot& TextureStore::slotOf(const Texture& texture) {
     auto* slot = static_cast<Slot*>(texture.residence.get());
     if (isMissing(texture)) {
+        // Text is laid out and uploaded when it is first drawn, and a new window brings much of it at once.
+        if (texture.path().empty()) decodedBytes_ += bytesOf(texture);
         window_.makeCurrent();
         texture.residence = std::make_unique<Slot>();
         slot = static_cast<Slot*>(texture.residence.get());
@@ -138,6 +143,7 @@ const TextureStore::Page& TextureStore::scratchPage(int width, int height, bool 
 }
 
 void TextureStore::beginFrame() {
+    uploadPlaced();
     ++frame_;
     decodedBytes_ = 0;
     behind_ = false;
@@ -233,7 +239,7 @@ void TextureStore::makeRoom(std::size_t wanted) {
 }
 
 void TextureStore::addToAtlas(const Bitmap& bitmap, Slot& slot) {
-    const Bitmap bordered = withBorder(bitmap);
+    Bitmap bordered = withBorder(bitmap);
     // What is drawn together had best lie together, so the first page takes no more once there is a second.
     for (std::size_t index = atlas_.size() > kMainPage ? kMainPage : 0; slot.page == nullptr; ++index) {
         const auto page = index < atlas_.size() ? atlas_[index] : addAtlasPage();
@@ -242,9 +248,13 @@ void TextureStore::addToAtlas(const Bitmap& bitmap, Slot& slot) {
             slot.place = *place;
         }
     }
-    paste(*slot.page, slot.place, bordered);
     const double texel = 1.0 / slot.page->side;
     slot.area = {(slot.place.x + 1) * texel, (slot.place.y + 1) * texel, bitmap.width * texel, bitmap.height * texel};
+    placed_.push_back({slot.page, slot.place, std::move(bordered)});
+}
+
+void TextureStore::uploadPlaced() {
+    for (const Placed& placed : std::exchange(placed_, {})) paste(*placed.page, placed.place, placed.bitmap);
 }
 
 std::shared_ptr<TextureStore::Page> TextureStore::addPage(const Bitmap& bitmap, bool withMipmaps) {

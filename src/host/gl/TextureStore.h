@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw/Texture.h"
+#include "host/Bitmap.h"
 #include "host/gl/ShelfPacker.h"
 
 namespace mg {
@@ -12,7 +13,6 @@ class AssetFolder;
 class GlWindow;
 class Log;
 class PictureFile;
-struct Bitmap;
 
 /// Puts textures on the graphics card when they are first needed, and keeps no copy. Small ones share atlas pages,
 /// so that a whole window is drawn in a few calls, and stay as long as their textures. Large ones share a budget:
@@ -63,6 +63,10 @@ public:
 
     /// Frees the pages and places whose textures have ended. No shapes may be waiting.
     void beginFrame();
+    /// Copies the small pictures placed on atlas pages since the last call to GL. A software rasteriser finishes
+    /// the drawing that uses a texture before it lets the texture change, so one copy before each draw call costs
+    /// far less than one for each glyph of a new window.
+    void uploadPlaced();
 
 private:
     void upload(const Texture& texture, Slot& slot);
@@ -74,11 +78,18 @@ private:
     std::shared_ptr<Page> addPage(const Bitmap& bitmap, bool withMipmaps = false);
     std::shared_ptr<Page> addAtlasPage();
 
+    struct Placed {
+        std::shared_ptr<Page> page;
+        ShelfPacker::Place place;
+        Bitmap bitmap;
+    };
+
     const GlWindow& window_;
     const AssetFolder& assets_;
     Log& log_;
     std::vector<std::shared_ptr<Page>> pages_;
     std::vector<std::shared_ptr<Page>> atlas_;
+    std::vector<Placed> placed_;  ///< On atlas pages, and not yet in GL.
     std::int64_t frame_ = 0;
     std::size_t decodedBytes_ = 0;  ///< In this frame, for drawing.
     bool behind_ = false;
