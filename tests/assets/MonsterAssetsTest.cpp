@@ -176,6 +176,7 @@ TEST_F(MonsterAssets, ACrowdOfEveryModelIsOneDrawCall) {
         engine.armatures().load("CUI/Armature/" + name + ".armature.json");
         engine.scene().add<ArmatureNode>(name).setPosition({kFeetX, kFeetY});
     }
+    display.draw(engine);  // The sheet is larger than a frame's share, so this frame only decodes it.
     display.draw(engine);
     EXPECT_EQ(engine.scene().children().size(), 12U);
     EXPECT_EQ(display.drawCalls(), 1);

@@ -200,6 +200,35 @@ TEST_F(GlRendererTest, ManyNewPicturesComeOverSeveralFramesButACaptureHasThemAll
     EXPECT_THAT(display.capture(engine).at(300, 5), LooksLike(kPureGreen));
 }
 
+TEST_F(GlRendererTest, APictureLargerThanAFramesShareWaitsForAFrameWithLittleNewText) {
+    addPicture(scene, {0, 0}, 900, kPureRed, kPureGreen);
+    auto& label = scene.add<Label>("The quick brown fox jumps over the lazy dog, 0123456789");
+    label.setStyle({.face = Face::Display, .size = 60});
+    label.setPosition({568, 320});
+    int decoded = 0;
+    assets.onRead = [&](const std::string&) { ++decoded; };
+
+    display.draw(engine);
+    EXPECT_EQ(decoded, 0) << "the new window's text had the frame";
+    display.draw(engine);
+    EXPECT_EQ(decoded, 1);
+
+    // Text that is new in every frame holds a large picture back for a few frames, not for ever.
+    addPicture(scene, {200, 0}, 900, kPureBlue, kPureBlue);
+    decoded = 0;
+    const std::vector<std::string> texts{"Sphinx of black quartz", "Judge my vow", "Waltz, bad nymph",
+                                         "For quick jigs vex"};
+    for (const std::string& text : texts) {
+        label.setStyle({.face = Face::Display, .size = 60 + static_cast<double>(text.size())});
+        label.setText(text);
+        display.draw(engine);
+        if (&text == &texts.front()) {
+            EXPECT_EQ(decoded, 0);
+        }
+    }
+    EXPECT_EQ(decoded, 1);
+}
+
 TEST_F(GlRendererTest, TextIsCentredOnItsCapitalsAndSharpInALetterboxedWindow) {
     HeadlessDisplay dense(assets, log, {2472, 1280});
     Engine denseEngine(assets, log, &dense.renderer());

@@ -139,6 +139,7 @@ void GlRenderer::drawFrame(Color background, const Drawing& content) {
     clear(background);
     drawWith(target_, content);
     drawCalls_ = batch_.callCount() - callsBefore;
+    textures_.endFrame();
 }
 
 void GlRenderer::rehearse() {

@@ -108,12 +108,27 @@ TextureStore::TextureStore(const GlWindow& window, const AssetFolder& assets, Lo
 
 bool TextureStore::hasTimeFor(const Texture& texture) {
     if (texture.path().empty() || !isMissing(texture)) return true;
-    // The first picture of a frame always goes, so that a large one is not put off for ever.
     const std::size_t bytes = bytesOf(texture);
-    const bool waits = decodedBytes_ > 0 && decodedBytes_ + bytes > kBytesPerFrame;
+    if (bytes > kBytesPerFrame) {
+        // More than a frame's share: it waits for the end of a frame that had little else to do.
+        if (oversized_ == nullptr) oversized_ = &texture;
+        behind_ = true;
+        return false;
+    }
+    const bool waits = decodedBytes_ + bytes > kBytesPerFrame;
     behind_ = behind_ || waits;
     if (!waits) decodedBytes_ += bytes;
     return !waits;
+}
+
+void TextureStore::endFrame() {
+    constexpr std::size_t kQuietBytes = 100'000;
+    constexpr int kLongestWait = 4;  // Frames, for a window whose text keeps changing.
+    const Texture* oversized = std::exchange(oversized_, nullptr);
+    if (oversized == nullptr) return;
+    if (decodedBytes_ > kQuietBytes && ++oversizedWaits_ < kLongestWait) return;
+    oversizedWaits_ = 0;
+    slotOf(*oversized);
 }
 
 const TextureStore::Slot& TextureStore::slotOf(const Texture& texture) {
@@ -146,6 +161,7 @@ void TextureStore::beginFrame() {
     uploadPlaced();
     ++frame_;
     decodedBytes_ = 0;
+    oversized_ = nullptr;  // A frame cut short by an error did not see to it.
     behind_ = false;
     for (const auto& page : atlas_) {
         for (const ShelfPacker::Place place : std::exchange(page->vacated, {})) page->packer->giveBack(place);

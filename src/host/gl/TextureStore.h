@@ -54,6 +54,8 @@ public:
     /// Whether the texture is there or may still be decoded in this frame. A window with many new pictures so gets
     /// them over a few frames, from the back to the front, rather than stalling one.
     bool hasTimeFor(const Texture& texture);
+    /// Decodes a picture that was too large for the frame's share, once the frame has little else to do.
+    void endFrame();
     /// Whether a picture has had to wait in this frame.
     bool isBehind() const { return behind_; }
 
@@ -93,6 +95,8 @@ private:
     std::int64_t frame_ = 0;
     std::size_t decodedBytes_ = 0;  ///< In this frame, for drawing.
     bool behind_ = false;
+    const Texture* oversized_ = nullptr;  ///< The first that waited in this frame.
+    int oversizedWaits_ = 0;
     int largestSide_ = 0;
     bool mipmapsAnySize_ = false;
 };

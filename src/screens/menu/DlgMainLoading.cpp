@@ -41,6 +41,8 @@ DlgMainLoading::DlgMainLoading(ScreenContext& context)
 
 void DlgMainLoading::show() {
     Screen::show();
+    // The first frame is awaited with nothing else to show, so the backdrop need not wait for a quiet one.
+    widget<ImageView>("Backdrop").prepare();
     if (!game.sdk.hasBridge()) return onCountry(bridge_status::kFailure, "");
     view->after(kPatienceSeconds, [this] { onCountry(bridge_status::kFailure, ""); });
     game.sdk.send("Utils", "getcountryiso", "", "", "",
