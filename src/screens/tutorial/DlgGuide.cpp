@@ -61,15 +61,21 @@ std::vector<Vec2> getpoints(const Rect& area) {
     return {{area.x, area.y}, {area.right(), area.y}, {area.right(), area.top()}, {area.x, area.top()}};
 }
 
-/// The way the hand bobs first, from its point on the area.
-Vec2 firstBob(HandSide side) {
+/// Where the hand stands on an area, as shares of its width and height; how it is turned; and the way it bobs first.
+struct HandPlace {
+    Vec2 share;
+    double rotation = 0;
+    Vec2 firstBob;
+};
+
+HandPlace placeOf(HandSide side) {
     switch (side) {
-        case HandSide::Left: return {-1, 0};
-        case HandSide::Top: return {0, -1};
-        case HandSide::Bottom: return {0, 1};
+        case HandSide::Left: return {{0, 0.5}, 180, {-1, 0}};
+        case HandSide::Top: return {{0.5, 1}, 270, {0, -1}};
+        case HandSide::Bottom: return {{0.5, 0}, 90, {0, 1}};
         case HandSide::Right: break;
     }
-    return {1, 0};
+    return {{1, 0.5}, 0, {1, 0}};
 }
 
 }  // namespace
@@ -199,38 +205,20 @@ void DlgGuide::pointAt(const Rect& area, HandSide side) {
 }
 
 double DlgGuide::Transform(HandSide side) {
-    switch (side) {
-        case HandSide::Left: return 180;
-        case HandSide::Top: return 270;
-        case HandSide::Bottom: return 90;
-        case HandSide::Right: break;
-    }
-    return 0;
+    return placeOf(side).rotation;
 }
 
 double DlgGuide::TransformX(const Rect& area, HandSide side) {
-    switch (side) {
-        case HandSide::Left: return area.x;
-        case HandSide::Right: return area.right();
-        case HandSide::Top:
-        case HandSide::Bottom: break;
-    }
-    return area.center().x;
+    return area.x + area.width * placeOf(side).share.x;
 }
 
 double DlgGuide::TransformY(const Rect& area, HandSide side) {
-    switch (side) {
-        case HandSide::Top: return area.top();
-        case HandSide::Bottom: return area.y;
-        case HandSide::Left:
-        case HandSide::Right: break;
-    }
-    return area.center().y;
+    return area.y + area.height * placeOf(side).share.y;
 }
 
 void DlgGuide::handRunAction(const Rect& area, HandSide side) {
     const Vec2 point{TransformX(area, side), TransformY(area, side)};
-    const Vec2 bob = firstBob(side) * kBobDistance;
+    const Vec2 bob = placeOf(side).firstBob * kBobDistance;
     Node& hand = widget("Image_hand");
     hand.stopAllActions();
     hand.setPosition(point);
