@@ -15,7 +15,8 @@ public:
 
     explicit Log(Sink sink) : sink_(std::move(sink)) {}
 
-    /// A sink that writes errors to standard error, and debug lines too when `verbose`.
+    /// A sink that writes errors to standard error, and debug lines too when `verbose`. A line that cannot be written
+    /// is lost without a word. From then on the process ignores SIGPIPE, and a closed standard error leads nowhere.
     static Sink terminal(bool verbose);
 
     /// Sends the lines elsewhere from now on, and gives the sink that had them.
