@@ -7,6 +7,7 @@
 #include "app/RegisteredBattleWindows.h"
 #include "battle/Battle.h"
 #include "core/GameWorld.h"
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/Engine.h"
@@ -21,12 +22,6 @@
 #include "ui/GameUIManager.h"
 
 namespace mg {
-namespace {
-
-constexpr const char* kTutorialWindow = "guide";
-
-}  // namespace
-
 /// Each manager stands after those that it uses, and so ends before them.
 struct Game::Managers {
     explicit Managers(const Platform& host) : platform(host) {
@@ -101,14 +96,14 @@ void Game::step() {
 }
 
 void Game::releaseKey(Key key) {
-    if (managers_->diale.isAsking() || managers_->windows.get_win_status(kTutorialWindow)) return;
+    if (managers_->diale.isAsking() || managers_->windows.get_win_status(window_name::kTutorial)) return;
     managers_->world.game_KeypadMainLayer.onKeyReleased(key);
 }
 
 std::optional<Vec2> Game::secondFinger() const {
     // The tutorial's overlay decides for itself which touches reach the window under it.
     std::vector<std::string> visible = managers_->windows.get_all_inshow();
-    std::erase(visible, kTutorialWindow);
+    std::erase(visible, window_name::kTutorial);
     if (visible.empty() || managers_->diale.isShown()) return std::nullopt;
     return managers_->windows.find_window(visible.back())->secondFinger();
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/GameWorld.h"
+#include "core/WindowNames.h"
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -67,7 +68,7 @@ void GameStateManager::enterLoading() {
 void GameStateManager::enterScene() {
     game_.world.game_KeypadMainLayer.addKeypadMainLayer(*game_.world.layers.get_layer_ui());
     game_.user.init();
-    game_.windows.show_window("mainloading");
+    game_.windows.show_window(window_name::kMainLoading);
 }
 
 }  // namespace mg

@@ -1,5 +1,6 @@
 #include "app/WindowTable.h"
 
+#include "core/WindowNames.h"
 #include "screens/Screen.h"
 #include "screens/armoury/DlgYBPrompt.h"
 #include "screens/armoury/loadout/DlgGetready.h"
@@ -43,50 +44,50 @@ GameUIManager::Factory maker(ScreenContext& game) {
 GameUIManager::WindowTable makeWindowTable([[maybe_unused]] ScreenContext& game) {
     return {
         // Start-up and the main menu.
-        {"mainloading", maker<DlgMainLoading>(game)},
-        {"Menu", maker<DlgMenu>(game)},
-        {"CTask", maker<DlgTask>(game)},
-        {"firstAmin", maker<DlgFirstAnimation>(game)},
+        {window_name::kMainLoading, maker<DlgMainLoading>(game)},
+        {window_name::kMenu, maker<DlgMenu>(game)},
+        {window_name::kBriefing, maker<DlgTask>(game)},
+        {window_name::kIntro, maker<DlgFirstAnimation>(game)},
 
         // Rewards and the tutorial.
-        {"CDLPrompt", maker<DlgDLPrompt>(game)},
-        {"CSJPrompt", maker<DlgSJPrompt>(game)},
-        {"CRW", maker<DlgRW>(game)},
-        {"CJAchievement", maker<DlgCJAchievement>(game)},
-        {"mFree", maker<DlgFree>(game)},
-        {"guide", maker<DlgGuide>(game)},
+        {window_name::kLoginReward, maker<DlgDLPrompt>(game)},
+        {window_name::kLevelUpReward, maker<DlgSJPrompt>(game)},
+        {window_name::kMissions, maker<DlgRW>(game)},
+        {window_name::kAchievements, maker<DlgCJAchievement>(game)},
+        {window_name::kFreeOffers, maker<DlgFree>(game)},
+        {window_name::kTutorial, maker<DlgGuide>(game)},
 
         // Weapons and the loadout.
-        {"CWq", maker<DlgWq>(game)},
-        {"CGetready", maker<DlgGetready>(game)},
+        {window_name::kWeapons, maker<DlgWq>(game)},
+        {window_name::kLoadout, maker<DlgGetready>(game)},
 
         // Mercenaries and the lottery.
-        {"Lottery", maker<DlgLottery>(game)},
-        {"Mercenary", maker<DlgMercenary>(game)},
+        {window_name::kLottery, maker<DlgLottery>(game)},
+        {window_name::kMercenaries, maker<DlgMercenary>(game)},
 
         // The shop and the offers.
-        {"CShop", maker<DlgShop>(game)},
-        {"CSCPrompt", maker<DlgSCPrompt>(game)},
-        {"CWQPrompt", maker<DlgWQPrompt>(game)},
+        {window_name::kShop, maker<DlgShop>(game)},
+        {window_name::kTopUpOffer, maker<DlgSCPrompt>(game)},
+        {window_name::kWeaponOffer, maker<DlgWQPrompt>(game)},
 
         // The fight.
-        {"CGame", maker<DlgGame>(game)},
-        {"CPause", maker<DlgPause>(game)},
+        {window_name::kHud, maker<DlgGame>(game)},
+        {window_name::kPause, maker<DlgPause>(game)},
 
         // Into and out of a fight.
-        {"CNewMonster", maker<DlgNewMonster>(game)},
-        {"CSceneLoading", maker<DlgSceneLoading>(game)},
-        {"CSettlement", maker<DlgSettlement>(game)},
-        {"CShare", maker<DlgShare>(game)},
+        {window_name::kPreview, maker<DlgNewMonster>(game)},
+        {window_name::kSceneLoading, maker<DlgSceneLoading>(game)},
+        {window_name::kResults, maker<DlgSettlement>(game)},
+        {window_name::kRecordCard, maker<DlgShare>(game)},
 
         // Shown by nothing.
-        {"CYBPrompt", maker<DlgYBPrompt>(game)},
+        {window_name::kUnusedRecordCard, maker<DlgYBPrompt>(game)},
 
         // The side game.
-        {"mainUI", maker<DlgTileStart>(game)},
-        {"Game", maker<DlgTilePlay>(game)},
-        {"mbad", maker<Dlgbad>(game)},
-        {"mPlayBuy", maker<DlgDiamondShop>(game)},
+        {window_name::kTileStart, maker<DlgTileStart>(game)},
+        {window_name::kTilePlay, maker<DlgTilePlay>(game)},
+        {window_name::kTileContinue, maker<Dlgbad>(game)},
+        {window_name::kDiamondShop, maker<DlgDiamondShop>(game)},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "spare/DlgSetter.h"
 
+#include "core/WindowNames.h"
 #include "engine/widgets/CheckButton.h"
 #include "ui/GameUIManager.h"
 #include "ui/MyText.h"
@@ -22,7 +23,7 @@ void DlgSetter::InitChek() const {
 
 void DlgSetter::FunButtleClear() const {
     game.windows.hide_window(kName);
-    game.windows.show_window("Menu");
+    game.windows.show_window(window_name::kMenu);
 }
 
 }  // namespace mg

@@ -35,6 +35,7 @@ bool GameUIManager::destroy_window(const std::string& name) {
     entry.mapped()->distroy();
     engine_.releaseLater(entry.mapped());
     classes_.erase(name);
+    retired_.insert(name);
     std::erase(visible_, name);
     return true;
 }
@@ -80,11 +81,22 @@ bool GameUIManager::hide_show_window(const Dlgbase::Callback& callback) {
 
 Dlgbase* GameUIManager::find_window(const std::string& name) const {
     const auto found = windows_.find(name);
-    return found == windows_.end() ? nullptr : found->second.get();
+    if (found != windows_.end()) return found->second.get();
+    reportUnknown(name);
+    return nullptr;
 }
 
 bool GameUIManager::get_win_status(const std::string& name) const {
+    reportUnknown(name);
     return std::ranges::count(visible_, name) > 0;
+}
+
+bool GameUIManager::isKnown(const std::string& name) const {
+    return classes_.contains(name) || windows_.contains(name) || retired_.contains(name);
+}
+
+void GameUIManager::reportUnknown(const std::string& name) const {
+    if (!isKnown(name)) engine_.log().error("No window is called \"" + name + "\"");
 }
 
 void GameUIManager::notifyQuit() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     /// Hides every visible window, then runs the call-back.
     bool hide_show_window(const Dlgbase::Callback& callback = {});
 
-    /// The window if it has been made, else null.
+    /// The window if it has been made, else null. A name that is not in the table is reported as an error.
     Dlgbase* find_window(const std::string& name) const;
     template <typename Window>
     Window* find_window(const std::string& name) const {
@@ -51,10 +52,13 @@ public:
     Dlgbase* find_visible_window(const std::string& name) const {
         return get_win_status(name) ? find_window(name) : nullptr;
     }
-    /// Whether the name is in the visible set.
+    /// Whether the name is in the visible set. A name that is not in the table is reported as an error.
     bool get_win_status(const std::string& name) const;
     /// The visible set, bottom first. It is a copy, so the caller may hide windows while walking it.
     std::vector<std::string> get_all_inshow() const { return visible_; }
+
+    /// Whether the table has a window of that name, or one of that name has been made or ended.
+    bool isKnown(const std::string& name) const;
 
     /// Tells every window that has been made that the program is about to end.
     void notifyQuit();
@@ -62,12 +66,14 @@ public:
 private:
     void present(const std::string& name, const char* firstUseReport, const std::function<void(Dlgbase&)>& show);
     void reportMissing(const char* operation, const std::string& name) const;
+    void reportUnknown(const std::string& name) const;
 
     Engine& engine_;
     bool initialised_ = false;
     WindowTable classes_;
     std::map<std::string, std::shared_ptr<Dlgbase>> windows_;
     std::vector<std::string> visible_;
+    std::set<std::string> retired_;  ///< The names of the windows that have been ended for good.
 };
 
 }  // namespace mg

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "core/WindowNames.h"
+
 namespace mg {
 
 namespace {
@@ -26,14 +28,14 @@ NewHandConfig page(int id, int text, std::initializer_list<Highlight> highlights
 
 std::string getWindosName(TutorialWindow window) {
     switch (window) {
-        case TutorialWindow::Menu: return "Menu";
+        case TutorialWindow::Menu: return window_name::kMenu;
         case TutorialWindow::Weapons:
-        case TutorialWindow::WeaponsAgain: return "CWq";
-        case TutorialWindow::Briefing: return "CTask";
-        case TutorialWindow::Loadout: return "CGetready";
-        case TutorialWindow::Fight: return "CGame";
-        case TutorialWindow::Mercenary: return "Mercenary";
-        case TutorialWindow::Pause: return "CPause";
+        case TutorialWindow::WeaponsAgain: return window_name::kWeapons;
+        case TutorialWindow::Briefing: return window_name::kBriefing;
+        case TutorialWindow::Loadout: return window_name::kLoadout;
+        case TutorialWindow::Fight: return window_name::kHud;
+        case TutorialWindow::Mercenary: return window_name::kMercenaries;
+        case TutorialWindow::Pause: return window_name::kPause;
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WindowNames.h"
 #include "screens/Screen.h"
 #include "ui/GameUIManager.h"
 
@@ -12,7 +13,8 @@ public:
 
     /// Closes the record card, and shows the results once that has run its close.
     void FunButtleClear() const {
-        game.windows.hide_window("CShare", [&windows = game.windows] { windows.show_window("CSettlement"); });
+        game.windows.hide_window(window_name::kRecordCard,
+                                 [&windows = game.windows] { windows.show_window(window_name::kResults); });
     }
 };
 

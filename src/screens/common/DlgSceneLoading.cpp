@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
@@ -56,7 +57,7 @@ void DlgSceneLoading::setfnt() {
 void DlgSceneLoading::finish() {
     // Guarded, so that the overlay goes even when the loading fails.
     if (loadingFun) game.engine.log().guard(std::exchange(loadingFun, nullptr));
-    game.windows.hide_window("CSceneLoading");
+    game.windows.hide_window(window_name::kSceneLoading);
 }
 
 }  // namespace mg

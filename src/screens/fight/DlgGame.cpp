@@ -5,6 +5,7 @@
 #include "battle/Battle.h"
 #include "battle/shooting/Hero.h"
 #include "core/AudioManager.h"
+#include "core/WindowNames.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ImageView.h"
 #include "profile/GameCom.h"
@@ -48,14 +49,14 @@ DlgGame::DlgGame(ScreenContext& context)
     control("Button_gun", &DlgGame::FunButtle05);
     control("Button_9", &DlgGame::FunButtle06).setMusicPath("sounds/FightButtle.mp3");
     widget("Button_fire").onTouch([this](TouchPhase phase, const Touch&) { onFireButton(phase); });
-    game.windows.create_window("CPause");
+    game.windows.create_window(window_name::kPause);
 }
 
 void DlgGame::show() {
     Screen::show();
     // Whatever may come up in the middle of the fight is decoded before it begins.
     preparePictures(panel_);
-    preparePictures(*game.windows.find_window("CPause")->view);
+    preparePictures(*game.windows.find_window(window_name::kPause)->view);
     game.diale.preload();
     playFightMusic(game.audio);
     layout().setOpacity(255);
@@ -155,12 +156,12 @@ void DlgGame::releaseTrigger() {
 
 void DlgGame::pause() {
     game.battle.manager.gamePuse();
-    game.windows.show_window("CPause");
+    game.windows.show_window(window_name::kPause);
 }
 
 /// A payment may be answered so late that the pause menu or the tutorial holds the fight by then.
 void DlgGame::resumeAfterPrompt() {
-    if (game.windows.get_win_status("CPause") || game.windows.get_win_status("guide")) return;
+    if (game.windows.get_win_status(window_name::kPause) || game.windows.get_win_status(window_name::kTutorial)) return;
     game.battle.manager.gameContinue();
 }
 
@@ -179,7 +180,7 @@ void DlgGame::updateButton() {
 
 /// A fight that ends between its lessons has them start again in the next one.
 void DlgGame::rewindTutorial() {
-    auto* tutorial = game.windows.find_window<TutorialPoll>("guide");
+    auto* tutorial = game.windows.find_window<TutorialPoll>(window_name::kTutorial);
     if (tutorial == nullptr || !tutorial->closeTime()) return;
     const int step = game.user.getGuideId();
     if (step <= kAimingLesson || step > kGrenadeLesson) return;

@@ -4,6 +4,7 @@
 
 #include "battle/Battle.h"
 #include "core/Armature.h"
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/Engine.h"
@@ -69,10 +70,10 @@ void DlgNewMonster::runGame(ScreenContext& game, const PreviewRequest& request) 
     const auto enterOnce = [&game, mode = request.mode, entered = std::make_shared<bool>(false)](double share) {
         if (share < 1 || std::exchange(*entered, true)) return;
         game.battle.scene.enter_sence(game.progress.getCurrentCheckpoint(), mode);
-        game.windows.show_window("CGame");
+        game.windows.show_window(window_name::kHud);
     };
     const auto load = [&game, enterOnce] { game.engine.armatures().loadAllAsync(monsterFiles(), enterOnce); };
-    game.windows.setshow_window("CSceneLoading", LoadingRequest{load});
+    game.windows.setshow_window(window_name::kSceneLoading, LoadingRequest{load});
     // Begun while the ring fills, the loading is over before the overlay goes.
     game.engine.armatures().loadAllAsync(monsterFiles(), {});
 }
@@ -103,7 +104,7 @@ void DlgNewMonster::showMonster(const RaidConfig& raid) {
 
 void DlgNewMonster::onTouchEnded() {
     if (std::exchange(istouch, true)) return;
-    game.windows.hide_window("CNewMonster", [this] {
+    game.windows.hide_window(window_name::kPreview, [this] {
         entryWait_.start(kEntryWaitSeconds, [this](double) {
             entryWait_.stop();
             runGame(game, request_);

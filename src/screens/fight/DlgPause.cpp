@@ -1,6 +1,7 @@
 #include "screens/fight/DlgPause.h"
 
 #include "battle/Battle.h"
+#include "core/WindowNames.h"
 #include "data/text/Strings.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/CheckButton.h"
@@ -87,13 +88,13 @@ void DlgPause::switchMusic(bool on) {
 }
 
 void DlgPause::FunButtleClear() {
-    game.windows.hide_window("CGame");
-    game.windows.hide_window("CPause", [this] { game.windows.show_window("Menu"); });
+    game.windows.hide_window(window_name::kHud);
+    game.windows.hide_window(window_name::kPause, [this] { game.windows.show_window(window_name::kMenu); });
     game.battle.manager.gameOut();
 }
 
 void DlgPause::FunButtle04() {
-    game.windows.hide_window("CPause");
+    game.windows.hide_window(window_name::kPause);
     game.battle.manager.gameContinue();
 }
 

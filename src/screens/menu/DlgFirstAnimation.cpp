@@ -1,5 +1,6 @@
 #include "screens/menu/DlgFirstAnimation.h"
 
+#include "core/WindowNames.h"
 #include "data/text/Strings.h"
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureLibrary.h"
@@ -11,7 +12,6 @@
 namespace mg {
 namespace {
 
-constexpr const char* kWindowName = "firstAmin";
 constexpr Color kShade{0, 0, 0, 128};
 constexpr Vec2 kFilmOrigin{-200, -150};
 constexpr int kLastPart = 4;
@@ -64,7 +64,7 @@ void DlgFirstAnimation::onFrameEvent(const FrameEvent& event) {
     }
     view->after(kSecondsBeforeMenu, [this] {
         leaveForMenu();
-        game.windows.destroy_window(kWindowName);
+        game.windows.destroy_window(window_name::kIntro);
     });
 }
 
@@ -73,8 +73,8 @@ void DlgFirstAnimation::onLayerTouch(TouchPhase phase) {
 }
 
 void DlgFirstAnimation::leaveForMenu() {
-    game.windows.hide_window(kWindowName);
-    game.windows.show_window("Menu");
+    game.windows.hide_window(window_name::kIntro);
+    game.windows.show_window(window_name::kMenu);
 }
 
 }  // namespace mg

@@ -5,6 +5,7 @@
 
 #include "battle/FightAssets.h"
 #include "core/AudioManager.h"
+#include "core/WindowNames.h"
 #include "data/text/Strings.h"
 #include "engine/Engine.h"
 #include "engine/base/NumberText.h"
@@ -66,7 +67,8 @@ void DlgMainLoading::showLogo() {
 }
 
 void DlgMainLoading::loading() {
-    loadingUi({"Menu", "CTask", "Mercenary", "CWq", "CJAchievement", "CShop", "CRW", "CGetready"});
+    loadingUi({window_name::kMenu, window_name::kBriefing, window_name::kMercenaries, window_name::kWeapons,
+               window_name::kAchievements, window_name::kShop, window_name::kMissions, window_name::kLoadout});
 }
 
 void DlgMainLoading::loadingUi(std::deque<std::string> windowNames) {
@@ -107,12 +109,12 @@ void DlgMainLoading::keepNextPicture() const {
 }
 
 void DlgMainLoading::finish() {
-    game.windows.hide_window("mainloading");
+    game.windows.hide_window(window_name::kMainLoading);
 
-    if (game.opensTileGame) return game.windows.show_window("mainUI");
-    if (game.user.getFirstGame()) return game.windows.show_window("Menu");
+    if (game.opensTileGame) return game.windows.show_window(window_name::kTileStart);
+    if (game.user.getFirstGame()) return game.windows.show_window(window_name::kMenu);
     game.user.setFirstGame(true);
-    game.windows.show_window("firstAmin");
+    game.windows.show_window(window_name::kIntro);
 }
 
 }  // namespace mg

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/GameWorld.h"
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "profile/Compute.h"
@@ -40,7 +41,7 @@ ScreenContext& startTheDay(ScreenContext& game) {
 DlgMenu::DlgMenu(ScreenContext& context)
     : Screen(startTheDay(context), "CUI/game/Menu.json"),
       touchPostion(widget("Shield")),
-      topBar_(game, layout(), [this] { leaveFor("CShop"); }),
+      topBar_(game, layout(), [this] { leaveFor(window_name::kShop); }),
       features_(wireFeatures()),
       social_(game, layout(), [this] { setFont(); }),
       restore_(game, [this] { setFont(); }),
@@ -50,7 +51,7 @@ DlgMenu::DlgMenu(ScreenContext& context)
     wireTopBar();
     // The briefing grows from wherever the menu was last touched.
     touchPostion.addTouchListener({.began = [this](const Touch& touch) {
-        if (!game.windows.get_win_status("CTask")) game.progress.setTaskPostion(touch.position);
+        if (!game.windows.get_win_status(window_name::kBriefing)) game.progress.setTaskPostion(touch.position);
         return false;
     }});
     startGunCooling(game);
@@ -58,11 +59,11 @@ DlgMenu::DlgMenu(ScreenContext& context)
 
 DlgMenu::Features DlgMenu::wireFeatures() {
     return {
-        .achievements = wireFeature("Achievements", "成就", [this] { leaveFor("CJAchievement"); }),
-        .mercenaries = wireFeature("Mercenaries", "雇佣兵", [this] { leaveFor("Mercenary"); }),
-        .weapons = wireFeature("Weapons", "武器", [this] { leaveFor("CWq"); }),
-        .lottery = wireFeature("Lottery", "幸运", [this] { leaveFor("Lottery"); }),
-        .missions = wireFeature("Missions", "每日任务", [this] { game.windows.show_window("CRW"); }),
+        .achievements = wireFeature("Achievements", "成就", [this] { leaveFor(window_name::kAchievements); }),
+        .mercenaries = wireFeature("Mercenaries", "雇佣兵", [this] { leaveFor(window_name::kMercenaries); }),
+        .weapons = wireFeature("Weapons", "武器", [this] { leaveFor(window_name::kWeapons); }),
+        .lottery = wireFeature(window_name::kLottery, "幸运", [this] { leaveFor(window_name::kLottery); }),
+        .missions = wireFeature("Missions", "每日任务", [this] { game.windows.show_window(window_name::kMissions); }),
         .endless = wireFeature("Endless", "无尽关卡", [this] { openEndlessRaid(); }),
     };
 }
@@ -85,9 +86,11 @@ void DlgMenu::wireTopBar() {
         map_.ActionsInit();
     });
     button("Rank", [this] { map_.ActionsInit(); });
-    button("Shop", [this] { leaveFor("CShop"); });
+    button("Shop", [this] { leaveFor(window_name::kShop); });
     bindText("Shop/Caption", "商店自");
-    button("FreeOffers", [this] { game.windows.show_window("mFree"); }).button.setVisible(game.data.flags.bEnglish);
+    button("FreeOffers", [this] {
+        game.windows.show_window(window_name::kFreeOffers);
+    }).button.setVisible(game.data.flags.bEnglish);
 }
 
 void DlgMenu::show() {
@@ -98,7 +101,7 @@ void DlgMenu::show() {
     drawer_.reset();
     map_.onEnter();
     // A briefing that was cut short before it grew would stay in the visible set, unseen.
-    if (game.windows.get_win_status("CTask")) game.windows.hide_window("CTask");
+    if (game.windows.get_win_status(window_name::kBriefing)) game.windows.hide_window(window_name::kBriefing);
     if (!firstshow) restore_.GoogleBilling();
 
     game.progress.saveData();
@@ -107,7 +110,7 @@ void DlgMenu::show() {
     fightUnbooked_ = false;
     setFont();
 
-    if (isLoginRewardDue(game.user)) game.windows.show_window("CDLPrompt");
+    if (isLoginRewardDue(game.user)) game.windows.show_window(window_name::kLoginReward);
     FunScrollview();
     game.diale.setCallFuncs([this](int promptId) { diaBtnEntenr(promptId); });
     game.world.game_KeypadMainLayer.addKeypadMainLayer(*view, [this] { askToExit(); });
@@ -151,7 +154,8 @@ void DlgMenu::FunScrollview() {
     firstshow = true;
 
     if (wonCheckpoint) map_.upgrade(CurrentCheckpoint);
-    if (wonCheckpoint && CurrentCheckpoint == 1) game.windows.setshow_window("CWQPrompt", kFirstWeaponOffer);
+    if (wonCheckpoint && CurrentCheckpoint == 1)
+        game.windows.setshow_window(window_name::kWeaponOffer, kFirstWeaponOffer);
     if (tours) {
         map_.setIndexes(1);
         map_.Actions();
@@ -165,7 +169,7 @@ bool DlgMenu::hasWonCheckpoint() const {
 }
 
 void DlgMenu::leaveFor(const std::string& window) {
-    game.windows.hide_window("Menu");
+    game.windows.hide_window(window_name::kMenu);
     game.windows.show_window(window);
 }
 
@@ -177,19 +181,19 @@ void DlgMenu::openEndlessRaid() {
     }
     game.progress.setTaskPostion(features_.endless.button.position());
     game.progress.setCurrentCheckpoint(kEndlessRaidId);
-    game.windows.show_window("CTask");
+    game.windows.show_window(window_name::kBriefing);
     growBriefing();
 }
 
 void DlgMenu::onCheckpointTap(int checkpoint) {
     CurrentCheckpoint = checkpoint;
     game.progress.setCurrentCheckpoint(checkpoint);
-    game.windows.show_window("CTask");
+    game.windows.show_window(window_name::kBriefing);
     touchPostion.setTouchEnabled(true);
 }
 
 void DlgMenu::growBriefing() {
-    game.windows.find_window<DlgTask>("CTask")->showTask();
+    game.windows.find_window<DlgTask>(window_name::kBriefing)->showTask();
 }
 
 void DlgMenu::askToExit() {

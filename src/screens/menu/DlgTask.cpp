@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/Engine.h"
@@ -152,13 +153,13 @@ void DlgTask::showGun() {
 
 void DlgTask::FunButtle02() {
     game.progress.setGameConfigDate(*setdateConfig, Funid);
-    game.windows.hide_window("Menu");
-    game.windows.hide_window("CTask");
-    game.windows.show_window("CGetready");
+    game.windows.hide_window(window_name::kMenu);
+    game.windows.hide_window(window_name::kBriefing);
+    game.windows.show_window(window_name::kLoadout);
 }
 
 void DlgTask::FunButtleClear() {
-    game.windows.hide_window("CTask");
+    game.windows.hide_window(window_name::kBriefing);
     zoomTo(origin_, kShrunkScale);
     shade_.stopAllActions();
     shade_.runAction(act::fadeOut(kZoomSeconds));
@@ -169,10 +170,10 @@ void DlgTask::FunButtleClear() {
 }
 
 void DlgTask::buyGun() {
-    game.windows.hide_window("CTask");
-    game.windows.hide_window("Menu");
-    game.windows.show_window("CWq");
-    if (auto* weapons = game.windows.find_window<GunDisplay>("CWq")) weapons->setShowId(gunid);
+    game.windows.hide_window(window_name::kBriefing);
+    game.windows.hide_window(window_name::kMenu);
+    game.windows.show_window(window_name::kWeapons);
+    if (auto* weapons = game.windows.find_window<GunDisplay>(window_name::kWeapons)) weapons->setShowId(gunid);
 }
 
 void DlgTask::zoomTo(Vec2 position, double scale) {
@@ -181,7 +182,7 @@ void DlgTask::zoomTo(Vec2 position, double scale) {
 }
 
 DlgMenu& DlgTask::menu() const {
-    return *game.windows.find_window<DlgMenu>("Menu");
+    return *game.windows.find_window<DlgMenu>(window_name::kMenu);
 }
 
 }  // namespace mg

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameWorld.h"
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "profile/UserManager.h"
 #include "screens/common/WindowRoles.h"
@@ -22,8 +23,8 @@ void coolGuns(const UiContext& game) {
     }
     game.user.setCooling(heat);
 
-    auto* weapons = dynamic_cast<GunDisplay*>(game.windows.find_visible_window("CWq"));
-    auto* hud = dynamic_cast<HeatGauge*>(game.windows.find_visible_window("CGame"));
+    auto* weapons = dynamic_cast<GunDisplay*>(game.windows.find_visible_window(window_name::kWeapons));
+    auto* hud = dynamic_cast<HeatGauge*>(game.windows.find_visible_window(window_name::kHud));
     for (const GunConfig& gun : game.data.data_gunConfigs) {
         if (levels.at(gun.id) == 0) continue;
         if (weapons != nullptr) weapons->updatePerssNum(gun.id);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/GameWorld.h"
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
@@ -202,18 +203,18 @@ void DlgMercenary::FunButtleRest() {
 }
 
 void DlgMercenary::FunButtle02() {
-    game.windows.hide_window("Mercenary");
-    game.windows.show_window("CShop");
+    game.windows.hide_window(window_name::kMercenaries);
+    game.windows.show_window(window_name::kShop);
 }
 
 void DlgMercenary::FunButtle05() {
-    game.windows.hide_window("Mercenary");
+    game.windows.hide_window(window_name::kMercenaries);
     DlgShop::showGoldBank(game.windows);
 }
 
 void DlgMercenary::FunButtleClear() {
-    game.windows.hide_window("Mercenary");
-    game.windows.show_window("Menu");
+    game.windows.hide_window(window_name::kMercenaries);
+    game.windows.show_window(window_name::kMenu);
 }
 
 int DlgMercenary::levelOf(int id) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/AudioManager.h"
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/actions/Actions.h"
@@ -130,7 +131,7 @@ void DlgSettlement::showTitle() {
     const Outcome outcome = endless ? Outcome::Won : game.progress.winLoss;
     const bool won = outcome == Outcome::Won;
     game.progress.setisWin(outcome);
-    if (auto* menu = game.windows.find_window<DlgMenu>("Menu")) menu->setWin(outcome);
+    if (auto* menu = game.windows.find_window<DlgMenu>(window_name::kMenu)) menu->setWin(outcome);
 
     auto& title = widget<ImageView>("ImageView_3013");
     title.loadTexture(game.strings.folder() + "/ImageView/DlgSettlement/" + (won ? "font04.png" : "word_2.png"));
@@ -193,7 +194,7 @@ void DlgSettlement::tick() {
 
 void DlgSettlement::countUp() {
     bool moved = booking_->hasExperienceLeft();
-    if (moved && booking_->addExperienceStep()) game.windows.show_window("CSJPrompt");
+    if (moved && booking_->addExperienceStep()) game.windows.show_window(window_name::kLevelUpReward);
     for (RunningCount* count : counts_.all()) moved = count->advance() || moved;
     if (!moved) {
         for (RunningCount* count : counts_.all()) count->finish();
@@ -262,7 +263,7 @@ void DlgSettlement::offerAfterLoss() {
     for (const LostConfig& offer : game.data.data_lostConfigs) {
         if (offer.level < game.user.getlevel() || gunLevels.at(offer.buyGun) != 0) continue;
         if (game.random.between(1, 100) > 70) {
-            game.windows.setshow_window("CWQPrompt", offer.id);
+            game.windows.setshow_window(window_name::kWeaponOffer, offer.id);
         } else if (game.user.getbutton().at(offer_flag::kNoPurchaseToday) == 1) {
             game.compute.SDK(SdkKind::Advert);
         }
@@ -273,7 +274,7 @@ void DlgSettlement::offerAfterLoss() {
 void DlgSettlement::FunButtleClear() {
     game.compute.SDK(SdkKind::SubmitScore, {}, numberText(game.progress.font7));
     game.windows.hide_show_window();
-    game.windows.show_window("Menu");
+    game.windows.show_window(window_name::kMenu);
     game.progress.SaveDayTask();
     game.audio.stopAllEffects();
 }
@@ -281,7 +282,7 @@ void DlgSettlement::FunButtleClear() {
 void DlgSettlement::FunButtle02() {
     book();
     game.progress.setDayTask(mission::kShares, 1);
-    game.windows.show_window("CShare");
+    game.windows.show_window(window_name::kRecordCard);
 }
 
 }  // namespace mg

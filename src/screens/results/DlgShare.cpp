@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "engine/armature/ArmatureNode.h"
 #include "engine/widgets/ImageView.h"
@@ -56,7 +57,7 @@ void DlgShare::showGun() {
 }
 
 void DlgShare::FunButtleClear() {
-    game.windows.hide_window("CShare");
+    game.windows.hide_window(window_name::kRecordCard);
 }
 
 }  // namespace mg

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/AudioManager.h"
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "engine/widgets/CheckButton.h"
 #include "profile/GameCom.h"
@@ -133,7 +134,7 @@ void DlgCJAchievement::FunButtle04() {
 }
 
 void DlgCJAchievement::leaveFor(const std::string& window) {
-    game.windows.hide_window("CJAchievement");
+    game.windows.hide_window(window_name::kAchievements);
     game.windows.show_window(window);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/WindowNames.h"
 #include "screens/Screen.h"
 #include "screens/common/TopBar.h"
 #include "screens/rewards/RewardList.h"
@@ -40,9 +41,9 @@ private:
     void scrollToClaimable();
     void claim(int achievementId);
 
-    void FunButtleClear() { leaveFor("Menu"); }  ///< Back.
-    void FunButtle03() { leaveFor("CWq"); }      ///< The weapons.
-    void FunButtle04();                          ///< The "+" beside the gold bars.
+    void FunButtleClear() { leaveFor(window_name::kMenu); }  ///< Back.
+    void FunButtle03() { leaveFor(window_name::kWeapons); }  ///< The weapons.
+    void FunButtle04();                                      ///< The "+" beside the gold bars.
     void leaveFor(const std::string& window);
 
     TopBar topBar_;

@@ -1,5 +1,6 @@
 #include "screens/rewards/DlgDLPrompt.h"
 
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/widgets/Button.h"
@@ -53,7 +54,7 @@ void DlgDLPrompt::show() {
 
 void DlgDLPrompt::onhide(Callback done) {
     Screen::onhide(std::move(done));
-    if (game.windows.get_win_status("Menu")) DlgGuide::panduan(game, "Menu");
+    if (game.windows.get_win_status(window_name::kMenu)) DlgGuide::panduan(game, window_name::kMenu);
 }
 
 void DlgDLPrompt::FungetButton() {
@@ -61,7 +62,7 @@ void DlgDLPrompt::FungetButton() {
     const int daysTaken = game.user.getDay();
     const bool due = game.user.getDayend() == 0 && daysTaken < std::ssize(cards_);
     game.user.setDayend(1);
-    if (!due) return game.windows.hide_window("CDLPrompt");
+    if (!due) return game.windows.hide_window(window_name::kLoginReward);
 
     const AwardDay& card = cards_[static_cast<std::size_t>(daysTaken)];
     game.user.setDay(daysTaken + 1);
@@ -75,7 +76,7 @@ void DlgDLPrompt::FungetButton() {
 }
 
 void DlgDLPrompt::createParticle(const AwardDay& card) {
-    flyReward(flight_, card.AwarType, *card.view, [this] { game.windows.hide_window("CDLPrompt"); });
+    flyReward(flight_, card.AwarType, *card.view, [this] { game.windows.hide_window(window_name::kLoginReward); });
 }
 
 void DlgDLPrompt::scrollPast(int daysTaken) {

@@ -1,5 +1,6 @@
 #include "screens/rewards/DlgFree.h"
 
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/text/Label.h"
@@ -58,7 +59,7 @@ void DlgFree::onhide(Callback done) {
 }
 
 void DlgFree::ButtonClear() {
-    button("Button_Clear", [this] { game.windows.hide_window("mFree"); });
+    button("Button_Clear", [this] { game.windows.hide_window(window_name::kFreeOffers); });
 }
 
 void DlgFree::setscrollview() {
@@ -81,7 +82,7 @@ void DlgFree::claim(const OverseasConfig& offer) {
     if (offer.sdkid == SdkKind::None) return grant(offer.id);
     const auto onReply = [this, &offer](const std::string& status, const std::string&) {
         if (status == bridge_status::kSuccess) return grant(offer.id);
-        auto* menu = game.windows.find_window<DlgMenu>("Menu");
+        auto* menu = game.windows.find_window<DlgMenu>(window_name::kMenu);
         if (offer.Link && menu != nullptr) menu->setFacebook();
     };
     game.compute.SDK(offer.sdkid, onReply, offer.str, offer.str1, offer.str2);

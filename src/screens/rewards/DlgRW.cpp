@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
@@ -80,8 +81,8 @@ void DlgRW::claim(int missionId) {
 }
 
 void DlgRW::FunButtleClear() {
-    game.windows.hide_window("CRW");
-    game.windows.show_window("Menu");
+    game.windows.hide_window(window_name::kMissions);
+    game.windows.show_window(window_name::kMenu);
 }
 
 }  // namespace mg

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/AudioManager.h"
+#include "core/WindowNames.h"
 #include "data/text/Strings.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureNode.h"
@@ -130,12 +131,12 @@ void DlgSJPrompt::get() {
 }
 
 void DlgSJPrompt::callBackButton_Ok() {
-    game.windows.hide_window("CSJPrompt");
+    game.windows.hide_window(window_name::kLevelUpReward);
 }
 
 void DlgSJPrompt::callBackButton_Weapon() {
     game.windows.hide_show_window();
-    game.windows.show_window("CWq");
+    game.windows.show_window(window_name::kWeapons);
 }
 
 }  // namespace mg

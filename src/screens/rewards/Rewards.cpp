@@ -1,5 +1,6 @@
 #include "screens/rewards/Rewards.h"
 
+#include "core/WindowNames.h"
 #include "data/config/Ids.h"
 #include "screens/menu/DlgMenu.h"
 #include "ui/GameUIManager.h"
@@ -26,7 +27,7 @@ void flyReward(jumpAcrio& flight, int itemId, const Node& source, std::function<
 }
 
 void refreshMenu(const UiContext& game) {
-    if (auto* menu = game.windows.find_window<DlgMenu>("Menu")) menu->setFont();
+    if (auto* menu = game.windows.find_window<DlgMenu>(window_name::kMenu)) menu->setFont();
 }
 
 }  // namespace mg

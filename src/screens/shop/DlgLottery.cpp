@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameWorld.h"
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/actions/Actions.h"
@@ -181,13 +182,13 @@ void DlgLottery::CLEnd(int kind, int reel) {
 void DlgLottery::FunButtleClear() {
     game.audio.stopAllEffects();
     game.audio.stopBackgroundMusic();
-    game.windows.hide_window("Lottery");
-    game.windows.show_window("Menu");
+    game.windows.hide_window(window_name::kLottery);
+    game.windows.show_window(window_name::kMenu);
 }
 
 void DlgLottery::onBtnShop() {
-    game.windows.hide_window("Lottery");
-    game.windows.show_window("CShop");
+    game.windows.hide_window(window_name::kLottery);
+    game.windows.show_window(window_name::kShop);
 }
 
 const LuckConfig& DlgLottery::configOf(int reel) const {

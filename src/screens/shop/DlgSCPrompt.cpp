@@ -1,5 +1,6 @@
 #include "screens/shop/DlgSCPrompt.h"
 
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/base/NumberText.h"
@@ -53,14 +54,14 @@ void DlgSCPrompt::Buy() {
 
 void DlgSCPrompt::get() const {
     grantTopUpPack(game);
-    if (const auto* shop = game.windows.find_window<DlgShop>("CShop")) {
+    if (const auto* shop = game.windows.find_window<DlgShop>(window_name::kShop)) {
         shop->setFont();
         shop->setLayerView();
     }
 }
 
 void DlgSCPrompt::FunButtleClear() {
-    game.windows.hide_window("CSCPrompt");
+    game.windows.hide_window(window_name::kTopUpOffer);
 }
 
 }  // namespace mg

@@ -1,6 +1,7 @@
 #include "screens/shop/DlgShop.h"
 
 #include "core/AudioManager.h"
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "engine/base/NumberText.h"
 #include "engine/platform/Random.h"
@@ -64,16 +65,16 @@ void DlgShop::inittext() const {
 }
 
 void DlgShop::show() {
-    game.windows.setshow_window("CSceneLoading", LoadingRequest{[this] { enter(); }});
+    game.windows.setshow_window(window_name::kSceneLoading, LoadingRequest{[this] { enter(); }});
 }
 
 void DlgShop::showGoldBank(GameUIManager& windows) {
-    windows.show_window("CShop");
-    if (auto* shop = windows.find_window<DlgShop>("CShop")) shop->setcheckBoxMode(kGoldBank);
+    windows.show_window(window_name::kShop);
+    if (auto* shop = windows.find_window<DlgShop>(window_name::kShop)) shop->setcheckBoxMode(kGoldBank);
 }
 
 void DlgShop::enter() {
-    if (!game.windows.get_win_status("CShop")) return;
+    if (!game.windows.get_win_status(window_name::kShop)) return;
     game.audio.playBackgroundMusicNoCover(kMenuMusic, true);
     if (!isShowing) view->every(0, [this] { followList(); });
     Screen::show();
@@ -87,7 +88,7 @@ void DlgShop::enter() {
 
 void DlgShop::maybeOfferTopUp() {
     if (game.user.getTopup() == topup::kBought || game.random.between(1, 2) != 1) return;
-    game.windows.show_window("CSCPrompt");
+    game.windows.show_window(window_name::kTopUpOffer);
     game.user.setTopup(topup::kOfferedToday);
 }
 
@@ -159,13 +160,13 @@ void DlgShop::buyCurrency(const ShopConfig& offer) {
 }
 
 void DlgShop::FunButtleClear() {
-    game.windows.hide_window("CShop");
-    game.windows.show_window("Menu");
+    game.windows.hide_window(window_name::kShop);
+    game.windows.show_window(window_name::kMenu);
 }
 
 void DlgShop::FunButtle03() {
-    game.windows.hide_window("CShop");
-    game.windows.show_window("CWq");
+    game.windows.hide_window(window_name::kShop);
+    game.windows.show_window(window_name::kWeapons);
 }
 
 void DlgShop::FunButtle04() {

@@ -1,5 +1,6 @@
 #include "screens/shop/DlgWQPrompt.h"
 
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/base/NumberText.h"
@@ -70,7 +71,7 @@ void DlgWQPrompt::onhide(Callback done) {
     sparkle_.removeAllChildren();
     const bool wasShown = isShowing;
     Screen::onhide(std::move(done));
-    if (wasShown && game.windows.get_win_status("Menu")) DlgGuide::panduan(game, "Menu");
+    if (wasShown && game.windows.get_win_status(window_name::kMenu)) DlgGuide::panduan(game, window_name::kMenu);
 }
 
 void DlgWQPrompt::addSparkle() const {
@@ -134,7 +135,7 @@ void DlgWQPrompt::GetGun(int gunId) const {
 }
 
 void DlgWQPrompt::close() {
-    game.windows.hide_window("CWQPrompt");
+    game.windows.hide_window(window_name::kWeaponOffer);
 }
 
 }  // namespace mg

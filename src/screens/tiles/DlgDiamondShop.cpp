@@ -1,5 +1,6 @@
 #include "screens/tiles/DlgDiamondShop.h"
 
+#include "core/WindowNames.h"
 #include "engine/base/NumberText.h"
 #include "profile/GameCom.h"
 #include "profile/UserManager.h"
@@ -29,7 +30,7 @@ void DlgDiamondShop::show() {
 }
 
 void DlgDiamondShop::onBack() {
-    game.windows.hide_window("mPlayBuy");
+    game.windows.hide_window(window_name::kDiamondShop);
     refreshVisible();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/tiles/DlgTileStart.h"
 
+#include "core/WindowNames.h"
 #include "profile/UserManager.h"
 #include "screens/tiles/DlgTilePlay.h"
 #include "ui/GameUIManager.h"
@@ -30,14 +31,14 @@ void DlgTileStart::show() {
 }
 
 void DlgTileStart::onBack() {
-    game.windows.hide_window("mainUI");
-    game.windows.show_window("Menu");
+    game.windows.hide_window(window_name::kTileStart);
+    game.windows.show_window(window_name::kMenu);
 }
 
 void DlgTileStart::play(bool resume) {
-    game.windows.hide_window("mainUI");
-    game.windows.show_window("Game");
-    auto* window = game.windows.find_window<DlgTilePlay>("Game");
+    game.windows.hide_window(window_name::kTileStart);
+    game.windows.show_window(window_name::kTilePlay);
+    auto* window = game.windows.find_window<DlgTilePlay>(window_name::kTilePlay);
     if (resume) return window->resumeGame();
     window->startGame();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/WindowNames.h"
 #include "profile/UserManager.h"
 #include "screens/tiles/DlgTilePlay.h"
 #include "screens/tiles/TileRules.h"
@@ -29,7 +30,7 @@ Dlgbad::Dlgbad(ScreenContext& context)
 
 void Dlgbad::show() {
     // A shop that was opened while the level ended would be left behind under the prompt.
-    game.windows.hide_window("mPlayBuy");
+    game.windows.hide_window(window_name::kDiamondShop);
     TileScreen::show();
     showCaption("Title", "missed");
     showCaption("Question", "retryQuestion");
@@ -58,19 +59,19 @@ void Dlgbad::onhide(Callback callback) {
 }
 
 void Dlgbad::blockPlayWindow(bool blocked) const {
-    if (const Dlgbase* play = game.windows.find_window("Game")) play->view->setTouchesBlocked(blocked);
+    if (const Dlgbase* play = game.windows.find_window(window_name::kTilePlay)) play->view->setTouchesBlocked(blocked);
 }
 
 void Dlgbad::Funbad_Hide() {
     countdown_.stop();
-    game.windows.hide_window("mbad", [this] {
-        if (auto* play = game.windows.find_window<DlgTilePlay>("Game")) play->tileGame().gameOut();
+    game.windows.hide_window(window_name::kTileContinue, [this] {
+        if (auto* play = game.windows.find_window<DlgTilePlay>(window_name::kTilePlay)) play->tileGame().gameOut();
     });
 }
 
 void Dlgbad::Funbad_Go() {
     if (game.user.GetintOneceDataFKey() < tile_rules::kPrice) return openShop();
-    game.windows.hide_window("mbad", [this] {
+    game.windows.hide_window(window_name::kTileContinue, [this] {
         if (const auto* retry = std::any_cast<Callback>(&data)) {
             game.user.StarIntMoney(-tile_rules::kPrice);
             (*retry)();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/WindowNames.h"
 #include "engine/actions/Actions.h"
 #include "profile/UserManager.h"
 #include "screens/tiles/DlgTilePlay.h"
@@ -37,7 +38,7 @@ TileGame::TileGame(UiContext& ui, DlgTilePlay& window)
 // Beginning and leaving.
 
 void TileGame::gamestart(Node& carrier) {
-    ui_.windows.hide_window("mainUI");
+    ui_.windows.hide_window(window_name::kTileStart);
     beginLevel(carrier, TileGrid::dealt(ui_.random), [this] {
         offerTips();
         TouchEnabled = true;
@@ -91,7 +92,7 @@ void TileGame::gameOut() {
     level = 1;
     score = 0;
     clearBoard();
-    ui_.windows.hide_window("Game", [this] { ui_.windows.show_window("Menu"); });
+    ui_.windows.hide_window(window_name::kTilePlay, [this] { ui_.windows.show_window(window_name::kMenu); });
 }
 
 // Popping.
@@ -242,7 +243,7 @@ void TileGame::gameOver() {
 void TileGame::judgeLevel() {
     clearBoard();
     if (score < window_.levelscore) {
-        return ui_.windows.setshow_window("mbad", Dlgbase::Callback([this] { retryLevel(); }));
+        return ui_.windows.setshow_window(window_name::kTileContinue, Dlgbase::Callback([this] { retryLevel(); }));
     }
     if (ui_.user.getHighestScore() < score) ui_.user.setHighestScore(score);
     window_.ready_go1(++level, [this] { gamestart(*root); });

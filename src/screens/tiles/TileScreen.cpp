@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/GameWorld.h"
+#include "core/WindowNames.h"
 #include "data/text/Strings.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/Label.h"
@@ -35,7 +36,7 @@ void TileScreen::refreshVisible() const {
 }
 
 void TileScreen::openShop() const {
-    game.windows.show_window("mPlayBuy");
+    game.windows.show_window(window_name::kDiamondShop);
 }
 
 void TileScreen::refresh() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/Battle.h"
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
@@ -16,7 +17,6 @@
 namespace mg {
 namespace {
 
-constexpr const char* kName = "guide";
 constexpr double kPollSeconds = 0.5;
 constexpr double kBobSeconds = 0.3;
 constexpr double kBobDistance = 20;
@@ -42,7 +42,7 @@ bool lastResultIs(ScreenContext& game, Outcome wanted) {
 /// Whether one of a step's conditions holds.
 bool Condition(ScreenContext& game, const TutorialCondition& condition) {
     const int value = condition.argument;
-    const auto* hud = game.windows.find_window<DlgGame>("CGame");
+    const auto* hud = game.windows.find_window<DlgGame>(window_name::kHud);
     switch (condition.code) {
         case TutorialTest::LastResult: return lastResultIs(game, static_cast<Outcome>(value));
         case TutorialTest::PlayerLevel: return game.user.getlevel() == value;
@@ -96,11 +96,11 @@ void DlgGuide::panduan(ScreenContext& game, const std::string& shownWindow) {
     if (step == nullptr || getWindosName(step->windows) != shownWindow) return;
     // The login reward and the weapon offer cover the controls that a lesson would point at, and take the touches
     // that it lets through. Each asks again as it closes.
-    for (const char* popUp : {"CDLPrompt", "CWQPrompt"}) {
+    for (const char* popUp : {window_name::kLoginReward, window_name::kWeaponOffer}) {
         if (game.windows.get_win_status(popUp)) return;
     }
-    game.windows.create_window(kName);
-    auto& guide = *game.windows.find_window<DlgGuide>(kName);
+    game.windows.create_window(window_name::kTutorial);
+    auto& guide = *game.windows.find_window<DlgGuide>(window_name::kTutorial);
     // The poll may have ended with a fight that was left, or with the last run.
     if (waitsForTheFight(*step)) guide.openTime();
     guide.seek(*step);
@@ -138,14 +138,14 @@ void DlgGuide::seek(const NewHandStepConfig& step) {
     if (!std::ranges::all_of(step.Conditions, [this](const auto& condition) { return Condition(game, condition); }))
         return;
     closeTime();
-    game.windows.setshow_window(kName, &game.data.data_newHandConfigs.at(step.id));
+    game.windows.setshow_window(window_name::kTutorial, &game.data.data_newHandConfigs.at(step.id));
     callBackStar(step);
 }
 
 void DlgGuide::updateFunC() {
     // A step that opened over the pause menu or a purchase would resume the fight beneath them.
     const bool running = game.battle.scene.phase() == FightPhase::Fighting && !game.battle.manager.paused();
-    if (running) panduan(game, "CGame");
+    if (running) panduan(game, window_name::kHud);
 }
 
 void DlgGuide::callBackStar(const NewHandStepConfig& step) {
@@ -159,9 +159,10 @@ void DlgGuide::callBackEnd() {
     if (step.callStar == TutorialStart::Pause && end == TutorialEnd::Nothing) {
         // The fight is left to the pause menu, which must open even if the finger slides off its button.
         onRelease_ = [this] {
-            if (game.windows.get_win_status("CPause") || game.battle.scene.phase() != FightPhase::Fighting) return;
+            if (game.windows.get_win_status(window_name::kPause) || game.battle.scene.phase() != FightPhase::Fighting)
+                return;
             game.battle.manager.gamePuse();
-            game.windows.show_window("CPause");
+            game.windows.show_window(window_name::kPause);
         };
     }
     if (end == TutorialEnd::Resume || end == TutorialEnd::ResumeAndWatch) game.battle.manager.gameContinuefun();
@@ -169,7 +170,7 @@ void DlgGuide::callBackEnd() {
     if (end != TutorialEnd::HidePauseResumeAndWatch) return;
     // A closing window takes no touches, so the pause menu stays until the finger has let go of its slider.
     onRelease_ = [this] {
-        game.windows.hide_window("CPause");
+        game.windows.hide_window(window_name::kPause);
         game.battle.manager.gameContinue();
         openTime();
     };
@@ -179,7 +180,7 @@ void DlgGuide::next() {
     if (page_ < pages_->area.size()) return showPage();
     callBackEnd();
     completed_ = true;
-    game.windows.hide_window(kName);
+    game.windows.hide_window(window_name::kTutorial);
 }
 
 void DlgGuide::showPage() {

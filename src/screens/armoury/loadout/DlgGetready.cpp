@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameWorld.h"
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/base/NumberText.h"
@@ -18,8 +19,6 @@
 
 namespace mg {
 namespace {
-
-constexpr const char* kName = "CGetready";
 
 namespace prompt {
 constexpr int kSecondSlot = 1;
@@ -134,7 +133,7 @@ void DlgGetready::updatequireGun() const {
 }
 
 PromptOptions DlgGetready::weaponsRoad() {
-    return {.btn1 = "武器自", .btn1Fun = [this](int) { leaveFor("CWq"); }};
+    return {.btn1 = "武器自", .btn1Fun = [this](int) { leaveFor(window_name::kWeapons); }};
 }
 
 void DlgGetready::FunButtle01() {
@@ -152,11 +151,11 @@ void DlgGetready::FunButtle01() {
     List<int> readyProps = props_.handOver();
     if (mode == RaidMode::Bonus) lendBonusProps(readyProps);
     props_.setDynamicAmin(true);
-    game.windows.hide_window(kName);
+    game.windows.hide_window(window_name::kLoadout);
     game.progress.setReadyDate(std::move(readyProps));
 
     const PreviewRequest request{raid, mode};
-    if (raid != nullptr && raid->monsterInfoID != 0) return game.windows.setshow_window("CNewMonster", request);
+    if (raid != nullptr && raid->monsterInfoID != 0) return game.windows.setshow_window(window_name::kPreview, request);
     DlgNewMonster::runGame(game, request);
 }
 
@@ -231,7 +230,7 @@ void DlgGetready::callDlgFunc(int promptId) {
 void DlgGetready::leave() {
     props_.dontStaret();
     props_.setDynamicAmin(true);
-    game.windows.hide_window(kName);
+    game.windows.hide_window(window_name::kLoadout);
 }
 
 void DlgGetready::leaveFor(const std::string& window) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WindowNames.h"
 #include "screens/Screen.h"
 #include "screens/armoury/GunSlots.h"
 #include "screens/armoury/SlotCard.h"
@@ -38,14 +39,14 @@ private:
     /// The prompt buttons of a player who lacks a gun; the first leads to the weapons screen.
     PromptOptions weaponsRoad();
 
-    void FunButtle01();                          ///< Start.
-    void FunButtle03() const;                    ///< Upgrade the armour.
-    void FunButtle04() const;                    ///< Repair the armour.
-    void FunButtle06() const;                    ///< Buy grenades.
-    void FunButtle07() const;                    ///< Buy medkits.
-    void FunButtle02() { leaveFor("CShop"); }    ///< The shop.
-    void FunButtle05();                          ///< Add money.
-    void FunButtleClear() { leaveFor("Menu"); }  ///< Back.
+    void FunButtle01();                                      ///< Start.
+    void FunButtle03() const;                                ///< Upgrade the armour.
+    void FunButtle04() const;                                ///< Repair the armour.
+    void FunButtle06() const;                                ///< Buy grenades.
+    void FunButtle07() const;                                ///< Buy medkits.
+    void FunButtle02() { leaveFor(window_name::kShop); }     ///< The shop.
+    void FunButtle05();                                      ///< Add money.
+    void FunButtleClear() { leaveFor(window_name::kMenu); }  ///< Back.
 
     void offerPack(int promptId, const ShopConfig& row) const;
     /// Grants what a prompt has been paid for.

@@ -1,6 +1,7 @@
 #include "screens/armoury/weapons/DlgWq.h"
 
 #include "core/AudioManager.h"
+#include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "profile/GameCom.h"
@@ -16,7 +17,6 @@
 namespace mg {
 namespace {
 
-constexpr const char* kName = "CWq";
 constexpr const char* kButtonSound = "sounds/WeaponButton.mp3";
 
 constexpr int kRepairPrompt = 1;
@@ -180,16 +180,16 @@ void DlgWq::diaFuncs(int promptId) {
 }
 
 void DlgWq::leaveForMenu() const {
-    game.windows.hide_window(kName);
-    game.windows.show_window("Menu");
+    game.windows.hide_window(window_name::kWeapons);
+    game.windows.show_window(window_name::kMenu);
 }
 
 void DlgWq::leaveForShop() const {
-    game.windows.hide_window(kName, [this] { game.windows.show_window("CShop"); });
+    game.windows.hide_window(window_name::kWeapons, [this] { game.windows.show_window(window_name::kShop); });
 }
 
 void DlgWq::leaveForGoldBank() const {
-    game.windows.hide_window(kName, [this] { DlgShop::showGoldBank(game.windows); });
+    game.windows.hide_window(window_name::kWeapons, [this] { DlgShop::showGoldBank(game.windows); });
 }
 
 }  // namespace mg
