@@ -193,6 +193,33 @@ TEST_F(TutorialTest, EachLaterStepLiesOverItsControl) {
     EXPECT_THAT(controlAt(hole().center()), testing::ContainsRegex("/Button_0[12]$"));
 }
 
+TEST_F(TutorialTest, EveryHandStaysOnScreenAndAtItsControlAsItBobs) {
+    const auto onScreen = [](const Rect& box) {
+        return box.x >= 0 && box.y >= 0 && box.right() <= kScreen.width && box.top() <= kScreen.height;
+    };
+    // How far a point lies outside the area's outline, or inside it.
+    const auto offOutline = [](const Rect& area, Vec2 point) {
+        const double across = std::max(area.x - point.x, point.x - area.right());
+        const double along = std::max(area.y - point.y, point.y - area.top());
+        return std::abs(std::max(across, along));
+    };
+    launchToMenu();
+    for (const NewHandConfig& lesson : context().data.data_newHandConfigs) {
+        for (int page = 0; page < lesson.area.size(); ++page) {
+            SCOPED_TRACE(testing::Message() << "lesson " << lesson.id << ", page " << page + 1);
+            set("GuideId", lesson.id);
+            set("GuideIdIndex", page);
+            context().windows.setshow_window("guide", &lesson);
+            const Rect& area = lesson.area.at(page + 1);
+            for (int frame = 0; frame < 40; ++frame) {
+                step();
+                ASSERT_TRUE(onScreen(node("guide", "Panel/Image_hand/Picture").worldBox()));
+                ASSERT_LE(offOutline(area, node("guide", "Panel/Image_hand").position()), 21);
+            }
+        }
+    }
+}
+
 TEST_F(TutorialTest, ALessonWaitsForThePopUpsOverTheMenu) {
     launchArmed(20, {{"level", 4}});
     context().user.setlevel(5);

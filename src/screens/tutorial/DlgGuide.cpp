@@ -1,6 +1,7 @@
 #include "screens/tutorial/DlgGuide.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "battle/Battle.h"
@@ -67,6 +68,25 @@ struct HandPlace {
     double rotation = 0;
     Vec2 firstBob;
 };
+
+HandSide opposite(HandSide side) {
+    switch (side) {
+        case HandSide::Left: return HandSide::Right;
+        case HandSide::Right: return HandSide::Left;
+        case HandSide::Top: return HandSide::Bottom;
+        case HandSide::Bottom: break;
+    }
+    return HandSide::Top;
+}
+
+/// How far a box must move to lie wholly on screen.
+Vec2 shiftOnScreen(const Rect& box) {
+    const auto shift = [](double low, double high, double limit) {
+        if (low < 0) return -low;
+        return high > limit ? limit - high : 0.0;
+    };
+    return {shift(box.x, box.right(), kScreen.width), shift(box.y, box.top(), kScreen.height)};
+}
 
 HandPlace placeOf(HandSide side) {
     switch (side) {
@@ -217,8 +237,25 @@ double DlgGuide::TransformY(const Rect& area, HandSide side) {
     return area.y + area.height * placeOf(side).share.y;
 }
 
+Rect DlgGuide::handReach(const Rect& area, HandSide side) {
+    Node& hand = widget("Image_hand");
+    hand.setPosition({TransformX(area, side), TransformY(area, side)});
+    hand.setRotation(Transform(side));
+    Rect reach = hand.get("Picture").worldBox();
+    const Vec2 bob = placeOf(side).firstBob * kBobDistance;
+    reach.x -= std::abs(bob.x);
+    reach.y -= std::abs(bob.y);
+    reach.width += 2 * std::abs(bob.x);
+    reach.height += 2 * std::abs(bob.y);
+    return reach;
+}
+
 void DlgGuide::handRunAction(const Rect& area, HandSide side) {
-    const Vec2 point{TransformX(area, side), TransformY(area, side)};
+    // Beside a control at the screen's edge the hand points from the control's other side, or failing that slides
+    // along its edge until it is wholly in sight.
+    if (shiftOnScreen(handReach(area, side)) != Vec2{} && shiftOnScreen(handReach(area, opposite(side))) == Vec2{})
+        side = opposite(side);
+    const Vec2 point = Vec2{TransformX(area, side), TransformY(area, side)} + shiftOnScreen(handReach(area, side));
     const Vec2 bob = placeOf(side).firstBob * kBobDistance;
     Node& hand = widget("Image_hand");
     hand.stopAllActions();

@@ -40,6 +40,8 @@ private:
     void next();
     void showPage();
     void pointAt(const Rect& area, HandSide side);
+    /// The box that the hand sweeps as it bobs on one side of the area.
+    Rect handReach(const Rect& area, HandSide side);
     /// Puts the hand on one side of the area, and makes it bob.
     void handRunAction(const Rect& area, HandSide side);
     /// The hand's turn in degrees, and its point on one side of an area.
