@@ -55,12 +55,12 @@ public:
     /// Adds the view to any node, without counting as shown.
     void onshow(Node& parent) const { parent.addChild(view); }
     bool isBeShowing() const { return isShowing; }
-    /// Takes every visible window's view away, but leaves the visible set as it is.
+    /// Takes every visible window's view away, but leaves the visible set as it is. Dormant: nothing calls it.
     bool hideAllWinodws() const;
 
     /// Makes a widget touchable and gives it a listener, which makes no hit test of its own.
     static std::shared_ptr<TouchListener> setNodeTouch(Widget& node, TouchListener handlers);
-    /// Whether a point of the parent's space lies in the node's bounding box.
+    /// Whether a point of the parent's space lies in the node's bounding box. Dormant: nothing calls it.
     static bool PointCollision(const Node& node, Vec2 point) { return node.boundingBox().contains(point); }
 
     const NodePtr view;

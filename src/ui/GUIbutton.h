@@ -45,6 +45,7 @@ public:
 
     /// Shows a halo in the button's shape, `extra` wider than the button, and pulsing if asked.
     void setFilter(Color color, double extra, bool pulse);
+    /// Takes the halo away. Dormant: nothing calls it.
     void removeFilter();
 
     Button& button;

@@ -28,9 +28,9 @@ void SetString_Vexel(Label& label, Number value) {
 /// Sets a button's caption. With `fit`, one larger than the button is shrunk, and stays so for later texts.
 void SetButtonString_Vexel(Node& button, std::string_view child, std::string text, bool fit = true);
 
-/// Moves a node to another parent.
+/// Moves a node to another parent. Dormant: nothing calls it.
 void SetZ_Vexel(Node& node, Node& parent, int zOrder);
-/// The older click sound, which plays only while the music setting is on.
+/// The older click sound, which plays only while the music setting is on. Dormant: nothing calls it.
 void ButtleSound_Vexel(const UiContext& ui);
 void setTexture_Vexel(Sprite& sprite, const std::string& path);
 /// Tracing that has been silenced.

@@ -27,6 +27,7 @@ public:
     // Each makes its shape the hole, and answers the new stencil.
     NodePtr drawPolygon(std::vector<Vec2> corners = {{900, 200}, {950, 250}, {1000, 200}, {1000, 100}, {900, 100}});
     NodePtr drawCircle(Vec2 center = {}, double radius = 100);
+    /// Dormant: nothing calls it.
     NodePtr drawRect(Vec2 center = {}, double halfHeight = 100, double width = 100);
 
     void destroy();

@@ -1,3 +1,4 @@
+// Dormant: the game builds and loads this, but nothing drives it (docs/architecture.md lists what is).
 #pragma once
 
 #include <memory>

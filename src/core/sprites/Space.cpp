@@ -1,3 +1,4 @@
+// Dormant: the game builds and loads this, but nothing drives it (docs/architecture.md lists what is).
 #include "core/sprites/Space.h"
 
 #include <fmt/core.h>

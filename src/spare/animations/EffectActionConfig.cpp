@@ -1,4 +1,4 @@
-#include "core/EffectActionConfig.h"
+#include "spare/animations/EffectActionConfig.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
