@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "data/raids/Checkpoints.h"
+#include "engine/Engine.h"
 #include "harness/campaign/Campaigner.h"
 #include "support/GameTest.h"
 
@@ -32,6 +35,49 @@ protected:
         return player.records();
     }
 };
+
+/// Plays the first two chapters, and answers what a replay of them must repeat: each fight's outcome, and the
+/// steps and draws that led there.
+std::string playTwoChapters(Harness& game) {
+    Campaigner player(game);
+    player.playThrough(2 * kCheckpointsPerChapter);
+    std::ostringstream trace;
+    for (const RaidRecord& record : player.records()) {
+        trace << record.checkpoint << ": " << record.seconds << " s, " << record.losses << " lost, level "
+              << record.level << "\n";
+    }
+    Random next = game.random;
+    trace << game.game().engine().stepCount() << " steps, next draw " << next.fraction() << "\n";
+    return trace.str();
+}
+
+/// Takes and gives back blocks of every small size after each step, so that a game that it runs beside finds other
+/// addresses free than it would alone.
+class HeapStirrer {
+public:
+    void stir() {
+        constexpr std::size_t kHeld = 64;
+        constexpr std::size_t kLargest = 1024;
+        ++turn_;
+        held_.push_back(std::make_unique<char[]>(turn_ * 24 % kLargest + 1));
+        if (held_.size() > kHeld) held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(turn_ * 7 % kHeld));
+    }
+
+private:
+    std::size_t turn_ = 0;
+    std::vector<std::unique_ptr<char[]>> held_;
+};
+
+// The replay runs on a heap that the first game has used and that is stirred all along, so that whatever depends on
+// an address shows.
+TEST_F(CampaignTest, TheSameSeedPlaysTheSameGameAgain) {
+    const std::string first = playTwoChapters(*this);
+    Harness again({.seed = chosenSeed()});
+    HeapStirrer stirrer;
+    again.afterStep = [&] { stirrer.stir(); };
+    again.launch();
+    EXPECT_EQ(playTwoChapters(again), first);
+}
 
 TEST_F(CampaignTest, ANewPlayerWinsEveryCheckpointAndOutlastsTheEndlessRaid) {
     const std::vector<RaidRecord> records = playToTheEnd(0);

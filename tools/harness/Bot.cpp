@@ -90,7 +90,7 @@ const BattleTarget* Bot::chooseTarget() const {
 
         double urgency = -(mark - crosshair).length() * kSwingCost;
         urgency -= std::min(target->blood() / harm * kToughnessCost, kToughest);
-        if (target == target_) urgency += kLoyalty;
+        if (target->m_id == targetId_) urgency += kLoyalty;
         if (!allFly) urgency += isMissile(*target) ? kMissileUrgency : -target->get_position().y;
         if (best == nullptr || urgency > bestUrgency) {
             best = target;
@@ -108,8 +108,8 @@ Vec2 Bot::withinReach(Vec2 point) const {
 }
 
 Vec2 Bot::lead(const BattleTarget& target) {
-    const Vec2 drift = &target == target_ ? target.get_position() - targetWas_ : Vec2{};
-    target_ = &target;
+    const Vec2 drift = target.m_id == targetId_ ? target.get_position() - targetWas_ : Vec2{};
+    targetId_ = target.m_id;
     targetWas_ = target.get_position();
     return target.aimPoint() + drift;
 }

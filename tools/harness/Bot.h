@@ -54,7 +54,9 @@ private:
     Harness& harness_;
     Battle& battle_;
     BotHabits habits_;
-    const BattleTarget* target_ = nullptr;  ///< Only compared: it may have left the world.
+    /// The registry's id of the present target, which no other enemy of the fight shares. Its address would not
+    /// do: a later enemy may be made where a dead one was, and so inherit its drift and the bot's loyalty.
+    int targetId_ = 0;
     Vec2 targetWas_;
     std::optional<Vec2> thumb_;  ///< Where the aiming finger is, while it is down.
 };
