@@ -8,8 +8,7 @@ namespace mg {
 /// Which word the end of a fight spells out.
 enum class EndLetters { Win = 1, Loss = 2 };
 
-/// What the fight needs of the window over it. The HUD owns the trigger, the magazine, the reserve and the heat of
-/// the gun in hand; the fight polls and spends them through this interface and reports what there is to show.
+/// What the fight needs of the window over it: the fire button that it polls, and what there is to show.
 class BattleHud {
 public:
     virtual ~BattleHud() = default;
@@ -20,21 +19,8 @@ public:
     virtual bool getFireFirst() const = 0;
     virtual void setFireFirst(bool first) = 0;
 
-    /// Whether a timed reload is running.
-    virtual bool getchangbuttle() const = 0;
-    /// The rounds in the magazine.
-    virtual int getBullet() const = 0;
-    /// Takes rounds out of the magazine.
-    virtual void setBullet(int spent) = 0;
-    /// Fills the magazine from the reserve at once.
-    virtual void inBullet() = 0;
-    /// Starts a timed reload, unless one runs or there is nothing to load.
-    virtual void FunButtle02() = 0;
-    /// Adds one magazine's worth of rounds to the reserve.
-    virtual void addSpareMagazine() = 0;
-    /// Adds one point of heat.
-    virtual void addCooling() = 0;
-
+    /// Shows a timed reload that has just begun and lasts this long.
+    virtual void showReload(double seconds) = 0;
     /// The refresh of every running frame. `goalText` is the kills, "/" and the raid's goal.
     virtual void set(double health, double armor, int seconds, const std::string& goalText) = 0;
     /// Shows the headshot chain, its damage bonus in percent, and its time left from 100 down to 0.

@@ -35,6 +35,7 @@ void GameFireSence::enter_sence(int checkpointId, RaidMode mode) {
     GameSenceManager& manager = battle_.manager;
     manager.init();
     manager.make_hero(gunInHand());
+    manager.arsenal().open();
     gameContinue();
     if (const int mercenary = services_.user.getMercenaryIndex()) manager.make_Mercenary(mercenary);
     phase_ = FightPhase::Fighting;

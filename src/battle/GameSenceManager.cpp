@@ -20,6 +20,7 @@ namespace mg {
 GameSenceManager::GameSenceManager(Battle& battle)
     : battle_(battle),
       services_(battle.services),
+      arsenal_(battle),
       trigger_(battle),
       frameTimer_(services_.engine),
       comboTimer_(services_.engine) {}
@@ -28,6 +29,7 @@ GameSenceManager::~GameSenceManager() = default;
 
 void GameSenceManager::init() {
     tally_ = {};
+    arsenal_.start();
     startTicks();
 }
 
@@ -57,6 +59,7 @@ void GameSenceManager::gameOut(bool won) {
     services_.world.destroy_allarmature();
     hero_.reset();
     mercenary_.reset();
+    arsenal_.stop();
     frameTimer_.stop();
     comboTimer_.stop();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/FightTally.h"
+#include "battle/shooting/Arsenal.h"
 #include "battle/shooting/Trigger.h"
 #include "core/Timer.h"
 #include "data/config/Partners.h"
@@ -19,8 +20,8 @@ class Mercenary;
 struct BattleServices;
 struct MonsterConfig;
 
-/// The inside of a fight: it spawns the waves, owns the gun and the ally, routes damage to the player, keeps the
-/// tally, pauses and resumes everything, and hands the tally to the settlement at the end.
+/// The inside of a fight: it spawns the waves, owns the gun with its rounds and the ally, routes damage to the
+/// player, keeps the tally, pauses and resumes everything, and hands the tally to the settlement at the end.
 class GameSenceManager final {
 public:
     explicit GameSenceManager(Battle& battle);
@@ -48,6 +49,9 @@ public:
     void change_hero(int gunId);
     /// The gun, or null outside a fight.
     Hero* get_hero() const { return hero_.get(); }
+    /// The rounds and the heat of the guns in the loadout.
+    Arsenal& arsenal() { return arsenal_; }
+    const Arsenal& arsenal() const { return arsenal_; }
     void make_Mercenary(int mercenaryId);
     /// The ally, or null.
     Mercenary* get_Mercenary() const { return mercenary_.get(); }
@@ -96,6 +100,7 @@ private:
     Battle& battle_;
     const BattleServices& services_;
     FightTally tally_;
+    Arsenal arsenal_;
     Trigger trigger_;
     std::unique_ptr<Hero> hero_;
     std::unique_ptr<Mercenary> mercenary_;

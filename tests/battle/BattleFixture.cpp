@@ -43,6 +43,7 @@ BattleFixture::BattleFixture(Art art) : assets(art == Art::Real ? sourceAssets()
     world.layers.init(engine.scene());
     user.init();
     user.setScendGunLock({1});
+    user.setbulletNum(List<int>::filled(data.data_gunConfigs.size(), 1000));
     progress.Initer();
 }
 

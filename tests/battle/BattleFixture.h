@@ -23,7 +23,7 @@ namespace mg {
 
 /// The battle on the real engine, tables and profile, under a fake HUD. So that the rules can be held to exact
 /// numbers whatever the art does, every figure is a dummy with round timings, every monster is a box with a head, and
-/// the guns neither stray nor hit critically.
+/// the guns neither stray nor hit critically. Every gun has a thousand rounds.
 class BattleFixture : public testing::Test {
 protected:
     static constexpr int kSecond = 60;

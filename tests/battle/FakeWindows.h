@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "battle/BattleHud.h"
 #include "battle/BattleWindows.h"
@@ -16,13 +17,7 @@ struct FakeWindows final : BattleWindows, BattleHud {
     bool getFireBtnIsHold() const override { return held; }
     bool getFireFirst() const override { return firstShot; }
     void setFireFirst(bool first) override { firstShot = first; }
-    bool getchangbuttle() const override { return reloading; }
-    int getBullet() const override { return magazine; }
-    void setBullet(int spent) override { magazine -= spent; }
-    void inBullet() override { magazine = 20; }
-    void FunButtle02() override { reloading = true; }
-    void addSpareMagazine() override { ++spareMagazines; }
-    void addCooling() override { ++heat; }
+    void showReload(double seconds) override { reloadsShown.push_back(seconds); }
 
     void set(double /*health*/, double /*armor*/, int /*seconds*/, const std::string& goalText) override {
         goal = goalText;
@@ -45,11 +40,8 @@ struct FakeWindows final : BattleWindows, BattleHud {
 
     bool held = false;
     bool firstShot = true;
-    bool reloading = false;
     bool paused = false;
-    int magazine = 1000;
-    int spareMagazines = 0;
-    int heat = 0;
+    std::vector<double> reloadsShown;  ///< Their lengths.
     int hurts = 0;
     int warnings = 0;
     int resultsShown = 0;

@@ -1,6 +1,8 @@
+#include <numeric>
 #include <set>
 
 #include "BattleFixture.h"
+#include "battle/shooting/Arsenal.h"
 #include "battle/shooting/Hero.h"
 #include "battle/shooting/Mercenary.h"
 #include "engine/armature/ArmatureNode.h"
@@ -25,12 +27,23 @@ protected:
 
     /// The shots of one second with the button held.
     int holdForASecond() {
-        const int before = hud.magazine;
+        const int before = manager.arsenal().bullet();
         hud.held = true;
         step(kSecond);
         hud.held = false;
         step(kSecond);
-        return before - hud.magazine;
+        return before - manager.arsenal().bullet();
+    }
+
+    void setRounds(int gunId, int rounds) {
+        List<int> totals = user.getbulletNum();
+        totals.at(gunId) = rounds;
+        user.setbulletNum(totals);
+    }
+
+    int storedRounds() const {
+        const List<int> totals = user.getbulletNum();
+        return std::accumulate(totals.begin(), totals.end(), 0);
     }
 };
 
@@ -42,26 +55,59 @@ TEST_F(ShootingTest, AHeldButtonFiresAtTheGunsCadenceAndHeatsIt) {
 
     // The first gun heats at every 14th shot once it has fired 20.
     hud.held = true;
-    stepUntil([&] { return hud.heat == 1; });
+    stepUntil([&] { return manager.arsenal().heat() == 1; });
     EXPECT_EQ(manager.tally().fire_all_indest, 29);
 }
 
-TEST_F(ShootingTest, AnEmptyMagazineReloadsAsThePropsAllow) {
+TEST_F(ShootingTest, AnEmptyMagazineReloadsInTheGunsTimeOrAsThePropsAllow) {
+    setRounds(1, 25);
     enterEmptyField();
-    hud.magazine = 0;
+    const Arsenal& arsenal = manager.arsenal();
+    manager.arsenal().setBullet(20);
     hud.held = true;
-    step(kSecond);
-    EXPECT_TRUE(hud.reloading);
-    EXPECT_EQ(manager.tally().fire_all_indest, 0);
-    EXPECT_EQ(hud.spareMagazines, 0);
+    step();
+    EXPECT_TRUE(arsenal.getchangbuttle());
+    EXPECT_EQ(hud.reloadsShown, std::vector{1.7});
+    // The step that ends the reload fires already.
+    EXPECT_EQ(stepUntil([&] { return manager.tally().fire_all_indest == 1; }), 102);
+    EXPECT_EQ(std::pair(arsenal.bullet(), arsenal.Bullets()), std::pair(4, 0));
 
+    manager.arsenal().setBullet(4);
+    step(kSecond);
+    EXPECT_FALSE(arsenal.getchangbuttle()) << "there is nothing left to load";
+    EXPECT_EQ(manager.tally().fire_all_indest, 1);
+
+    manager.gameOut();
     takeProp(prop_slot::kInstantReload);
     takeProp(prop_slot::kUnlimitedAmmunition);
-    hud.reloading = false;
+    enterEmptyField();
+    manager.arsenal().setBullet(20);
     step();
-    EXPECT_FALSE(hud.reloading);
-    EXPECT_EQ(hud.magazine, 20);
-    EXPECT_EQ(hud.spareMagazines, 1);
+    EXPECT_EQ(std::pair(arsenal.bullet(), arsenal.Bullets()), std::pair(5, 20));
+    EXPECT_EQ(hud.reloadsShown.size(), 1U);
+}
+
+TEST_F(ShootingTest, AFightOfReloadsSwitchesAndPurchasesNeitherMakesNorLosesARound) {
+    user.setScendGunLock({1, 2});
+    setRounds(1, 45);
+    setRounds(2, 70);
+    const int before = storedRounds();
+    enterEmptyField();
+    Arsenal& arsenal = manager.arsenal();
+    int bought = 0;
+    hud.held = true;
+    for (int second = 1; second <= 20; ++second) {
+        step(kSecond);
+        if (second % 6 == 0) arsenal.switchGun();
+        if (second == 8) {
+            bought += arsenal.bulletPack();
+            arsenal.buyBull();
+        }
+    }
+    EXPECT_GE(hud.reloadsShown.size(), 3U);
+    arsenal.store();
+    arsenal.store();
+    EXPECT_EQ(storedRounds(), before + bought - manager.tally().fire_all_indest);
 }
 
 TEST_F(ShootingTest, ARecoilingGunIgnoresTheTrigger) {

@@ -131,7 +131,7 @@ TEST_F(HudTest, AHotGunIsCooledAtAPriceForEachPoint) {
     hud().updateNowGunCool(11);
     step();
     EXPECT_FALSE(showing("Button_01"));
-    hud().addCooling();
+    manager().arsenal().addCooling();
     wait(0.6);
     press("Button_01");
     step();

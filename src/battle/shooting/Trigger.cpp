@@ -3,6 +3,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleHud.h"
 #include "battle/effects/Feedback.h"
+#include "battle/shooting/Arsenal.h"
 #include "battle/shooting/Hero.h"
 
 namespace mg {
@@ -21,34 +22,35 @@ void Trigger::step(BattleHud& hud, Hero& gun) {
     const bool held = hud.getFireBtnIsHold();
     if (rested && !held) return makeReady(gun);
 
-    if (rested && !hud.getchangbuttle()) {
+    Arsenal& arsenal = battle_.manager.arsenal();
+    if (rested && !arsenal.getchangbuttle()) {
         hud.AimEff();
-        if (hud.getBullet() > 0) {
-            shoot(hud, gun);
+        if (arsenal.getBullet() > 0) {
+            shoot(arsenal, gun);
         } else {
-            reload(hud);
+            reload(arsenal);
         }
         framesRested_ = 0;
     }
     framesRested_ += battle_.manager.hasProp(prop_slot::kRapidFire) ? kRapidFirePace : 1;
 }
 
-void Trigger::shoot(BattleHud& hud, Hero& gun) {
+void Trigger::shoot(Arsenal& arsenal, Hero& gun) {
     int& shots = battle_.manager.tally().fire_all_indest;
-    hud.setBullet(1);
-    if (shots >= gun.config().superheatStart && shots % gun.config().superheatGrowth == 0) hud.addCooling();
+    arsenal.setBullet(1);
+    if (shots >= gun.config().superheatStart && shots % gun.config().superheatGrowth == 0) arsenal.addCooling();
     ++shots;
     gun.fire();
 }
 
-void Trigger::reload(BattleHud& hud) {
+void Trigger::reload(Arsenal& arsenal) {
     playSound(battle_.services, kEmptyMagazineSound);
     if (battle_.manager.hasProp(prop_slot::kInstantReload)) {
-        hud.inBullet();
+        arsenal.inBullet();
     } else {
-        hud.FunButtle02();
+        arsenal.reload();
     }
-    if (battle_.manager.hasProp(prop_slot::kUnlimitedAmmunition)) hud.addSpareMagazine();
+    if (battle_.manager.hasProp(prop_slot::kUnlimitedAmmunition)) arsenal.addSpareMagazine();
 }
 
 }  // namespace mg

@@ -2,6 +2,7 @@
 
 namespace mg {
 
+class Arsenal;
 class Battle;
 class BattleHud;
 class Hero;
@@ -17,8 +18,8 @@ public:
     void step(BattleHud& hud, Hero& gun);
 
 private:
-    void shoot(BattleHud& hud, Hero& gun);
-    void reload(BattleHud& hud);
+    void shoot(Arsenal& arsenal, Hero& gun);
+    void reload(Arsenal& arsenal);
 
     Battle& battle_;
     double framesRested_ = 0;  ///< Since the last pull; the rapid-fire prop makes it count faster.

@@ -104,14 +104,6 @@ std::optional<Vec2> DlgGame::secondFinger() const {
     return widget("Button_fire").worldPosition();
 }
 
-void DlgGame::updateNowGunCool(double amount) {
-    if (game.battle.scene.lentGun() == 0) weapon_.arsenal.addHeat(-amount);
-}
-
-void DlgGame::setCooling() {
-    if (const Hero* gun = game.battle.manager.get_hero()) weapon_.arsenal.addHeat(gun->config().superheatCD);
-}
-
 void DlgGame::set(double health, double armor, int seconds, const std::string& goalText) {
     status_.refresh(health, armor, seconds, goalText);
     weapon_.refresh();
@@ -130,6 +122,10 @@ void DlgGame::goon() {
 
 void DlgGame::isResurgence(Callback onRevive, Callback onDecline) {
     revive_.make(std::move(onRevive), std::move(onDecline));
+}
+
+Arsenal& DlgGame::arsenal() const {
+    return game.battle.manager.arsenal();
 }
 
 /// A finger may come down on a button during the fight and leave it only after the player has died or won.
@@ -191,7 +187,7 @@ void DlgGame::rewindTutorial() {
 void DlgGame::outGame() {
     if (!std::exchange(open_, false)) return;
     supplies_.store();
-    weapon_.store();
+    arsenal().store();
     game.user.setArmorHP(static_cast<int>(game.battle.scene.armor()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/BattleHud.h"
+#include "battle/shooting/Arsenal.h"
 #include "core/Timer.h"
 #include "screens/Screen.h"
 #include "screens/common/WindowRoles.h"
@@ -15,8 +16,9 @@
 namespace mg {
 
 /// The HUD, "CGame": every control and read-out of a fight. It is shown right after a fight has been entered, holds
-/// the player's rounds, heat, medkits and grenades while the fight lasts, and stores them when it closes. The window
-/// itself keeps the trigger and the half-second tick, and passes everything else on to its components.
+/// the player's medkits and grenades while the fight lasts, shows the rounds and the heat that the fight keeps, and
+/// stores them all when it closes. The window itself keeps the fire button and the half-second tick, and passes
+/// everything else on to its components.
 class DlgGame final : public Screen, public BattleHud, public HeatGauge {
 public:
     explicit DlgGame(ScreenContext& context);
@@ -26,27 +28,25 @@ public:
     void onQuit() override;
     std::optional<Vec2> secondFinger() const override;
 
+    // What the fight keeps of the gun in hand, as the HUD's own names.
+
     /// The rounds in the magazine.
-    int bullet() const { return weapon_.arsenal.bullet; }
+    int bullet() const { return arsenal().bullet(); }
     /// The rounds in the reserve.
-    int Bullets() const { return weapon_.arsenal.Bullets; }
+    int Bullets() const { return arsenal().Bullets(); }
     /// The size of the magazine.
-    int bulletPack() const { return weapon_.arsenal.bulletPack; }
+    int bulletPack() const { return arsenal().bulletPack(); }
+    /// Whether a timed reload runs.
+    bool getchangbuttle() const { return arsenal().getchangbuttle(); }
     /// Lets the gun in hand lose heat, unless the raid lends one.
-    void updateNowGunCool(double amount) override;
+    void updateNowGunCool(double amount) override { arsenal().updateNowGunCool(amount); }
     /// Heats the gun in hand by as much as it loses in one round of cooling.
-    void setCooling();
+    void setCooling() { arsenal().setCooling(); }
 
     bool getFireBtnIsHold() const override { return fireBtnIsHold; }
     bool getFireFirst() const override { return fireFirst; }
     void setFireFirst(bool first) override { fireFirst = first; }
-    bool getchangbuttle() const override { return weapon_.isReloading(); }
-    int getBullet() const override { return bullet(); }
-    void setBullet(int spent) override { weapon_.arsenal.bullet -= spent; }
-    void inBullet() override { weapon_.arsenal.inBullet(); }
-    void FunButtle02() override { weapon_.reload(); }
-    void addSpareMagazine() override { weapon_.arsenal.Bullets += bulletPack(); }
-    void addCooling() override { weapon_.arsenal.addHeat(1); }
+    void showReload(double seconds) override { weapon_.showReload(seconds); }
     void set(double health, double armor, int seconds, const std::string& goalText) override;
     void setCombo(int count, int bonus, int remaining) override { combo_.setCombo(count, bonus, remaining); }
     void AimEff() override { effects_.kickCrosshair(); }
@@ -58,13 +58,15 @@ public:
     void gameEndrunAction(EndLetters letters, Callback done) override { endBanner_.spell(letters, std::move(done)); }
 
 private:
-    // The buttons: cool down, grenade, medkit, switch guns and buy ammunition. FunButtle02 reloads.
+    // The buttons: cool down, reload, grenade, medkit, switch guns and buy ammunition.
     void FunButtle01() { weapon_.coolDown(); }
+    void FunButtle02() { arsenal().reload(); }
     void FunButtle03() { supplies_.throwGrenade(); }
     void FunButtle04() { supplies_.useMedkit(); }
     void FunButtle05() { weapon_.switchGun(); }
     void FunButtle06() { weapon_.buyAmmunition(); }
 
+    Arsenal& arsenal() const;
     GUIbutton& control(std::string_view name, void (DlgGame::*onClick)());
     void onFireButton(TouchPhase phase);
     void releaseTrigger();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/Battle.h"
-#include "battle/shooting/Hero.h"
+#include "battle/shooting/Arsenal.h"
 #include "core/AudioManager.h"
 #include "data/TotalData.h"
 #include "engine/Engine.h"
@@ -59,8 +59,7 @@ ArmatureNode& addReloadRing(Node& parent) {
 }  // namespace
 
 WeaponPanel::WeaponPanel(ScreenContext& game, Node& panel)
-    : arsenal(game.user),
-      pulse(panel.get("Button_9"), kPulseSwell),
+    : pulse(panel.get("Button_9"), kPulseSwell),
       game_(game),
       panel_(panel),
       magazineLabel_(panel.get<Label>("Button_9/ImageView_Bullet001/Label_01")),
@@ -74,117 +73,95 @@ WeaponPanel::WeaponPanel(ScreenContext& game, Node& panel)
     panel.get<ImageView>("Image").loadTexture(wordPicture(game.strings, "danyao.png"));
     game.audio.preload({kReloadSound, kCoolingSound, kSwitchSound});
     reloadRing_.setPosition(kScreen.center());
+    // The fight loads the rounds in the same step.
     reloadRing_.onFrameEvent([this](const FrameEvent& event) {
-        if (event.currentFrame < kReloadEndFrame) return;
-        arsenal.inBullet();
-        endReload();
+        if (event.currentFrame >= kReloadEndFrame) endReload();
     });
 }
 
 void WeaponPanel::open() {
-    // With an empty loadout there is only the lent gun to show.
-    const int gunId = game_.user.getUse() != 0 ? game_.user.getUse() : game_.battle.scene.lentGun();
-    arsenal.open(gunId, getNowBulletPack(gunId));
+    const Arsenal& guns = arsenal();
     prepareSheet(game_.engine, reloadRing_.armatureName());
-    for (const int id : {gunId, arsenal.nextGun()}) prepareSheet(game_.engine, game_.data.data_gunConfigs.at(id).name);
+    for (const int id : {guns.gunInHand(), guns.nextGun()}) {
+        prepareSheet(game_.engine, game_.data.data_gunConfigs.at(id).name);
+    }
     replaceWeapon();
     endReload();
     cooltime = 0;
-    panel_.get("Button_gun").setVisible(!isLent() && arsenal.hasSecondGun());
+    panel_.get("Button_gun").setVisible(!guns.isLent() && guns.hasSecondGun());
     for (Node* passing : {&hint_, &panel_.get(kAmmunitionCost), &panel_.get(kCoolingCost)}) passing->setVisible(false);
 }
 
-void WeaponPanel::store() {
-    if (!isLent()) arsenal.store();
-}
-
 void WeaponPanel::refresh() {
-    heatBar_.setPercent(arsenal._Cooling);
+    const Arsenal& guns = arsenal();
+    heatBar_.setPercent(guns.heat());
     updateCoolButton();
-    magazineLabel_.setText(numberText(arsenal.bullet));
-    reserveLabel_.setText(hasEndlessReserve() ? "/∞" : "/" + numberText(arsenal.Bullets));
+    magazineLabel_.setText(numberText(guns.bullet()));
+    reserveLabel_.setText(hasEndlessReserve() ? "/∞" : "/" + numberText(guns.Bullets()));
 }
 
 void WeaponPanel::tick() {
-    if (arsenal.Bullets == 0 && !hasEndlessReserve()) pulse.start();
+    if (arsenal().Bullets() == 0 && !hasEndlessReserve()) pulse.start();
 }
 
-void WeaponPanel::reload() {
-    if (bchangbuttle || !arsenal.canReload()) return;
-    bchangbuttle = true;
+void WeaponPanel::showReload(double seconds) {
     game_.audio.playEffect(kReloadSound);
     reloadRing_.setVisible(true);
-    reloadRing_.setSpeed(kReloadRingSeconds / game_.battle.manager.get_hero()->properties().bulletPackChangeTime);
+    reloadRing_.setSpeed(kReloadRingSeconds / seconds);
     reloadRing_.play("reload");
 }
 
 void WeaponPanel::buyAmmunition() {
-    const int price = gun().bulletPackDollar;
+    const int price = arsenal().gun().bulletPackDollar;
     if (!game_.ledger.Goldmode(Currency::Dollars, price)) return;
-    arsenal.Bullets += arsenal.bulletPack;
-    store();  // The charge is stored at once, so its goods must be too.
-    if (arsenal.bullet == 0) reload();
+    arsenal().buyBull();
     pulse.stop();
     BuyBullAction(panel_.get<Label>(kAmmunitionCost), price, kAmmunitionCostY);
 }
 
 void WeaponPanel::coolDown() {
     if (game_.battle.scene.fubenHp() <= 0) return;
-    const auto cost = static_cast<std::int64_t>(gun().superheatRepair * arsenal._Cooling);
+    const std::int64_t cost = arsenal().repairCost();
     if (!game_.ledger.Goldmode(Currency::Dollars, cost)) return;
-    arsenal._Cooling = 0;
-    store();
+    arsenal().coolDown();
     game_.audio.playEffect(kCoolingSound);
     BuyBullAction(panel_.get<Label>(kCoolingCost), cost, kCoolingCostY);
 }
 
 void WeaponPanel::switchGun() {
-    const int next = arsenal.nextGun();
     game_.audio.playEffect(kSwitchSound);
-    game_.battle.manager.change_hero(next);
-    arsenal.switchTo(next, getNowBulletPack(next));
+    arsenal().switchGun();
     replaceWeapon();
     // The next tick asks again, for this gun's reserve.
     pulse.stop();
 }
 
 void WeaponPanel::setHintImage() {
-    if (arsenal.bullet > 0 || arsenal.Bullets > 0) return;
+    if (arsenal().bullet() > 0 || arsenal().Bullets() > 0) return;
     hint_.stopAllActions();
     hint_.setVisible(true);
     hint_.runAction(act::sequence(act::blink(3, 10), act::hide()));
 }
 
-const GunConfig& WeaponPanel::gun() const {
-    return game_.data.data_gunConfigs.at(arsenal.gunInHand());
-}
-
-bool WeaponPanel::isLent() const {
-    return game_.battle.scene.lentGun() != 0;
+Arsenal& WeaponPanel::arsenal() const {
+    return game_.battle.manager.arsenal();
 }
 
 bool WeaponPanel::hasEndlessReserve() const {
     return game_.progress.hasReadyProp(prop_slot::kUnlimitedAmmunition);
 }
 
-/// The magazine size of the gun that fires, at the level at which the player owns `gunId`.
-int WeaponPanel::getNowBulletPack(int gunId) const {
-    const GunConfig& firing = game_.battle.manager.get_hero()->config();
-    return firing.propertiesAt(std::min(game_.user.getLock().at(gunId), firing.topLevel())).bulletPack;
-}
-
 void WeaponPanel::replaceWeapon() {
-    showOffWeapon(display_, gun());
+    showOffWeapon(display_, arsenal().gun());
 }
 
 void WeaponPanel::endReload() {
-    bchangbuttle = false;
     reloadRing_.pause();
     reloadRing_.setVisible(false);
 }
 
 void WeaponPanel::updateCoolButton() {
-    const bool offered = arsenal._Cooling >= kHotEnoughToCool && cooltime >= kRefreshesBeforeCooling;
+    const bool offered = arsenal().heat() >= kHotEnoughToCool && cooltime >= kRefreshesBeforeCooling;
     if (offered && !coolButton_.isVisible()) starCoolinAction();
     coolButton_.setVisible(offered);
     cooltime = std::min(cooltime + 1, kRefreshesBeforeCooling);
