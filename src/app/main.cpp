@@ -13,6 +13,7 @@
 #include "engine/text/Fonts.h"
 #include "host/DesktopBridge.h"
 #include "host/DesktopPlaces.h"
+#include "host/ErrorBox.h"
 #include "host/MixerAudio.h"
 #include "host/SqliteStore.h"
 #include "host/SystemCalendar.h"
@@ -108,6 +109,8 @@ int main(int count, char** arguments) {
         return mg::kExitBadUsage;
     } catch (const std::exception& error) {
         std::cerr << "marrowgate: " << error.what() << '\n';
+        // Whoever started the game from a launcher sees no terminal.
+        mg::showErrorBox(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -58,22 +58,38 @@ TEST_F(ProgramTest, HelpAndVersionSucceed) {
     EXPECT_THAT(outcome.output, testing::ContainsRegex("^Marrowgate [0-9].*--save-dir"));
 }
 
-TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneClearLine) {
+TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneClearLineAndABoxOnTheDesktop) {
+    const VirtualDesktop desktop;
     const SqliteStore otherCopy(folder.path() + "/busy", log);
     folder.write("fonts.conf", "<fontconfig><cachedir>.</cachedir></fontconfig>");
-    const std::pair<std::string, std::string> cases[] = {
-        {R"("$GAME" --turbo)", "--turbo"},
-        {R"("$GAME" --country Germany)", "two letters"},
-        {R"("$GAME" --assets nowhere)", "assets are not in nowhere"},
-        {R"("$GAME" --save-dir fonts.conf/saves)", "cannot write to the save folder"},
-        {R"("$GAME" --save-dir busy)", "another copy"},
-        {R"(FONTCONFIG_FILE="$PWD/fonts.conf" "$GAME")", "is not installed"},
-        {R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$GAME")", "no display"}};
-    for (const auto& [line, reason] : cases) {
-        const Outcome outcome = run(line);
+    struct Case {
+        std::string line;
+        std::string reason;
+        bool showsBox;
+    };
+    const Case cases[] = {
+        {R"("$GAME" --turbo)", "--turbo", false},
+        {R"("$GAME" --country Germany)", "two letters", false},
+        {R"("$GAME" --assets nowhere)", "assets are not in nowhere", true},
+        {R"("$GAME" --save-dir fonts.conf/saves)", "cannot write to the save folder", true},
+        {R"("$GAME" --save-dir busy)", "another copy", true},
+        {R"(env FONTCONFIG_FILE="$PWD/fonts.conf" "$GAME")", "is not installed", true},
+        // With no display the box cannot be shown either, which must not matter.
+        {R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$GAME")", "no display", false}};
+    // The game waits until its box is closed, and then ends.
+    const std::string closeBox = R"sh(
+        timeout 30 sh -c 'until xwininfo -name Marrowgate -int >box 2>&1; do sleep 0.1; done'
+        xdotool key --window "$(sed -n 's/.*Window id: \([0-9]*\).*/\1/p' box)" Return 2>/dev/null;)sh";
+    for (const auto& [line, reason, showsBox] : cases) {
+        const Outcome outcome =
+            run(fmt::format("rm -f box; timeout 60 {} & game=$!; {} wait $game", line, showsBox ? closeBox : ""));
         EXPECT_NE(outcome.status, 0) << line;
+        EXPECT_NE(outcome.status, 124) << line;
         EXPECT_THAT(outcome.output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+        if (showsBox) {
+            EXPECT_THAT(AssetFolder(folder.path()).read("box"), HasSubstr("Window id")) << line;
+        }
     }
 }
 
