@@ -1,7 +1,10 @@
 #include "core/Utils.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include <fmt/format.h>
 
 #include "engine/base/Error.h"
 
@@ -35,7 +38,14 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 }
 
 std::string formatTime2(double seconds) {
-    return clockText(seconds, {"天", ":", ":", ""});
+    const auto whole = std::max<std::int64_t>(0, static_cast<std::int64_t>(seconds));
+    const std::int64_t days = whole / 86400;
+    const std::int64_t hours = whole / 3600 % 24;
+    const std::int64_t minutes = whole / 60 % 60;
+    const std::int64_t secs = whole % 60;
+    if (days > 0) return fmt::format("{}天{}:{:02}:{:02}", days, hours, minutes, secs);
+    if (hours > 0) return fmt::format("{}:{:02}:{:02}", hours, minutes, secs);
+    return fmt::format("{}:{:02}", minutes, secs);
 }
 
 std::string formatTime(double seconds) {

@@ -120,13 +120,16 @@ TEST_F(GameWorldTest, MusicRemembersItsTrackAndHeedsItsSwitch) {
 TEST(Utils, TextsAndDirections) {
     EXPECT_THAT(Utils::Split("1,,2,", ","), ElementsAre("1", "", "2", ""));
     EXPECT_THAT(Utils::Split("", ","), ElementsAre(""));
-    for (const auto& [seconds, text] : {std::pair{0, "0"},
-                                        {-70, "-70"},
-                                        {59, "59"},
-                                        {60, "1:0"},
-                                        {65, "1:5"},
-                                        {3725, "1:2:5"},
-                                        {86400, "1天0:0:0"}}) {
+    for (const auto& [seconds, text] : {std::pair{0.0, "0:00"},
+                                        {-70.0, "0:00"},
+                                        {59.9, "0:59"},
+                                        {60.0, "1:00"},
+                                        {68.0, "1:08"},
+                                        {600.0, "10:00"},
+                                        {3599.0, "59:59"},
+                                        {3725.0, "1:02:05"},
+                                        {86400.0, "1天0:00:00"},
+                                        {90061.0, "1天1:01:01"}}) {
         EXPECT_EQ(Utils::formatTime2(seconds), text);
     }
     for (int dx = -1; dx <= 1; ++dx) {

@@ -148,13 +148,13 @@ TEST_F(HudTest, TheGoalReadOutFollowsTheRaid) {
 
     enterRaid(*this, 3);
     wait(2);
-    EXPECT_EQ(text("CGame", "ImageView_clock/Label_01"), "44");
+    EXPECT_EQ(text("CGame", "ImageView_clock/Label_01"), "0:44");
     EXPECT_FALSE(showing("ImageView_skeleton") || showing("Image_money"));
     quitFight();
 
     enterRaid(*this, kEndlessRaidId);
     wait(2);
-    EXPECT_EQ(text("CGame", "ImageView_clock/Label_01"), "2");
+    EXPECT_EQ(text("CGame", "ImageView_clock/Label_01"), "0:02");
     EXPECT_TRUE(showing("Image_money"));
 }
 

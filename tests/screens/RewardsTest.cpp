@@ -318,6 +318,27 @@ TEST_F(RewardsTest, EveryOfferPaysOnceAndOnlyTheDailyOnesComeBack) {
     EXPECT_EQ(storedText("Freebag"), "2,2,0,2,2,2");
 }
 
+/// The free offers in German, whose rows were once English in every language.
+class GermanOffersTest : public RewardsTest {
+protected:
+    GermanOffersTest() : RewardsTest({.country = "DE"}) {}
+};
+
+TEST_F(GermanOffersTest, EachRowSaysInThePlayersLanguageWhatItIsAndHowOftenItPays) {
+    launchToMenu();
+    open("FreeOffers");
+    EXPECT_EQ(text("mFree", "Row1/Label_1"), "Facebook: Gefällt mir");
+    // Only the Facebook share and the invitation come back each day; the Twitter share pays once.
+    for (const auto& [row, limit] : {std::pair{"Row1", "Nur einmal"},
+                                     {"Row2", "Einmal am Tag"},
+                                     {"Row3", "Einmal am Tag"},
+                                     {"Row4", "Nur einmal"},
+                                     {"Row5", "Nur einmal"},
+                                     {"Row6", "Nur einmal"}}) {
+        EXPECT_EQ(text("mFree", std::string(row) + "/Label_4"), limit) << row;
+    }
+}
+
 class ScriptedOffersTest : public RewardsTest {
 protected:
     ScriptedOffersTest() : RewardsTest({.bridge = BridgeKind::Scripted}) {}

@@ -1,5 +1,7 @@
 #include "screens/rewards/DlgFree.h"
 
+#include <fmt/format.h>
+
 #include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
@@ -39,8 +41,9 @@ DlgFree::DlgFree(ScreenContext& context)
     for (const OverseasConfig& offer : game.data.data_overseasConfigs) {
         RewardRow& row = list_.row(offer.id);
         row.setSymbol(symbolOf(offer.sdkid));
-        row.title().setText(offer.name);
-        row.node().get<Label>("Label_4").setText(offer.info2);
+        row.title().setText(game.strings.named(fmt::format("freeOffers.row{}", offer.id)));
+        row.node().get<Label>("Label_4").setText(
+            game.strings.named(offer.Repeat ? "freeOffers.oncePerDay" : "freeOffers.onceOnly"));
         row.setReward(offer.type, offer.value, "+");
     }
 }

@@ -51,7 +51,7 @@ ArmatureNode& DlgWQPrompt::initGunPanle() const {
 
 void DlgWQPrompt::inittext() const {
     bindText("Title", "限时礼包");
-    bindText("Button_01/Caption", "领取自");
+    bindText("Button_01/Caption", "购买自");
 }
 
 void DlgWQPrompt::show() {

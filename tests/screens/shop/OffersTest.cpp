@@ -82,6 +82,8 @@ TEST_F(OffersTest, EveryWeaponOfferIsSoldOnce) {
     launchToMenu({{"kit", 0}, {"Grenade", 0}});
     for (const LostConfig& row : tables().data_lostConfigs) {
         offer(row.id);
+        // It is paid for, so its button says so.
+        EXPECT_EQ(text("CWQPrompt", "Button_01/Caption"), "Buy");
         for (int slot = 1; slot <= 4; ++slot) {
             EXPECT_EQ(node("CWQPrompt", "Image_11/Image_" + std::to_string(slot)).isShown(), row.giveItemPng.has(slot));
         }
