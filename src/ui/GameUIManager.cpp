@@ -1,6 +1,7 @@
 #include "ui/GameUIManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -24,6 +25,16 @@ Dlgbase* GameUIManager::create_window(const std::string& name) {
     std::shared_ptr<Dlgbase> window = factory->second();
     if (window->view) window->view->setName(name);
     return (windows_[name] = std::move(window)).get();
+}
+
+bool GameUIManager::buildWindow(const std::string& name) {
+    if (windows_.contains(name)) return true;
+    try {
+        return create_window(name) != nullptr;
+    } catch (const std::exception& exception) {
+        engine_.log().report(exception);
+        return false;
+    }
 }
 
 bool GameUIManager::destroy_window(const std::string& name) {
@@ -50,12 +61,9 @@ void GameUIManager::setshow_window(const std::string& name, std::any data) {
 
 void GameUIManager::present(const std::string& name, const char* firstUseReport,
                             const std::function<void(Dlgbase&)>& show) {
+    if (!windows_.contains(name)) reportMissing(firstUseReport, name);
+    if (!buildWindow(name)) return;
     Dlgbase* window = find_window(name);
-    if (window == nullptr) {
-        reportMissing(firstUseReport, name);
-        window = create_window(name);
-        if (window == nullptr) return;
-    }
     if (!get_win_status(name)) {
         visible_.push_back(name);
         // A finger that still rests on a button must not work it from beneath the new window.
@@ -71,6 +79,12 @@ void GameUIManager::hide_window(const std::string& name, Dlgbase::Callback callb
     std::erase(visible_, name);
     window->beginClosing();
     window->onhide(std::move(callback));
+}
+
+void GameUIManager::switchWindow(std::initializer_list<std::string> leaving, const std::string& next) {
+    if (!buildWindow(next)) return;
+    for (const std::string& name : leaving) hide_window(name);
+    show_window(next);
 }
 
 bool GameUIManager::hide_show_window(const Dlgbase::Callback& callback) {

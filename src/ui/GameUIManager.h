@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,8 +30,12 @@ public:
     /// Runs after every show by name. The tutorial listens here.
     std::function<void(const std::string& name)> afterShow;
 
-    /// Gives the new window; null when the name is unknown or the window exists already.
+    /// Gives the new window; null when the name is unknown or the window exists already. Throws when it cannot be
+    /// built.
     Dlgbase* create_window(const std::string& name);
+    /// Makes the window unless it has been made, and answers whether it is there now. One that cannot be built is
+    /// reported to the error hook and answered false, and a later call tries again.
+    bool buildWindow(const std::string& name);
     /// Ends the window for good: its name makes no other.
     bool destroy_window(const std::string& name);
 
@@ -40,6 +45,9 @@ public:
     /// The window leaves the visible set and stops taking touches at once. Only one with a closing animation
     /// runs the call-back.
     void hide_window(const std::string& name, Dlgbase::Callback callback = {});
+    /// Builds the next window before the current ones leave, so that the player stays where they are when it
+    /// cannot be built.
+    void switchWindow(std::initializer_list<std::string> leaving, const std::string& next);
     /// Hides every visible window, then runs the call-back.
     bool hide_show_window(const Dlgbase::Callback& callback = {});
 

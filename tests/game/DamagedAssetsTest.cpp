@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "harness/Harness.h"
 #include "harness/RaidShortcut.h"
@@ -49,6 +52,71 @@ std::string errorsWithHalfOf(const std::string& path) {
         if (player.draws()) player.display().draw(player.game().engine());
     });
     return errors;
+}
+
+/// The folder comes before the game that reads it.
+struct DamagedFolder {
+    explicit DamagedFolder(const std::string& path) { mirrorWithHalfOf(folder, path); }
+    TempFolder folder;
+};
+
+/// A game on the real assets but for one file cut in half, which gathers the errors that it prints.
+class DamagedGame final : private DamagedFolder, public Harness {
+public:
+    explicit DamagedGame(const std::string& path) : DamagedFolder(path), Harness({.assets = folder.path()}) {
+        log.exchangeSink([this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Error) errors += line;
+        });
+    }
+
+    /// Starts a player who is past the tutorial and today's rewards, and waits for the menu.
+    void launchToMenu() {
+        launch();
+        for (const auto& [key, value] : std::initializer_list<std::pair<std::string, Store::Value>>{
+                 {"FirstGame", true}, {"GuideId", 23}, {"dayend", 1}})
+            set(key, value);
+        for (const char* stamp : {"fisttimedata", "luck_refre", "EndlessTimer"}) set(stamp, calendar.dayOfYear());
+        launch();
+        until("Menu");
+        wait(1);
+    }
+
+    std::string errors;
+};
+
+TEST(DamagedAssetsTest, AWindowThatCannotBeBuiltKeepsThePlayerWhereTheyWereAndTheyGoOnFromThere) {
+    using Tap = std::pair<std::string, std::string>;
+    const struct {
+        const char* path;
+        std::vector<Tap> taps;
+        std::vector<std::string> stays;
+        Tap next;
+        std::string opens;
+    } cases[] = {
+        {"CUI/game/WQ_Weapons.json", {{"Menu", "Weapons"}}, {"Menu"}, {"Menu", "Mercenaries"}, "Mercenary"},
+        {"Particles/fire.plist", {{"Menu", "Weapons"}}, {"Menu"}, {"Menu", "Achievements"}, "CJAchievement"},
+        {"CUI/game/Stop.json", {{"Menu", "Shop"}}, {"Menu"}, {"Menu", "Weapons"}, "CWq"},
+        {"CUI/game/CJ_Lottery.json", {{"Menu", "Lottery"}}, {"Menu"}, {"Menu", "Weapons"}, "CWq"},
+        {"CUI/game/Getready.json",
+         {{"Menu", "Checkpoint1"}, {"CTask", "Accept"}},
+         {"Menu", "CTask"},
+         {"CTask", "Gun"},
+         "CWq"},
+    };
+    for (const auto& [path, taps, stays, next, opens] : cases) {
+        SCOPED_TRACE(path);
+        DamagedGame player(path);
+        player.launchToMenu();
+        for (const auto& [window, button] : taps) {
+            player.tap(window, button);
+            player.wait(1);
+        }
+        EXPECT_EQ(player.windows(), stays);
+        EXPECT_THAT(player.errors, testing::HasSubstr(path));
+        player.tap(next.first, next.second);
+        player.wait(1);
+        EXPECT_EQ(player.windows(), std::vector{opens});
+    }
 }
 
 TEST(DamagedAssetsTest, AFileCutShortIsNamedInAnError) {

@@ -47,7 +47,9 @@ void enterRaid(Harness& harness, int raidId) {
     game.progress.setGameConfigDate(raid, mode);
     game.battle.scene.enter_sence(raidId, mode);
     game.windows.show_window("CGame");
-    harness.until([&] { return !game.windows.find_window("CGame")->view->hasActions(); });
+    const Dlgbase* hud = game.windows.find_window("CGame");
+    if (hud == nullptr) throw Error("the HUD cannot be built");
+    harness.until([&] { return !hud->view->hasActions(); });
 }
 
 }  // namespace mg

@@ -169,8 +169,7 @@ bool DlgMenu::hasWonCheckpoint() const {
 }
 
 void DlgMenu::leaveFor(const std::string& window) {
-    game.windows.hide_window(window_name::kMenu);
-    game.windows.show_window(window);
+    game.windows.switchWindow({window_name::kMenu}, window);
 }
 
 void DlgMenu::openEndlessRaid() {

@@ -153,9 +153,7 @@ void DlgTask::showGun() {
 
 void DlgTask::FunButtle02() {
     game.progress.setGameConfigDate(*setdateConfig, Funid);
-    game.windows.hide_window(window_name::kMenu);
-    game.windows.hide_window(window_name::kBriefing);
-    game.windows.show_window(window_name::kLoadout);
+    game.windows.switchWindow({window_name::kMenu, window_name::kBriefing}, window_name::kLoadout);
 }
 
 void DlgTask::FunButtleClear() {
@@ -170,9 +168,7 @@ void DlgTask::FunButtleClear() {
 }
 
 void DlgTask::buyGun() {
-    game.windows.hide_window(window_name::kBriefing);
-    game.windows.hide_window(window_name::kMenu);
-    game.windows.show_window(window_name::kWeapons);
+    game.windows.switchWindow({window_name::kBriefing, window_name::kMenu}, window_name::kWeapons);
     if (auto* weapons = game.windows.find_window<GunDisplay>(window_name::kWeapons)) weapons->setShowId(gunid);
 }
 

@@ -203,13 +203,11 @@ void DlgMercenary::FunButtleRest() {
 }
 
 void DlgMercenary::FunButtle02() {
-    game.windows.hide_window(window_name::kMercenaries);
-    game.windows.show_window(window_name::kShop);
+    game.windows.switchWindow({window_name::kMercenaries}, window_name::kShop);
 }
 
 void DlgMercenary::FunButtle05() {
-    game.windows.hide_window(window_name::kMercenaries);
-    DlgShop::showGoldBank(game.windows);
+    if (DlgShop::showGoldBank(game.windows)) game.windows.hide_window(window_name::kMercenaries);
 }
 
 void DlgMercenary::FunButtleClear() {

@@ -134,8 +134,7 @@ void DlgCJAchievement::FunButtle04() {
 }
 
 void DlgCJAchievement::leaveFor(const std::string& window) {
-    game.windows.hide_window(window_name::kAchievements);
-    game.windows.show_window(window);
+    game.windows.switchWindow({window_name::kAchievements}, window);
 }
 
 }  // namespace mg

@@ -135,6 +135,7 @@ void DlgSJPrompt::callBackButton_Ok() {
 }
 
 void DlgSJPrompt::callBackButton_Weapon() {
+    if (!game.windows.buildWindow(window_name::kWeapons)) return;
     game.windows.hide_show_window();
     game.windows.show_window(window_name::kWeapons);
 }

@@ -187,8 +187,7 @@ void DlgLottery::FunButtleClear() {
 }
 
 void DlgLottery::onBtnShop() {
-    game.windows.hide_window(window_name::kLottery);
-    game.windows.show_window(window_name::kShop);
+    game.windows.switchWindow({window_name::kLottery}, window_name::kShop);
 }
 
 const LuckConfig& DlgLottery::configOf(int reel) const {

@@ -68,9 +68,11 @@ void DlgShop::show() {
     game.windows.setshow_window(window_name::kSceneLoading, LoadingRequest{[this] { enter(); }});
 }
 
-void DlgShop::showGoldBank(GameUIManager& windows) {
+bool DlgShop::showGoldBank(GameUIManager& windows) {
+    if (!windows.buildWindow(window_name::kShop)) return false;
     windows.show_window(window_name::kShop);
     if (auto* shop = windows.find_window<DlgShop>(window_name::kShop)) shop->setcheckBoxMode(kGoldBank);
+    return true;
 }
 
 void DlgShop::enter() {
@@ -165,8 +167,7 @@ void DlgShop::FunButtleClear() {
 }
 
 void DlgShop::FunButtle03() {
-    game.windows.hide_window(window_name::kShop);
-    game.windows.show_window(window_name::kWeapons);
+    game.windows.switchWindow({window_name::kShop}, window_name::kWeapons);
 }
 
 void DlgShop::FunButtle04() {

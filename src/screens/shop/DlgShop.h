@@ -28,8 +28,9 @@ public:
 
     /// Opens the loading overlay. The shop follows a second later, always on the gold bank.
     void show() override;
-    /// Shows the shop and selects the gold bank, for the "+" of another window's top bar.
-    static void showGoldBank(GameUIManager& windows);
+    /// Shows the shop and selects the gold bank, for the "+" of another window's top bar. Answers false, having
+    /// shown nothing, when the shop cannot be built.
+    static bool showGoldBank(GameUIManager& windows);
 
     /// Refreshes the top bar.
     void setFont() const { topBar_.refresh(); }

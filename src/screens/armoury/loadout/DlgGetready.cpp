@@ -189,6 +189,7 @@ void DlgGetready::FunButtle04() const {
 }
 
 void DlgGetready::FunButtle05() {
+    if (!game.windows.buildWindow(window_name::kShop)) return;
     leave();
     DlgShop::showGoldBank(game.windows);
 }
@@ -234,6 +235,7 @@ void DlgGetready::leave() {
 }
 
 void DlgGetready::leaveFor(const std::string& window) {
+    if (!game.windows.buildWindow(window)) return;
     leave();
     game.windows.show_window(window);
 }

@@ -185,10 +185,12 @@ void DlgWq::leaveForMenu() const {
 }
 
 void DlgWq::leaveForShop() const {
+    if (!game.windows.buildWindow(window_name::kShop)) return;
     game.windows.hide_window(window_name::kWeapons, [this] { game.windows.show_window(window_name::kShop); });
 }
 
 void DlgWq::leaveForGoldBank() const {
+    if (!game.windows.buildWindow(window_name::kShop)) return;
     game.windows.hide_window(window_name::kWeapons, [this] { DlgShop::showGoldBank(game.windows); });
 }
 
