@@ -31,6 +31,10 @@ struct Game::Managers {
         windows.afterShow = [this](const std::string& name) { DlgGuide::panduan(context, name); };
         context.setCountry = [this](const std::string& country) { setCountry(country); };
         context.quit = [this] { hasQuit = true; };
+        context.fail = [this](const std::string& reason) {
+            failure = reason;
+            hasQuit = true;
+        };
         context.opensTileGame = platform.opensTileGame;
     }
 
@@ -74,6 +78,7 @@ struct Game::Managers {
                           battle};
     GameStateManager states{context};
     bool hasQuit = false;
+    std::optional<std::string> failure;
     bool saveFailed = false;
 };
 
@@ -110,6 +115,10 @@ std::optional<Vec2> Game::secondFinger() const {
 
 bool Game::hasQuit() const {
     return managers_->hasQuit;
+}
+
+const std::optional<std::string>& Game::failure() const {
+    return managers_->failure;
 }
 
 void Game::close() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/Platform.h"
 #include "core/KeypadMainLayer.h"
@@ -32,8 +33,10 @@ public:
     /// Where a second finger would come down now, for hosts that have only one pointer.
     std::optional<Vec2> secondFinger() const;
 
-    /// Whether the player has chosen to leave.
+    /// Whether the player has chosen to leave, or the game cannot go on.
     bool hasQuit() const;
+    /// Why the game cannot go on, if it has ended for that.
+    const std::optional<std::string>& failure() const;
 
     /// Lets the windows store what they still hold, and commits. The host calls it when the program ends.
     void close();

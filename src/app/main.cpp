@@ -88,6 +88,7 @@ void play(const Options& options, Log& log) {
     game.close();
     // Whatever is still unsaved now is lost, which the exit status must tell.
     store.commit();
+    if (game.failure()) throw Error(*game.failure());
 }
 
 }  // namespace

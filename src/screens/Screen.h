@@ -17,6 +17,8 @@ struct ScreenContext : UiContext {
     std::function<void(const std::string& country)> setCountry;
     /// Ends the program once this step is over.
     std::function<void()> quit;
+    /// Ends the program once this step is over, as a failure: the game cannot go on, for the reason given.
+    std::function<void(const std::string& reason)> fail;
     /// Whether the loading screen leads to the side game in place of the menu.
     bool opensTileGame = false;
 };

@@ -6,11 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "data/TotalData.h"
 #include "harness/Harness.h"
 #include "harness/RaidShortcut.h"
 #include "harness/SourceTree.h"
 #include "harness/TempFolder.h"
 #include "host/HeadlessDisplay.h"
+#include "profile/GameDataManager.h"
+#include "screens/Screen.h"
+#include "ui/GameUIManager.h"
 
 namespace mg {
 namespace {
@@ -116,6 +120,17 @@ TEST(DamagedAssetsTest, AWindowThatCannotBeBuiltKeepsThePlayerWhereTheyWereAndTh
         player.tap(next.first, next.second);
         player.wait(1);
         EXPECT_EQ(player.windows(), std::vector{opens});
+    }
+}
+
+TEST(DamagedAssetsTest, AGameThatCannotOpenItsMenuEndsAndSaysWhy) {
+    for (const auto& [path, returning] : {std::pair{"CUI/game/Menu.json", false}, {"CUI/game/Font/gold.fnt", true}}) {
+        DamagedGame player(path);
+        player.launch();
+        player.set("FirstGame", returning);
+        player.launch();
+        player.until([&] { return player.game().hasQuit(); }, Harness::kPatience, "the end of the game");
+        EXPECT_THAT(player.game().failure().value_or(""), testing::HasSubstr(path));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/base/AssetFolder.h"
 #include "engine/scene/Node.h"
 #include "harness/Harness.h"
+#include "harness/SourceTree.h"
 #include "harness/VirtualDesktop.h"
 #include "host/DesktopPlaces.h"
 #include "host/HeadlessDisplay.h"
@@ -91,6 +92,17 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneClearLineAndABoxOnTheDesktop) {
             EXPECT_THAT(AssetFolder(folder.path()).read("box"), HasSubstr("Window id")) << line;
         }
     }
+}
+
+TEST_F(ProgramTest, AGameThatCannotOpenItsMenuEndsWithTheReasonAndAFailure) {
+    const Outcome outcome = run(fmt::format(R"(cp -rs '{}' assets && rm assets/CUI/game/Menu.json &&
+                                               echo '{{' >assets/CUI/game/Menu.json &&
+                                               SDL_VIDEODRIVER=offscreen timeout 60 "$GAME" --assets assets)",
+                                            sourceAssets()));
+    EXPECT_EQ(outcome.status, 1);
+    ASSERT_FALSE(outcome.output.empty());
+    EXPECT_THAT(splitLines(outcome.output).back(), testing::StartsWith("marrowgate: the game cannot open its windows: "
+                                                                       "CUI/game/Menu.json: "));
 }
 
 TEST_F(ProgramTest, StartsQuietlyWithoutSoundAndLeavesAProfileWhenItIsClosed) {

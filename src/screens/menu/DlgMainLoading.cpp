@@ -1,6 +1,8 @@
 #include "screens/menu/DlgMainLoading.h"
 
 #include <array>
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "battle/FightAssets.h"
@@ -89,7 +91,8 @@ void DlgMainLoading::advance() {
         const std::string name = unbuilt_.front();
         unbuilt_.pop_front();
         target_ += step_;
-        if (const Dlgbase* window = game.windows.create_window(name)) preparePictures(*window->view);
+        const bool made = game.windows.find_window(name) == nullptr && game.windows.buildWindow(name);
+        if (made) preparePictures(*game.windows.find_window(name)->view);
     } else {
         finish();
     }
@@ -109,12 +112,19 @@ void DlgMainLoading::keepNextPicture() const {
 }
 
 void DlgMainLoading::finish() {
+    const bool intro = !game.opensTileGame && !game.user.getFirstGame();
+    const char* first = game.opensTileGame ? window_name::kTileStart : intro ? window_name::kIntro : window_name::kMenu;
+    // Every way leads back to the menu, so without it or the first window the player would be stranded.
+    for (const std::string name : {first, window_name::kMenu}) {
+        try {
+            game.windows.create_window(name);
+        } catch (const std::exception& exception) {
+            return game.fail(std::string("the game cannot open its windows: ") + exception.what());
+        }
+    }
     game.windows.hide_window(window_name::kMainLoading);
-
-    if (game.opensTileGame) return game.windows.show_window(window_name::kTileStart);
-    if (game.user.getFirstGame()) return game.windows.show_window(window_name::kMenu);
-    game.user.setFirstGame(true);
-    game.windows.show_window(window_name::kIntro);
+    if (intro) game.user.setFirstGame(true);
+    game.windows.show_window(first);
 }
 
 }  // namespace mg

@@ -27,6 +27,7 @@ private:
     void advance();
     /// Decodes one of the pictures that stay for good, if it is the present percentage's turn.
     void keepNextPicture() const;
+    /// Opens the first window, or ends the game when it or the menu cannot be built.
     void finish();
 
     RadialProgress& ring_;
