@@ -134,6 +134,19 @@ TEST(DamagedAssetsTest, AGameThatCannotOpenItsMenuEndsAndSaysWhy) {
     }
 }
 
+TEST(DamagedAssetsTest, ABrokenStampSparkleStandsNotBetweenTheResultsAndContinue) {
+    DamagedGame player("CUI/CJ_Arma/SetterLiter.plist");
+    player.launchToMenu();
+    ScreenContext& game = player.context();
+    game.windows.hide_show_window();
+    game.progress.setCurrentCheckpoint(1);
+    game.progress.setGameConfigDate(game.data.raid(RaidMode::Story, 1), RaidMode::Story);
+    game.progress.Initers({.shots = 10, .hits = 5, .kills = 5, .health = 100, .outcome = Outcome::Won});
+    game.windows.show_window("CSettlement");
+    player.until([&] { return player.node("CSettlement", "Button_01").isShown(); }, Harness::kPatience, "Continue");
+    EXPECT_THAT(player.errors, testing::HasSubstr("SetterLiter.plist"));
+}
+
 TEST(DamagedAssetsTest, AFileCutShortIsNamedInAnError) {
     for (const char* path :
          {"text/en.json", "CUI/game/Menu.json", "CUI/game/Task.json", "CUI/game/PlayUI.json",

@@ -6,7 +6,9 @@
 #include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
+#include "engine/Engine.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/ColorLayer.h"
@@ -217,11 +219,7 @@ void DlgSettlement::stampGrade() {
 
 void DlgSettlement::onStamped() {
     game.audio.playEffect("sounds/EndScore.mp3");
-    auto& burst = widget(kStamp).add<ParticleEmitter>("CUI/CJ_Arma/SetterLiter.plist");
-    burst.setPosition(widget(kStamp).contentSize().center());
-    burst.setScale(2);
-    burst.setDuration(0.5);
-    burst.setAutoRemove(true);
+    sparkle();
 
     const int beaten = beatRate(game.progress.getCurrentCheckpoint(), game.random.between(1, 100));
     bindText(kBeatRate, "击败率").setString(numberText(beaten));
@@ -237,6 +235,17 @@ void DlgSettlement::onStamped() {
         widget(kBeatRate).setVisible(true);
         counts_.dollars = RunningCount(game.progress.font12, game.progress.font9);
         phase_ = Phase::RatedDollars;
+    });
+}
+
+void DlgSettlement::sparkle() {
+    // A decoration: a file that cannot be read costs the sparkle and nothing that follows it.
+    game.engine.log().guard([this] {
+        auto& burst = widget(kStamp).add<ParticleEmitter>("CUI/CJ_Arma/SetterLiter.plist");
+        burst.setPosition(widget(kStamp).contentSize().center());
+        burst.setScale(2);
+        burst.setDuration(0.5);
+        burst.setAutoRemove(true);
     });
 }
 

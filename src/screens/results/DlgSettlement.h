@@ -46,6 +46,7 @@ private:
     void countUp();
     void stampGrade();
     void onStamped();
+    void sparkle();
     void countRatedDollars();
     void book();
     void offerAfterLoss();
