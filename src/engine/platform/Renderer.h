@@ -45,9 +45,11 @@ public:
     /// Decodes and uploads a texture now, so that its first drawing costs nothing.
     virtual void prepare(const Texture& texture) = 0;
 
+    /// Fills the quad with its corners' tints blended across it, times the texture where there is one; a quad whose
+    /// corners are all clear, that lies outside the clip, or whose picture cannot be had in this frame draws nothing.
     virtual void drawQuad(const Quad& quad, const Paint& paint) = 0;
 
-    /// Draws one triangle for every three vertices.
+    /// Draws one triangle for every three vertices, each as `drawQuad` draws its quad; a last one or two are left out.
     virtual void drawTriangles(std::span<const Vertex> vertices, const Paint& paint) = 0;
 
     /// Draws `content` only inside an upright screen rectangle. Calls may nest.
