@@ -42,13 +42,13 @@ void GameSenceManager::Updata() {
     const GameFireSence& scene = battle_.scene;
     BattleHud& hud = services_.windows.hud();
     hud.set(scene.fubenHp(), scene.armor(), scene.m_fubenTime(),
-            numberText(tally_.destroy_monster_num) + "/" + numberText(scene.m_fuben().winModeValue));
+            numberText(tally_.kills()) + "/" + numberText(scene.m_fuben().winModeValue));
     trigger_.step(hud, *hero_);
 }
 
 void GameSenceManager::ComboFun() {
-    Combo& combo = tally_.combo;
-    combo.tick();
+    tally_.tickCombo();
+    const Combo& combo = tally_.combo();
     services_.windows.hud().setCombo(combo.combo_num(), combo.combo_harm(), combo.combo_cd_time());
 }
 
@@ -66,19 +66,21 @@ void GameSenceManager::gameOut(bool won) {
 
 void GameSenceManager::handOver(bool won) {
     services_.progress.Initers({
-        .shots = tally_.fire_all_indest,
-        .hits = tally_.hit_rate,
-        .headshots = tally_.combo.combo_num_all(),
-        .bestCombo = tally_.combo.combo_num_max(),
-        .kills = tally_.destroy_monster_num,
+        .shots = tally_.shots(),
+        .hits = tally_.hits(),
+        .headshots = tally_.combo().combo_num_all(),
+        .bestCombo = tally_.combo().combo_num_max(),
+        .kills = tally_.kills(),
         .health = battle_.scene.fubenHp(),
-        .drops = tally_.Item_reward,
+        .drops = tally_.drops(),
         .outcome = won ? Outcome::Won : Outcome::Lost,
-        .dollars = getRewardDollar(),
-        .experience = tally_.deathRrewardEXP,
+        .dollars = tally_.dollars(),
+        .experience = tally_.experience(),
         .seconds = battle_.scene.m_fubenTime(),
         .allySkill = mercenary_ ? mercenary_->config().skillType : SkillType::None,
         .allySkillValue = mercenary_ ? mercenary_->config().skillValue : 0,
+        .bosses = tally_.bosses(),
+        .goldMonsters = tally_.goldMonsters(),
     });
 }
 
@@ -206,12 +208,6 @@ void GameSenceManager::boom() {
 void GameSenceManager::addFubenHP() {
     battle_.scene.setFubenHP(GameFireSence::kFullHealth);
     if (mercenary_) mercenary_->addBlood();
-}
-
-void GameSenceManager::Destroy_monster_reward(int dollars, int experience, int headshotDollars) {
-    tally_.deathRrewardDollar += dollars;
-    tally_.deathRrewardEXP += experience;
-    tally_.headshotDollar += headshotDollars;
 }
 
 }  // namespace mg

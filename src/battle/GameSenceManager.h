@@ -76,19 +76,14 @@ public:
     /// The medkit: heals the player and the ally, even a fallen one.
     void addFubenHP();
 
+    /// What the fight counts, which the guns, the enemies and the ally write to.
     FightTally& tally() { return tally_; }
-    int get_destroy_monster_num() const { return tally_.destroy_monster_num; }
-    void set_destroy_monster_num(int kills) { tally_.destroy_monster_num = kills; }
-    /// Counts one headshot of the player's.
-    void comboEff() { tally_.combo.addHeadshot(); }
+    const FightTally& tally() const { return tally_; }
+    int get_destroy_monster_num() const { return tally_.kills(); }
     /// The damage bonus of the headshot chain, in percent.
-    int getComboHarm() const { return tally_.combo.combo_harm(); }
-    /// Adds to what the fight has earned.
-    void Destroy_monster_reward(int dollars, int experience, int headshotDollars);
-    /// Adds a drop to the fight's list.
-    void Destroy_monster_Item_reward(int itemId, int count) { tally_.Item_reward.push_back({itemId, count}); }
+    int getComboHarm() const { return tally_.combo().combo_harm(); }
     /// The dollars earned so far.
-    int getRewardDollar() const { return tally_.deathRrewardDollar + tally_.headshotDollar; }
+    int getRewardDollar() const { return tally_.dollars(); }
 
 private:
     BattleTarget& spawn(const std::string& kind, const std::string& model, Vec2 position, Vec2 attackPoint);

@@ -63,6 +63,8 @@ void GameDataManager::Initers(const BattleStatistics& fight) {
     if (!raid) throw std::logic_error("a fight cannot be settled before a raid is chosen");
     static_cast<SettlementResult&>(*this) = settle(fight, *raid, mode, propInfo, data_.global());
     setkillZombies(fight.kills);
+    setkillboss(fight.bosses);
+    if (fight.goldMonsters > 0) setgoldZombies(fight.goldMonsters);
 }
 
 void GameDataManager::setkillZombies(int count) {

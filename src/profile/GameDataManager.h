@@ -59,7 +59,8 @@ public:
 
     // The last fight.
 
-    /// Settles a fight of the chosen raid into the result fields, and counts its kills. It grants nothing.
+    /// Settles a fight of the chosen raid into the result fields, and counts its kills, bosses and gold monsters
+    /// beyond it. It grants nothing.
     void Initers(const BattleStatistics& fight);
     void setisWin(Outcome outcome) { winLoss = outcome; }
     Outcome getisWin() const { return winLoss; }

@@ -29,6 +29,9 @@ struct BattleStatistics {
     int seconds = 0;
     SkillType allySkill = SkillType::None;  ///< That of the mercenary who came along, if any did.
     double allySkillValue = 0;
+    // Counted beyond the fight, and not rated.
+    int bosses = 0;        ///< Bosses killed.
+    int goldMonsters = 0;  ///< Gold monsters killed.
 };
 
 /// A fight's rating and rewards. The `font` fields are named after the labels of the results window.

@@ -247,7 +247,7 @@ TEST_F(FightFlowTest, ARunningFightOpensNoFile) {
         step(kSecond);
     }
     manager.boom();
-    EXPECT_GT(manager.tally().hit_rate, 0);
+    EXPECT_GT(manager.tally().hits(), 0);
 }
 
 }  // namespace

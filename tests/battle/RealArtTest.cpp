@@ -24,7 +24,7 @@ TEST_F(RealArtTest, EveryModelInEveryRoleReachesThePlayerAndHasAHeadToHit) {
         stepUntil([&] { return scene.fubenHp() == 80; });
         hud.firstShot = true;
         shoot(enemy.aimPoint());
-        EXPECT_EQ(manager.tally().combo.combo_num_all(), 1);
+        EXPECT_EQ(manager.tally().combo().combo_num_all(), 1);
         manager.gameOut();
     }
 }
@@ -40,7 +40,7 @@ TEST_F(RealArtTest, NoGunsRecoilSwallowsARoundAtItsFastestCadence) {
         audio.takeStarted();
         hud.held = true;
         step(3 * kSecond);
-        EXPECT_EQ(std::ranges::count(audio.takeStarted(), "sounds/" + gun.fightSound), manager.tally().fire_all_indest)
+        EXPECT_EQ(std::ranges::count(audio.takeStarted(), "sounds/" + gun.fightSound), manager.tally().shots())
             << gun.name;
         manager.gameOut();
     }

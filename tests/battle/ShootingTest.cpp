@@ -56,7 +56,7 @@ TEST_F(ShootingTest, AHeldButtonFiresAtTheGunsCadenceAndHeatsIt) {
     // The first gun heats at every 14th shot once it has fired 20.
     hud.held = true;
     stepUntil([&] { return manager.arsenal().heat() == 1; });
-    EXPECT_EQ(manager.tally().fire_all_indest, 29);
+    EXPECT_EQ(manager.tally().shots(), 29);
 }
 
 TEST_F(ShootingTest, AnEmptyMagazineReloadsInTheGunsTimeOrAsThePropsAllow) {
@@ -69,13 +69,13 @@ TEST_F(ShootingTest, AnEmptyMagazineReloadsInTheGunsTimeOrAsThePropsAllow) {
     EXPECT_TRUE(arsenal.getchangbuttle());
     EXPECT_EQ(hud.reloadsShown, std::vector{1.7});
     // The step that ends the reload fires already.
-    EXPECT_EQ(stepUntil([&] { return manager.tally().fire_all_indest == 1; }), 102);
+    EXPECT_EQ(stepUntil([&] { return manager.tally().shots() == 1; }), 102);
     EXPECT_EQ(std::pair(arsenal.bullet(), arsenal.Bullets()), std::pair(4, 0));
 
     manager.arsenal().setBullet(4);
     step(kSecond);
     EXPECT_FALSE(arsenal.getchangbuttle()) << "there is nothing left to load";
-    EXPECT_EQ(manager.tally().fire_all_indest, 1);
+    EXPECT_EQ(manager.tally().shots(), 1);
 
     manager.gameOut();
     takeProp(prop_slot::kInstantReload);
@@ -107,7 +107,7 @@ TEST_F(ShootingTest, AFightOfReloadsSwitchesAndPurchasesNeitherMakesNorLosesARou
     EXPECT_GE(hud.reloadsShown.size(), 3U);
     arsenal.store();
     arsenal.store();
-    EXPECT_EQ(storedRounds(), before + bought - manager.tally().fire_all_indest);
+    EXPECT_EQ(storedRounds(), before + bought - manager.tally().shots());
 }
 
 TEST_F(ShootingTest, ARecoilingGunIgnoresTheTrigger) {
@@ -128,11 +128,11 @@ TEST_F(ShootingTest, OnlyTheFirstPelletOfAPressFliesTrue) {
     const BattleTarget& boss = place(kBoss, kMidField);
     shoot(boss, kBelly);
     shoot(boss, kBelly);
-    EXPECT_EQ(manager.tally().hit_rate, 1);
+    EXPECT_EQ(manager.tally().hits(), 1);
 
     edit(data.data_gunConfigs, 7).accuracy2 = 0;
     shoot(boss, kBelly);
-    EXPECT_EQ(manager.tally().hit_rate, 4);
+    EXPECT_EQ(manager.tally().hits(), 4);
 }
 
 TEST_F(ShootingTest, DamageFollowsTheSpotTheArmourTheLuckAndTheAlly) {
@@ -224,7 +224,7 @@ TEST_F(ShootingTest, ABulletStopsInTheNearestEnemyUnlessItPierces) {
     takeProp(prop_slot::kPiercingShots);
     shoot({1100, 300});
     EXPECT_EQ(std::tuple(lost(near), lost(equallyNear), lost(far)), std::tuple(30, 60, 30));
-    EXPECT_EQ(manager.tally().hit_rate, 2);
+    EXPECT_EQ(manager.tally().hits(), 2);
 }
 
 TEST_F(ShootingTest, AShellBurstsOnATargetOrOnTheFloor) {
@@ -242,7 +242,7 @@ TEST_F(ShootingTest, AShellBurstsOnATargetOrOnTheFloor) {
     EXPECT_EQ(hits(), std::tuple(1, 1, 0));
     shoot({940, 200});
     EXPECT_EQ(hits(), std::tuple(2, 1, 1));
-    EXPECT_EQ(manager.tally().hit_rate, 1);
+    EXPECT_EQ(manager.tally().hits(), 1);
 }
 
 TEST_F(ShootingTest, ABlastKillsAllButABossWhoTakesFive) {
@@ -253,9 +253,13 @@ TEST_F(ShootingTest, ABlastKillsAllButABossWhoTakesFive) {
     EXPECT_EQ(manager.get_destroy_monster_num(), 1);
     manager.boom();
     EXPECT_TRUE(boss.isDying());
+    EXPECT_EQ(stepUntil([&] { return manager.targets().empty(); }), kSecond);
+
+    progress.saveData();
+    EXPECT_EQ(user.getkillboss(), 0) << "the fight hands its counts over at its end";
+    manager.gameOut();
     progress.saveData();
     EXPECT_EQ(user.getkillboss(), 1);
-    EXPECT_EQ(stepUntil([&] { return manager.targets().empty(); }), kSecond);
 }
 
 TEST_F(ShootingTest, AGoldMonsterPaysAtEveryHitAndDropsAmmunition) {
@@ -293,7 +297,7 @@ TEST_F(ShootingTest, TheAllyWaitsForATargetAndThenEmptiesAndReloadsItsMagazine) 
 
     EXPECT_EQ(lost(boss), 6 * 10 * manager.get_Mercenary()->config().headshotDamageValue);
     EXPECT_EQ(manager.getRewardDollar(), 6 * 10);
-    EXPECT_EQ(manager.tally().combo.combo_num_all(), 0);
+    EXPECT_EQ(manager.tally().combo().combo_num_all(), 0);
 
     const double blood = boss.blood();
     manager.Attack_hero(1000);

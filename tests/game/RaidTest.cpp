@@ -103,7 +103,7 @@ protected:
         EXPECT_EQ(user().getlevel(), kLevel);
         EXPECT_EQ(user().getUse(), kGun);
 
-        const int spent = scene().lentGun() != 0 ? 0 : manager().tally().fire_all_indest;
+        const int spent = scene().lentGun() != 0 ? 0 : manager().tally().shots();
         const int found = dropped(item::ammunitionOfGun(kGun)) * context().data.data_gunConfigs.at(kGun).bulletPack;
         EXPECT_EQ(user().getbulletNum().at(kGun), kRounds - spent + found);
     }
@@ -114,7 +114,7 @@ protected:
         const int earned = raid.raidRewardDollar + manager().getRewardDollar();
         const int bonusPercent = List<int>{100, 50, 20, 0, 0}.at(result().rank);
         expectProfileGained(earned + earned * bonusPercent / 100, raid.raidRewardGold,
-                            raid.raidRewardEXP + manager().tally().deathRrewardEXP);
+                            raid.raidRewardEXP + manager().tally().experience());
         EXPECT_EQ(user().getPassControl(), 1);
         expectServiceRecorded();
     }
@@ -124,11 +124,11 @@ protected:
     void expectServiceRecorded() {
         const FightTally& tally = manager().tally();
         List<int> record = recordBefore_;
-        record.at(1) += tally.fire_all_indest;
-        record.at(2) += tally.hit_rate;
-        record.at(3) += tally.combo.combo_num_all();
-        record.at(4) += tally.combo.combo_num_max();
-        record.at(5) += tally.destroy_monster_num;
+        record.at(1) += tally.shots();
+        record.at(2) += tally.hits();
+        record.at(3) += tally.combo().combo_num_all();
+        record.at(4) += tally.combo().combo_num_max();
+        record.at(5) += tally.kills();
         record.at(5 + result().rank) += 1;
         EXPECT_EQ(user().getServiceRecord(), record);
         expectMissionGrew(mission::kExperience, result().font2);
@@ -225,7 +225,7 @@ TEST_F(RaidTest, ADeclinedReviveKeepsSevenTenthsOfTheDollars) {
     fightAndFall();
     cancelPrompt();
     awaitBooking();
-    expectProfileGained(manager().getRewardDollar() * 7 / 10, 0, manager().tally().deathRrewardEXP);
+    expectProfileGained(manager().getRewardDollar() * 7 / 10, 0, manager().tally().experience());
     EXPECT_EQ(user().getPassControl(), 0);
     expectServiceRecorded();
     EXPECT_EQ(user().getCheckpointData().at(1), 1) << "a lost fight opens nothing";

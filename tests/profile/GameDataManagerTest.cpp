@@ -28,12 +28,15 @@ protected:
     }
 };
 
-TEST_F(GameDataManagerTest, ASettlementCountsItsKillsOnlyAsKillsAndGrantsNothing) {
+TEST_F(GameDataManagerTest, ASettlementCountsItsKillsBossesAndGoldMonstersAndGrantsNothing) {
     const RaidConfig raid{};
     progress.setGameConfigDate(raid, RaidMode::Endless);
-    progress.setgoldZombies(1);
-    progress.Initers({.kills = 30, .drops = {{item::kMedkit, 1}}, .outcome = Outcome::Won, .seconds = 60});
-    progress.SaveDayTask();
+    progress.Initers({.kills = 30,
+                      .drops = {{item::kMedkit, 1}},
+                      .outcome = Outcome::Won,
+                      .seconds = 60,
+                      .bosses = 2,
+                      .goldMonsters = 1});
 
     EXPECT_EQ(progress.getisWin(), Outcome::Won);
     EXPECT_EQ(progress.font9, 1000);
@@ -43,6 +46,7 @@ TEST_F(GameDataManagerTest, ASettlementCountsItsKillsOnlyAsKillsAndGrantsNothing
     EXPECT_EQ(user.getkillZombies(), 0);
     showMenu();
     EXPECT_EQ(user.getkillZombies(), 30);
+    EXPECT_EQ(user.getkillboss(), 2);
 
     progress.setCurrentCheckpoint(kEndlessRaidId);
     EXPECT_EQ(progress.getGameConfigDate().mode, RaidMode::Story);

@@ -91,9 +91,7 @@ double BattleTarget::rollDamage(const Hero& gun) const {
 }
 
 void BattleTarget::payForKill() {
-    GameSenceManager& manager = battle_.manager;
-    manager.set_destroy_monster_num(manager.get_destroy_monster_num() + 1);
-    manager.Destroy_monster_reward(record_->deathRrewardDollar, record_->deathRrewardEXP, 0);
+    battle_.manager.tally().countKill(record_->deathRrewardDollar, record_->deathRrewardEXP);
 }
 
 void BattleTarget::vanish(double seconds) {

@@ -7,7 +7,6 @@
 #include "data/TotalData.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureNode.h"
-#include "profile/GameDataManager.h"
 
 namespace mg {
 namespace {
@@ -49,7 +48,7 @@ void Zombie::Hurt(Vec2 point, const Hero& gun) {
     const double damage = rollDamage(gun) * battle_.manager.allySkill(SkillType::Damage).value_or(1);
     const Vec2 spot = toModel(point);
     if (head().contains(spot.x, spot.y)) {
-        battle_.manager.comboEff();
+        battle_.manager.tally().countHeadshot();
         payForHeadshot(point, 100, 150);
         if (!gun.isExplosive()) showHit(record().headshotEffect2, spot, 0.03);
         wound(damage * gun.config().headshotDamageValue * record().headDefenseValue, record().headshotSound1);
@@ -91,7 +90,7 @@ void Zombie::showHit(const std::string& effect, Vec2 modelPoint, double secondsP
 }
 
 void Zombie::payForHeadshot(Vec2 badgeBase, double cashFrom, double cashTo) {
-    battle_.manager.Destroy_monster_reward(0, 0, record().headshotDollar);
+    battle_.manager.tally().payHeadshot(record().headshotDollar);
     badges_.raiseHeadshot({badgeBase, scale(), 40, 100});
     badges_.raiseCash({get_position(), scale(), cashFrom, cashTo}, record().headshotDollar);
 }
@@ -109,7 +108,7 @@ void Zombie::wound(double damage, const std::string& sound) {
 /// A gold monster sheds money at every hit of the player's.
 void Zombie::payForGold() {
     if (!isGold()) return;
-    battle_.manager.Destroy_monster_reward(record().goldMonsterDollar, 0, 0);
+    battle_.manager.tally().payGold(record().goldMonsterDollar);
     badges_.raiseCash({get_position(), scale(), 80, 120}, record().goldMonsterDollar);
 }
 
@@ -120,8 +119,8 @@ void Zombie::Death() {
     payForKill();
     badges_.raiseCash({get_position(), scale(), 80, 120}, record().deathRrewardDollar);
     if (record().dropItemProbability > 0) rollDrop();
-    if (record().boss) battle_.services.progress.setkillboss(1);
-    if (isGold()) battle_.services.progress.setgoldZombies(1);
+    if (record().boss) battle_.manager.tally().countBoss();
+    if (isGold()) battle_.manager.tally().countGoldMonster();
 }
 
 /// A hopper that dies in the air comes down where it would have landed.
@@ -138,7 +137,7 @@ void Zombie::rollDrop() {
         if (entry.threshold < roll) drop = &entry;
     }
     if (drop == nullptr) return;
-    battle_.manager.Destroy_monster_Item_reward(drop->itemId, drop->count);
+    battle_.manager.tally().countDrop(drop->itemId, drop->count);
     badges_.raiseDrop({get_position(), scale(), 40, 120}, services.data.data_itemConfigs.at(drop->itemId));
 }
 

@@ -104,7 +104,7 @@ void hero_attack_taget(Battle& battle, const Hero& gun) {
     } else {
         hit(*target);
     }
-    ++battle.manager.tally().hit_rate;
+    battle.manager.tally().countHit();
 }
 
 void Mercenary_attack_taget(Battle& battle, const Mercenary& ally) {

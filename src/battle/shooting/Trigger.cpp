@@ -36,10 +36,11 @@ void Trigger::step(BattleHud& hud, Hero& gun) {
 }
 
 void Trigger::shoot(Arsenal& arsenal, Hero& gun) {
-    int& shots = battle_.manager.tally().fire_all_indest;
+    FightTally& tally = battle_.manager.tally();
+    const int shots = tally.shots();
     arsenal.setBullet(1);
     if (shots >= gun.config().superheatStart && shots % gun.config().superheatGrowth == 0) arsenal.addCooling();
-    ++shots;
+    tally.countShot();
     gun.fire();
 }
 
