@@ -1,5 +1,15 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+
 #include "battle/Battle.h"
 #include "data/TotalData.h"
+#include "data/text/Language.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Widget.h"
 #include "harness/Bot.h"
 #include "harness/RaidShortcut.h"
@@ -16,6 +26,8 @@ using testing::EndsWith;
 
 class TutorialTest : public GameTest {
 protected:
+    explicit TutorialTest(const HarnessOptions& options = {}) : GameTest(options) {}
+
     int currentStep() const { return static_cast<int>(storedNumber("GuideId")); }
 
     Rect hole() const {
@@ -27,8 +39,12 @@ protected:
     void obey() {
         until("guide");
         wait(1);
+        onPage();
         tap(hole().center());
     }
+
+    /// Looks at a page that is about to be obeyed.
+    virtual void onPage() {}
 
     /// The path of the frontmost control under a point.
     std::string controlAt(Vec2 point) const {
@@ -240,6 +256,177 @@ TEST_F(TutorialTest, TheLessonAboutALossIsSkippedAfterAWin) {
     EXPECT_FALSE(shows("guide"));
     EXPECT_EQ(currentStep(), 20);
 }
+
+/// A control that a lesson points at, and the hole that the lesson cuts for it.
+struct Spotlit {
+    int lesson;
+    int page;
+    std::string window;
+    std::string control;
+    Rect hole;
+    bool withParts = true;  ///< Whether what is shown on it counts; a slider's captions stand above its track.
+};
+
+/// The tutorial's holes are fixed, so each control must fill its own, in every language.
+class TutorialHoles : public TutorialTest, public testing::WithParamInterface<CountryLanguage> {
+protected:
+    /// How far a control's edge may lie from its hole's: within the highlight drawn round the hole.
+    static constexpr double kSlack = 8;
+
+    TutorialHoles()
+        : TutorialTest(
+              {.country = std::string(GetParam().country), .draws = std::getenv("MARROWGATE_SHOTS") != nullptr}) {}
+
+    /// The control and all that is shown on it, at rest: a button that pulses is measured at its own size.
+    Rect extent(const Spotlit& spot) const {
+        Node& control = node(spot.window, spot.control);
+        const Vec2 scale{control.scaleX(), control.scaleY()};
+        control.setScale(1);
+        std::optional<Rect> box;
+        for (const ShownWidget& shown : widgets()) {
+            const bool onIt = spot.withParts && shown.path.starts_with(spot.control + "/");
+            if (shown.window != spot.window || (shown.path != spot.control && !onIt)) continue;
+            const Rect part = shown.widget->worldBox();
+            if (!box) box = part;
+            const double right = std::max(box->right(), part.right());
+            const double top = std::max(box->top(), part.top());
+            box->x = std::min(box->x, part.x);
+            box->y = std::min(box->y, part.y);
+            box->width = right - box->x;
+            box->height = top - box->y;
+        }
+        control.setScaleX(scale.x);
+        control.setScaleY(scale.y);
+        if (!box) ADD_FAILURE() << spot.control << " is not on screen";
+        return box.value_or(Rect{});
+    }
+
+    /// Measures the control of the page on screen, if the table names one.
+    void onPage() override {
+        const int page = static_cast<int>(storedNumber("GuideIdIndex")) + 1;
+        if (draws()) {
+            shot(fmt::format("{}/lesson{:02}-{}.{}.png", std::getenv("MARROWGATE_SHOTS"), currentStep(), page,
+                             GetParam().code));
+        }
+        const auto row = std::ranges::find_if(
+            kSpotlit, [&](const Spotlit& spot) { return spot.lesson == currentStep() && spot.page == page; });
+        SCOPED_TRACE(testing::Message() << "lesson " << currentStep() << ", page " << page << " in "
+                                        << GetParam().code);
+        readText(page);
+        if (row == kSpotlit.end()) return;
+        seen_.insert(static_cast<std::size_t>(row - kSpotlit.begin()));
+        SCOPED_TRACE(row->control);
+        ASSERT_EQ(hole(), row->hole);
+        const Rect box = extent(*row);
+        const Rect& hole = row->hole;
+        const double off = std::max({std::abs(box.x - hole.x), std::abs(box.y - hole.y),
+                                     std::abs(box.right() - hole.right()), std::abs(box.top() - hole.top())});
+        EXPECT_LE(off, kSlack) << "in " << GetParam().code << " it spans x " << box.x << " to " << box.right()
+                               << " and y " << box.y << " to " << box.top() << ", its hole x " << hole.x << " to "
+                               << hole.right() << " and y " << hole.y << " to " << hole.top();
+    }
+
+    /// The page's text is whole, on screen, and off its hole and whatever it speaks of.
+    void readText(int page) {
+        const auto overlaps = [](const Rect& a, const Rect& b) {
+            return a.x < b.right() && b.x <= a.right() && a.y < b.top() && b.y <= a.top();
+        };
+        const Node& box = node("guide", "Panel/Image_57");
+        if (!box.isShown()) return;
+        const Rect text = box.worldBox();
+        EXPECT_TRUE(text.x >= 0 && text.y >= 0 && text.right() <= kScreen.width && text.top() <= kScreen.height);
+        EXPECT_FALSE(overlaps(text, hole()));
+        const auto& label = dynamic_cast<const Label&>(node("guide", "Panel/Image_57/Label"));
+        EXPECT_EQ(label.fittedFontSize(), label.fontSize()) << label.text();
+        const auto subjects = kSpokenOf.find({currentStep(), page});
+        if (subjects == kSpokenOf.end()) return;
+        for (const std::string& path : subjects->second.second) {
+            EXPECT_FALSE(overlaps(text, node(subjects->second.first, path).worldBox())) << path;
+        }
+    }
+
+    /// What a page speaks of besides its control, by lesson and page: a window and paths in it.
+    inline static const std::map<std::pair<int, int>, std::pair<std::string, std::vector<std::string>>> kSpokenOf{
+        {{2, 1}, {"CWq", {"Bench/Name", "Bench/Model"}}},
+        {{22, 1}, {"CGetready", {"Panel/ImageView_bg/ImageView_02/ImageView_01"}}},
+    };
+
+    inline static const std::vector<Spotlit> kSpotlit{
+        {1, 1, "Menu", "Weapons", {35, 45, 130, 130}},
+        {2, 1, "CWq", "List/Entries/Gun1/Pick", {20, 385, 307, 135}},
+        {2, 2, "CWq", "Buttons/Locked/Unlock", {757, 15, 343, 99}},
+        {2, 3, "CWq", "Buttons/Owned/Upgrade", {765, 160, 335, 112}},
+        {2, 4, "CWq", "Buttons/Owned/Equip", {760, 83, 348, 80}},
+        {2, 5, "CWq", "EquipPanel/Sheet/Slot1/Choose", {320, 134, 172, 75}},
+        {2, 6, "CWq", "Back", {5, 542, 130, 100}},
+        {3, 1, "Menu", "Map/MapPanel/Checkpoint1", {815, 349, 100, 100}},
+        {4, 1, "CTask", "Briefing/Accept", {690, 85, 190, 90}},
+        {5, 1, "CGetready", "Panel/ImageView_bg/Button_01", {755, 2, 355, 95}},
+        {6, 2, "CGame", "Panel/Button_fire", {891, 75, 160, 160}},
+        {7, 1, "CGame", "Panel/Button_9", {870, 470, 261, 164}},
+        {7, 2, "CGame", "Panel/Button_change", {1037, 227, 80, 80}},
+        {7, 3, "CGame", "Panel/Button_pause", {5, 550, 85, 85}},
+        {8, 1, "CPause", "Panel/Slider_01", {300, 225, 490, 80}, false},
+        {9, 1, "CGame", "Panel/Button_grenade", {715, 65, 80, 80}},
+        {10, 1, "CGame", "Panel/Button_Medical", {612, 67, 80, 80}},
+        {11, 1, "Menu", "Weapons", {35, 45, 130, 130}},
+        {12, 1, "CWq", "Buttons/Owned/Upgrade", {750, 160, 365, 112}},
+        {13, 1, "Menu", "Weapons", {35, 45, 130, 130}},
+        {14, 1, "CWq", "List/Entries/Gun2/Pick", {21, 261, 300, 123}},
+        {14, 2, "CWq", "Buttons/Locked/Unlock", {757, 5, 343, 109}},
+        {14, 3, "CWq", "Buttons/Owned/Equip", {759, 83, 358, 80}},
+        {15, 1, "Menu", "Lottery", {968, 398, 130, 130}},
+        {16, 1, "Menu", "Weapons", {35, 45, 130, 130}},
+        {17, 1, "Menu", "Weapons", {35, 45, 130, 130}},
+        {18, 1, "Menu", "Weapons", {35, 45, 130, 130}},
+        {19, 1, "Menu", "Weapons", {35, 45, 130, 130}},
+        {20, 1, "Menu", "Mercenaries", {25, 222, 130, 130}},
+        {21, 1, "Mercenary", "Button_lvup", {90, 2, 340, 95}},
+        {21, 2, "Mercenary", "Button_rest", {690, 2, 340, 95}},
+        {22, 1, "CGetready", "Panel/ImageView_bg/ImageView_02/Button_02", {735, 120, 181, 80}},
+    };
+    std::set<std::size_t> seen_;
+};
+
+TEST_P(TutorialHoles, EachControlFillsItsHole) {
+    launch();
+    until("firstAmin");
+    until("guide", 3000);
+    for (int turn = 0; currentStep() <= 10; ++turn) {
+        ASSERT_LT(turn, 1000) << "stuck at step " << currentStep();
+        playOn();
+    }
+
+    struct Later {
+        int lesson, checkpoint, level, pages;
+        Outcome outcome = Outcome::Won;
+    };
+    for (const Later& later : std::vector<Later>{{11, 2, 2, 2},
+                                                 {13, 4, 3, 4},
+                                                 {15, 7, 3, 1},
+                                                 {16, 8, 3, 1},
+                                                 {17, 12, 4, 1},
+                                                 {18, 15, 4, 1},
+                                                 {19, 20, 4, 1, Outcome::Lost},
+                                                 {20, 21, 5, 3}}) {
+        launchArmed(later.lesson, {{"level", later.level}});
+        comeBackFrom(later.checkpoint, later.outcome);
+        for (int page = 0; page < later.pages; ++page) obey();
+    }
+    launchArmed(22, {{"level", 6}, {"CheckpointData", "1,2,3"}, {"Chapter", "1,1,1,1"}});
+    tap("Menu", "Checkpoint1");
+    until("CTask");
+    wait(1);
+    tap("CTask", "Accept");
+    obey();
+
+    for (std::size_t row = 0; row < kSpotlit.size(); ++row) {
+        EXPECT_TRUE(seen_.contains(row)) << "lesson " << kSpotlit[row].lesson << " was not reached";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nine, TutorialHoles, testing::ValuesIn(Text_Language),
+                         [](const auto& row) { return std::string(row.param.country); });
 
 }  // namespace
 }  // namespace mg

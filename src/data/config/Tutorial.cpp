@@ -73,10 +73,12 @@ Table<NewHandStepConfig> makeNewHandStepConfigs() {
 
 Table<NewHandConfig> makeNewHandConfigs() {
     using enum HandSide;
+    // Two text boxes are moved from where they would hide what they speak of: the first gun's name and picture on
+    // the bench, and the armour.
     // clang-format off
     return {
         page(1, 101, {{{35, 45, 130, 130}, Right, Vec2{250, 230}}}),
-        page(2, 102, {{{20, 385, 307, 135}, Right, Vec2{420, 510}},
+        page(2, 102, {{{20, 385, 307, 135}, Right, Vec2{350, 262}},
                       {{757, 15, 343, 99}, Left, Vec2{300, 220}},
                       {{765, 160, 335, 112}, Left, Vec2{300, 260}},
                       {{760, 83, 348, 80}, Left, Vec2{300, 250}},
@@ -107,7 +109,7 @@ Table<NewHandConfig> makeNewHandConfigs() {
         page(20, 119, {{{25, 222, 130, 130}, Right, Vec2{270, 350}}}),
         page(21, 120, {{{90, 2, 340, 95}, Top, Vec2{540, 210}},
                        {{690, 2, 340, 95}, Top, Vec2{260, 210}}}),
-        page(22, 121, {{{735, 120, 181, 80}, Top, Vec2{430, 400}}}),
+        page(22, 121, {{{735, 120, 181, 80}, Top, Vec2{240, 300}}}),
     };
     // clang-format on
 }

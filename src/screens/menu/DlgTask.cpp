@@ -108,7 +108,6 @@ void DlgTask::showCaptions() {
     widget("Title").setVisible(!endless);
     widget("EndlessTitle").setVisible(endless);
     widget("Accept/Caption").setVisible(!endless);
-    widget("Accept/Onward").setVisible(!endless);
     widget("FreeRun").setVisible(endless && runsToday == 0);
     widget("PaidRun").setVisible(endless && runsToday > 0);
     if (runsToday > 0) {

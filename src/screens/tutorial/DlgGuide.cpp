@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 #include <utility>
 
 #include "battle/Battle.h"
@@ -55,6 +57,71 @@ bool Condition(ScreenContext& game, const TutorialCondition& condition) {
         case TutorialTest::AlwaysToo: break;
     }
     return true;
+}
+
+/// Where a page's text may run, beside the soldier in its box, as the layout has it. The box grows to the right for
+/// a sentence that would not fit on a line, or a text that would have to shrink.
+constexpr Size kTextBox{256, 96};
+constexpr double kTextLeft = 88;
+constexpr double kTextRight = 26;
+constexpr double kWidestSentence = 350;
+
+/// The sentences of a text, each with its closing mark and without the space after it.
+std::vector<std::string> sentencesOf(const std::string& text) {
+    std::vector<std::string> sentences;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        std::size_t end = std::string::npos;
+        if (std::string_view(".!?").find(text[at]) != std::string_view::npos && at + 1 < text.size() &&
+            text[at + 1] == ' ')
+            end = at + 1;
+        for (const std::string_view mark : {"。", "！", "？"}) {
+            if (text.compare(at, mark.size(), mark) == 0 && at + mark.size() < text.size()) end = at + mark.size();
+        }
+        if (end == std::string::npos) continue;
+        sentences.push_back(text.substr(start, end - start));
+        start = end;
+        while (start < text.size() && text[start] == ' ') ++start;
+        at = start - 1;
+    }
+    sentences.push_back(text.substr(start));
+    return sentences;
+}
+
+/// Whether the label's text fits its box at its own size in no more lines than given.
+bool fitsIn(Label& text, Size box, int lines) {
+    text.setBox(box, true);
+    return text.lineCount() <= lines && text.fittedFontSize() >= text.fontSize();
+}
+
+/// Sets a text so that its lines read evenly: a sentence a line where each fits on one, else as few lines as the
+/// box allows, all of about the same width. Answers the width that the lines take.
+double breakEvenly(Label& label, const std::string& text, Size box) {
+    const Size wide{kWidestSentence, box.height};
+    const std::vector<std::string> sentences = sentencesOf(text);
+    const bool eachFits = sentences.size() > 1 && std::ranges::all_of(sentences, [&](const std::string& sentence) {
+                              label.setText(sentence);
+                              return fitsIn(label, wide, 1);
+                          });
+    std::string lines;
+    for (const std::string& sentence : sentences) lines += (lines.empty() ? "" : "\n") + sentence;
+    label.setText(lines);
+    if (eachFits && fitsIn(label, wide, static_cast<int>(sentences.size()))) return label.contentSize().width;
+
+    // Otherwise the narrowest width that needs no more lines than the box, or a wider one where the text would
+    // shrink in the box.
+    label.setText(text);
+    const double widest = fitsIn(label, box, std::numeric_limits<int>::max()) ? box.width : wide.width;
+    label.setBox({widest, box.height}, true);
+    const int count = label.lineCount();
+    double fits = widest;
+    double tooNarrow = 0;
+    while (count > 1 && fits - tooNarrow > 1) {
+        const double width = (fits + tooNarrow) / 2;
+        (fitsIn(label, {width, box.height}, count) ? fits : tooNarrow) = width;
+    }
+    label.setBox({fits, box.height}, true);
+    return label.contentSize().width;
 }
 
 /// The corners of a hole.
@@ -214,7 +281,11 @@ void DlgGuide::showPage() {
     box.setVisible(pages_->frame.has(page_) && !pages_->info.at(page_).empty());
     if (!box.isVisible()) return;
     box.setPosition(pages_->frame.at(page_));
-    box.get<Label>("Label").setText(pages_->info.at(page_));
+    auto& text = box.get<Label>("Label");
+    const double width = breakEvenly(text, pages_->info.at(page_), kTextBox);
+    const double room = std::max(kTextBox.width, width);
+    box.setContentSize({kTextLeft + room + kTextRight, box.contentSize().height});
+    text.setX(kTextLeft + (room - width) / 2);
 }
 
 void DlgGuide::pointAt(const Rect& area, HandSide side) {

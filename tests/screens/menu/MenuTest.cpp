@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "MenuFixture.h"
 #include "data/TotalData.h"
 #include "profile/UserManager.h"
@@ -16,13 +19,16 @@ protected:
     }
 };
 
-TEST_F(MenuTest, TheButtonsThatTheTutorialPointsAtCoverItsHoles) {
+TEST_F(MenuTest, TheButtonsThatTheTutorialPointsAtFitItsHoles) {
     launchToMenu();
     const std::pair<const char*, Rect> holes[]{
         {"Weapons", {35, 45, 130, 130}}, {"Mercenaries", {25, 222, 130, 130}}, {"Lottery", {968, 398, 130, 130}}};
     for (const auto& [name, hole] : holes) {
         const Rect box = node("Menu", name).worldBox();
-        EXPECT_TRUE(box.contains({hole.x, hole.y}) && box.contains({hole.right(), hole.top()})) << name;
+        EXPECT_LE(std::max({std::abs(box.x - hole.x), std::abs(box.y - hole.y), std::abs(box.right() - hole.right()),
+                            std::abs(box.top() - hole.top())}),
+                  8)
+            << name;
     }
 }
 
