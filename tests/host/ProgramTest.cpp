@@ -200,8 +200,8 @@ TEST_F(ProgramTest, AnInstalledCopyIsClickedThroughTheIntroToTheMenu) {
     EXPECT_EQ(played.output, "");
     EXPECT_EQ(SqliteStore(folder.path() + "/marrowgate", log).read("GuideId"), Store::Value(std::int64_t{2}));
 
-    // It was the installed assets that it read, not those of the source tree.
-    EXPECT_THAT(run("rm prefix/share/marrowgate/assets/text/en.json; prefix/bin/marrowgate").output,
+    // It was the installed assets that it read, not those of the source tree. Without a display no box waits.
+    EXPECT_THAT(run("rm prefix/share/marrowgate/assets/text/en.json; env -u DISPLAY prefix/bin/marrowgate").output,
                 HasSubstr("share/marrowgate/assets"));
 }
 
