@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/text/Fonts.h"
 #include "profile/Compute.h"
+#include "profile/Deals.h"
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
@@ -69,11 +70,12 @@ struct Game::Managers {
     Compute compute{sdk, tables, strings};
     GameCom ledger{user, tables, compute};
     GameDataManager progress{user, tables};
+    Deals deals{user, tables, ledger, progress};
     Dialage diale{context};
     GameUIManager windows{engine};
     RegisteredBattleWindows battleWindows{windows};
     Battle battle{{engine, platform.random, world, tables, strings, user, progress, battleWindows}};
-    ScreenContext context{{engine, world, world.audio, platform.random, strings, tables, user, progress, ledger,
+    ScreenContext context{{engine, world, world.audio, platform.random, strings, tables, user, progress, ledger, deals,
                            compute, sdk, windows, diale},
                           battle};
     GameStateManager states{context};

@@ -71,6 +71,21 @@ void GameCom::grantDrop(int itemId, int count) {
     }
 }
 
+void GameCom::grantGun(int gunId) {
+    List<int> levels = user_.getLock();
+    levels.at(gunId) = std::max(levels.at(gunId), 1);
+    user_.setLock(levels);
+
+    List<int> rounds = user_.getbulletNum();
+    rounds.at(gunId) = data_.data_gunConfigs.at(gunId).bulletInitialValue;
+    user_.setbulletNum(rounds);
+
+    List<int> slots = user_.getScendGunLock();
+    if (slots.has(2) && slots.at(2) == gunId) slots.at(2) = slots.at(1);
+    slots.at(1) = gunId;
+    user_.setScendGunLock(slots);
+}
+
 void GameCom::BuyGold() {
     GetGold(Currency::Gold, kFreeGoldBars);
 }

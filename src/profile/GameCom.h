@@ -43,6 +43,9 @@ public:
     void addProp(int itemId, int amount);
     /// Grants what a monster dropped, which may also be ammunition or packages of a currency.
     void grantDrop(int itemId, int count);
+    /// Grants a gun with its first reserve, in the first loadout slot; an owned gun keeps its level, and when it was
+    /// in the second slot, the first slot's gun takes its place there.
+    void grantGun(int gunId);
     /// Grants ten gold bars, free of charge.
     void BuyGold();
 

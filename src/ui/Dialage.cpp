@@ -46,6 +46,12 @@ Currency currencyOf(PromptKind kind) {
     return kind == PromptKind::Dollars ? Currency::Dollars : kind == PromptKind::Gold ? Currency::Gold : Currency::None;
 }
 
+/// The item that a prompt of this kind grants; 0, which grants nothing, for none.
+int itemOf(PromptKind kind) {
+    constexpr std::array kItems{0, item::kDollars, item::kGold, item::kMedkit, item::kGrenade};
+    return kItems.at(static_cast<std::size_t>(kind));
+}
+
 std::string iconOf(PromptKind kind) {
     constexpr std::array kIcons{"", "cash.png", "gold.png", "Arrow_17.png", "Arrow_16.png"};
     return std::string("CUI/game/ImageView/Stop/") + kIcons.at(static_cast<std::size_t>(kind));
@@ -200,9 +206,10 @@ void Dialage::confirm() {
     const PromptRecord& record = prompt->record;
     if (record.price) return purchase(prompt);
 
-    const bool paid = !record.amount || ui_.ledger.Goldmode(currencyOf(record.kind), *record.amount);
-    if (paid) tell(prompt->onConfirm, prompt->id);
-    finish(prompt, paid);
+    const DealOutcome outcome = record.deal ? record.deal() : DealOutcome{};
+    if (outcome.done()) tell(prompt->onConfirm, prompt->id);
+    // Only a balance that fell short leads on to an offer; a refused deal just closes.
+    finish(prompt, outcome.result != DealOutcome::Result::Short);
 }
 
 void Dialage::cancel() {
@@ -225,7 +232,7 @@ void Dialage::purchase(const PromptPtr& prompt) {
 void Dialage::onPurchaseAnswer(const PromptPtr& prompt, bool paid) {
     prompt->purchaseAskedAt.reset();
     if (paid) {
-        ui_.ledger.GetGold(currencyOf(prompt->record.kind), prompt->record.amount.value_or(0));
+        ui_.ledger.addProp(itemOf(prompt->record.kind), static_cast<int>(prompt->record.amount.value_or(0)));
         tell(prompt->screenHandler, prompt->id);
     } else if (isOpen(prompt)) {
         tell(prompt->onCancel, prompt->id);

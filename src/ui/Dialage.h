@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/widgets/Widget.h"
+#include "profile/Deals.h"
 
 namespace mg {
 
@@ -20,9 +21,10 @@ enum class PromptKind { None, Dollars, Gold, Medkit, Grenade };
 struct PromptRecord {
     std::string text;
     PromptKind kind = PromptKind::None;
-    std::optional<std::int64_t> amount;  ///< Charged on confirming, unless there is a price.
+    std::optional<std::int64_t> amount;  ///< Shown; the deal charges it. After a real-money price, granted.
     std::optional<double> price;         ///< Makes confirming a real-money purchase of `payId`.
     int payId = 0;
+    std::function<DealOutcome()> deal;  ///< What confirming buys, unless there is a price.
 };
 
 using PromptHandler = std::function<void(int promptId)>;

@@ -4,6 +4,7 @@ namespace mg {
 
 class AudioManager;
 class Compute;
+class Deals;
 class Dialage;
 class Engine;
 class GameCom;
@@ -27,6 +28,7 @@ struct UiContext {
     UserManager& user;          ///< The stored profile.
     GameDataManager& progress;  ///< Settlement, missions, achievements and badges.
     GameCom& ledger;            ///< Spending and granting.
+    Deals& deals;               ///< The purchases, each one operation.
     Compute& compute;           ///< Purchases and social actions.
     sdk_test& sdk;              ///< The line to the native bridge.
     GameUIManager& windows;

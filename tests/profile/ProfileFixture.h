@@ -11,6 +11,7 @@
 #include "harness/ScriptedBridge.h"
 #include "harness/SourceTree.h"
 #include "profile/Compute.h"
+#include "profile/Deals.h"
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
@@ -46,6 +47,7 @@ protected:
     Compute compute{line, data, strings};
     GameCom ledger{user, data, compute};
     GameDataManager progress{user, data};
+    Deals deals{user, data, ledger, progress};
     std::vector<std::string> heard;
 };
 

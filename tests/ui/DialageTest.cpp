@@ -1,3 +1,4 @@
+#include "profile/GameCom.h"
 #include "profile/sdk_test.h"
 #include "ui/TestWindow.h"
 
@@ -14,7 +15,15 @@ protected:
         return [this, who](int id) { heard.push_back(who + std::to_string(id)); };
     }
 
-    void askGold(int amount) { diale.setDiaDig(1, {"Buy?", PromptKind::Gold, amount}); }
+    /// A deal of gold bars for nothing, answered as the ledger's deals answer.
+    std::function<DealOutcome()> goldDeal(int amount) {
+        return [this, amount] {
+            const bool paid = context().ledger.Goldmode(Currency::Gold, amount);
+            return DealOutcome{.result = paid ? DealOutcome::Result::Done : DealOutcome::Result::Short};
+        };
+    }
+
+    void askGold(int amount) { diale.setDiaDig(1, {"Buy?", PromptKind::Gold, amount, {}, 0, goldDeal(amount)}); }
 
     void askPurchase() {
         diale.setDiaDig(7, {"Gold!", PromptKind::Gold, 600, 10, 29}, {.btn2 = "返回", .btn2Fun = noting("cancel")});
@@ -65,6 +74,15 @@ TEST_F(DialageTest, AShortfallOnlyEverOpensTheOffer) {
     EXPECT_THAT(heard, ElementsAre("screen0"));
 }
 
+TEST_F(DialageTest, ARefusedDealNeitherTellsTheScreenNorOpensAnOffer) {
+    diale.setDiaDig(
+        1, {"Buy?", PromptKind::Gold, 5, {}, 0, [] { return DealOutcome{.result = DealOutcome::Result::Refused}; }});
+    confirmPrompt();
+    wait(2);
+    EXPECT_FALSE(promptShows());
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(DialageTest, TheOfferDoesNotFollowThePlayerToAnotherWindow) {
     askGold(31);
     confirmPrompt();
@@ -113,7 +131,7 @@ TEST_F(DialageTest, APromptOpenedDuringTheSlideOutArrives) {
     askGold(1);
     cancelPrompt();
     step(3);
-    EXPECT_TRUE(diale.setDiaDig(1, {"Buy?", PromptKind::Gold, 2}));
+    EXPECT_TRUE(diale.setDiaDig(1, {"Buy?", PromptKind::Gold, 2, {}, 0, goldDeal(2)}));
     wait(1);
     EXPECT_EQ(context().world.layers.get_layer_ui()->get("diale").position(), Vec2{}) << "stranded off screen";
     EXPECT_TRUE(node("diale", "Button_20").isShown());

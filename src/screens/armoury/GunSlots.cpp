@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/text/Strings.h"
+#include "profile/Deals.h"
 #include "profile/UserManager.h"
 #include "ui/Dialage.h"
 #include "ui/UiContext.h"
@@ -30,12 +31,10 @@ void GunSlots::takeOut(int gunId) const {
 
 void GunSlots::offerSecond(int promptId) const {
     constexpr int kQuestion = 2320;
-    constexpr int kPrice = 25;
-    ui_.diale.setDiaDig(promptId, {.text = ui_.strings.text(kQuestion), .kind = PromptKind::Gold, .amount = kPrice});
-}
-
-void GunSlots::openSecond() const {
-    ui_.user.setScendGunLock({gunIn(1), gunIn(kSecond)});
+    ui_.diale.setDiaDig(promptId, {.text = ui_.strings.text(kQuestion),
+                                   .kind = PromptKind::Gold,
+                                   .amount = Deals::kSecondSlotPrice.amount,
+                                   .deal = [this] { return ui_.deals.openSecondSlot(); }});
 }
 
 List<int> GunSlots::equire() const {

@@ -25,9 +25,8 @@ public:
     /// Empties the slot that holds the gun.
     void takeOut(int gunId) const;
 
-    /// Asks the second slot's price in a prompt of this id, whose handler is to call `openSecond`.
+    /// Offers the second slot in a prompt of this id, which opens it when paid.
     void offerSecond(int promptId) const;
-    void openSecond() const;
 
 private:
     /// The stored list, with an entry for each open slot.

@@ -9,9 +9,6 @@ struct UiContext;
 /// The gun that comes with the first top-up pack.
 inline constexpr int kTopUpGun = 5;
 
-/// Gives the player a gun with its starting rounds, in the first loadout slot. An owned gun keeps its level.
-void grantGun(const UiContext& game, int gunId);
-
 /// Gives the first top-up pack, a gun and nine items, and marks it as bought.
 void grantTopUpPack(const UiContext& game);
 

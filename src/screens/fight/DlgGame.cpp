@@ -162,7 +162,7 @@ void DlgGame::resumeAfterPrompt() {
 }
 
 void DlgGame::onPurchase(int promptId) {
-    supplies_.grant(promptId);
+    supplies_.refresh();
     if (promptId == ReviveOffer::kPromptId) revive_.accept();
     resumeAfterPrompt();
 }

@@ -54,7 +54,7 @@ void PurchaseRestore::restoreGoods(int position) const {
         return onPackGranted_();
     }
     const int gunId = game_.data.data_lostConfigs.at(position - kFirstGun + 1).buyGun;
-    if (game_.user.getLock().at(gunId) == 0) grantGun(game_, gunId);
+    if (game_.user.getLock().at(gunId) == 0) game_.ledger.grantGun(gunId);
 }
 
 }  // namespace mg

@@ -9,7 +9,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
-#include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
 #include "screens/common/MarchingArrow.h"
@@ -151,7 +150,7 @@ void DlgMercenary::updateRest() {
 
 void DlgMercenary::updateLvUpButton() {
     const bool hired = levelOf(nowHeadIndex) > 0;
-    const Cost cost = price();
+    const Charge cost = price();
     bindText("Button_lvup/Caption", hired ? "升级佣兵" : "解锁佣兵");
     widget<ImageView>("Image_icon")
         .loadTexture(hired ? "CUI/game/ImageView/wq/star_2.png" : "CUI/game/ImageView/wq/Lock.png");
@@ -159,7 +158,7 @@ void DlgMercenary::updateLvUpButton() {
     auto& label = widget<Label>("Label_mony");
     GAMEENGINEQEL::SetString_Vexel(label, cost.amount);
     auto& icon = widget<ImageView>("Image_icon1");
-    icon.loadTexture(cost.iconPath());
+    icon.loadTexture(priceIconPath(cost));
     icon.setX(label.boundingBox().right() + 4);
 }
 
@@ -170,31 +169,21 @@ void DlgMercenary::slideButtonsIn() {
 }
 
 void DlgMercenary::FunButtleLvUp() {
-    const int level = levelOf(nowHeadIndex);
-    const auto [currency, amount] = price();
-    if (level < PartnerConfig::kTopLevel && game.ledger.Goldmode(currency, amount)) {
-        level == 0 ? unLockMercenary() : lvUpMercenary();
-    }
+    const bool hired = levelOf(nowHeadIndex) > 0;
+    if (game.deals.hireOrTrainMercenary(nowHeadIndex).done()) hired ? lvUpMercenary() : unLockMercenary();
     setFont();
 }
 
 void DlgMercenary::unLockMercenary() {
-    raiseLevel();
+    updateAll();
     slideButtonsIn();
     game.audio.playEffect("sounds/WeaponUnlock.mp3");
 }
 
 void DlgMercenary::lvUpMercenary() {
-    raiseLevel();
+    updateAll();
     card(nowHeadIndex).updateData(levelOf(nowHeadIndex));
     game.audio.playEffect("sounds/LevelUp.mp3");
-}
-
-void DlgMercenary::raiseLevel() {
-    List<int> levels = game.user.getMercenaryData();
-    ++levels.at(nowHeadIndex);
-    game.user.setMercenaryData(levels);
-    updateAll();
 }
 
 void DlgMercenary::FunButtleRest() {
@@ -219,11 +208,8 @@ int DlgMercenary::levelOf(int id) const {
     return game.user.getMercenaryData().at(id);
 }
 
-Cost DlgMercenary::price() const {
-    const PartnerConfig& config = game.data.data_partnerConfigs.at(nowHeadIndex);
-    const int level = levelOf(nowHeadIndex);
-    if (level == 0) return unlockCost(config, game.user.getlevel());
-    return {Currency::Dollars, config.updateDollarArray.at(level)};
+Charge DlgMercenary::price() const {
+    return game.deals.mercenaryPrice(nowHeadIndex);
 }
 
 }  // namespace mg

@@ -47,12 +47,11 @@ private:
     // What a payment does to the current mercenary.
     void unLockMercenary();
     void lvUpMercenary();
-    void raiseLevel();
 
     const Head& card(int id) const { return headArray.at(id - 1); }
     int levelOf(int id) const;
     /// What hiring or the next upgrade of the current mercenary costs.
-    Cost price() const;
+    Charge price() const;
 
     TopBar topBar_;
     ScrollView& carousel_;

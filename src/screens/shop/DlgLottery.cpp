@@ -11,7 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/NumberText.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "profile/GameCom.h"
+#include "profile/Deals.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
 #include "ui/Dialage.h"
@@ -115,34 +115,15 @@ void DlgLottery::onBtn_sm(int reel) {
     if (reels_.at(reel).isRolling()) return;
     clearWin(reel);
     game.audio.stopEffect(Auid);
-    if (!payFor(reel)) return;
+    const SpinOutcome spin = game.deals.payForSpin(reel);
+    if (!spin.done()) return;
+    spin.free ? showPrice(reel) : setFont();
 
-    const int entry = GenResults(reel);
-    Account(configOf(reel).rewardProbability.at(entry));
-    reels_.at(reel).rollTo(entry);
+    reels_.at(reel).rollTo(game.deals.drawPrize(reel, game.random));
     partOf(reel, "Spin").setTouchEnabled(false);
     Auid = game.audio.playEffect("sounds/LuckRoll.mp3");
     widget("Rolling").setVisible(true);
     pullLever();
-}
-
-bool DlgLottery::payFor(int reel) {
-    if (const int freeSpins = game.user.getLockmout(reel); freeSpins > 0) {
-        game.user.setluckmout(reel, freeSpins - 1);
-        showPrice(reel);
-        return true;
-    }
-    if (!game.ledger.Goldmode(Currency::Gold, configOf(reel).buyGold)) return false;
-    setFont();
-    return true;
-}
-
-int DlgLottery::GenResults(int reel) const {
-    return configOf(reel).prizeRowOf(game.random.between(1, LuckConfig::kShares));
-}
-
-void DlgLottery::Account(const LuckPrize& prize) const {
-    game.ledger.addProp(prize.item, prize.amount);
 }
 
 void DlgLottery::pullLever() const {

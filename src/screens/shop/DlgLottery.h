@@ -36,12 +36,6 @@ private:
 
     /// Spins a reel.
     void onBtn_sm(int reel);
-    /// Takes a free spin, or else the price.
-    bool payFor(int reel);
-    /// Draws an entry of a reel's table by its weight.
-    int GenResults(int reel) const;
-    /// Credits a prize.
-    void Account(const LuckPrize& prize) const;
     void pullLever() const;
     void tick();
     /// A reel has stopped. The kind, from 1 to 3, picks the burst: dollars, gold bars or items.

@@ -122,43 +122,28 @@ void DlgShop::followList() {
     slider_.setPercent(pages_.at(mode)->percent());
 }
 
-bool DlgShop::charge(const ShopConfig& row) {
-    if (!game.ledger.Goldmode(row.buy.currency, row.buy.whole())) return false;
-    setFont();
-    return true;
-}
-
 void DlgShop::buyPack(const ShopConfig& pack) {
-    if (!charge(pack)) return;
-    for (int place = 1; place <= pack.itemType.size(); ++place) {
-        game.ledger.Prop(pack.itemType.at(place), pack.itemValue1.at(place));
-    }
+    if (!game.deals.buyShopPack(pack).done()) return;
+    setFont();
     setLayerView();
 }
 
 void DlgShop::buyProp(const ShopConfig& prop) {
-    if (!charge(prop)) return;
-    game.ledger.addProp(item::propOfSlot(prop.id), prop.itemValue1.at(1));
+    if (!game.deals.buyShopProp(prop).done()) return;
+    setFont();
     setLayerView();
-
-    List<int>& achievements = game.progress.getchievement();
-    int& state = achievements.at(achievementOfPropSlot(prop.id));
-    if (state == achievement_state::kRunning) state = achievement_state::kClaimable;
-    game.user.setachievement(achievements);
 }
 
 void DlgShop::buyCurrency(const ShopConfig& offer) {
-    const auto grant = [this, &offer] {
+    if (offer.buy.currency != Currency::RealMoney) {
+        if (game.deals.buyCurrency(offer).done()) setFont();
+        return;
+    }
+    game.ledger.RMBmode(offer.payid, [this, &offer](const std::string& status, const std::string& /*data*/) {
+        if (status != bridge_status::kSuccess) return;
         game.ledger.addProp(offer.itemType.at(1), offer.totalAmount());
         setFont();
-    };
-    if (offer.buy.currency == Currency::RealMoney) {
-        game.ledger.RMBmode(offer.payid, [grant](const std::string& status, const std::string& /*data*/) {
-            if (status == bridge_status::kSuccess) grant();
-        });
-    } else if (charge(offer)) {
-        grant();
-    }
+    });
 }
 
 void DlgShop::FunButtleClear() {

@@ -53,7 +53,6 @@ private:
     void buyPack(const ShopConfig& pack);
     void buyProp(const ShopConfig& prop);
     void buyCurrency(const ShopConfig& offer);
-    bool charge(const ShopConfig& row);
 
     void FunButtleClear();  ///< Back to the menu.
     void FunButtle03();     ///< On to the weapons.

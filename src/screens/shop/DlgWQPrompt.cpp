@@ -6,10 +6,10 @@
 #include "engine/base/NumberText.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/ImageView.h"
+#include "profile/Deals.h"
 #include "profile/GameCom.h"
 #include "profile/UserManager.h"
 #include "profile/sdk_test.h"
-#include "screens/common/OfferGrants.h"
 #include "screens/common/WeaponLook.h"
 #include "screens/shop/ItemTile.h"
 #include "screens/tutorial/DlgGuide.h"
@@ -116,22 +116,23 @@ void DlgWQPrompt::buy() {
         game.ledger.RMBmode(offer.payid, [this, &offer](const std::string& status, const std::string& /*data*/) {
             if (status == bridge_status::kSuccess) Get(offer);
         });
-    } else if (game.ledger.Goldmode(offer.costNewType, static_cast<std::int64_t>(offer.costNewValue))) {
-        Get(offer);
+    } else if (game.deals.buyGunOffer(offer).done()) {
+        closeOn(offer);
     }
 }
 
 void DlgWQPrompt::Get(const LostConfig& bought) {
-    for (int place = 1; place <= bought.giveItemType.size(); ++place) {
-        game.ledger.addProp(bought.giveItemType.at(place), bought.giveItemValue.at(place));
-    }
-    GetGun(bought.buyGun);
+    game.deals.grantGunOffer(bought);
+    closeOn(bought);
+}
+
+void DlgWQPrompt::closeOn(const LostConfig& bought) {
     // A late reply may find the window closed, or open on another offer, which stays.
     if (isShowing && offer_ == &bought) close();
 }
 
 void DlgWQPrompt::GetGun(int gunId) const {
-    grantGun(game, gunId);
+    game.ledger.grantGun(gunId);
 }
 
 void DlgWQPrompt::close() {

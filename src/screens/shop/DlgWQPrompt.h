@@ -29,8 +29,10 @@ private:
     void addSparkle() const;
 
     void buy();
-    /// Grants an offer, which after a late reply need not be the current one, and closes the window.
+    /// Grants an offer paid in real money, which after a late reply need not be the current one, and closes the window.
     void Get(const LostConfig& bought);
+    /// Closes the window when it still shows the offer that has been bought.
+    void closeOn(const LostConfig& bought);
     void close();
 
     ArmatureNode& weapon_;

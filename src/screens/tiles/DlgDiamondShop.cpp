@@ -2,7 +2,7 @@
 
 #include "core/WindowNames.h"
 #include "engine/base/NumberText.h"
-#include "profile/GameCom.h"
+#include "profile/Deals.h"
 #include "profile/UserManager.h"
 #include "screens/tiles/Star.h"
 #include "ui/Dialage.h"
@@ -13,7 +13,7 @@ namespace mg {
 DlgDiamondShop::DlgDiamondShop(ScreenContext& context) : TileScreen(context, "CUI/tiles/Shop.json") {
     button("Close", [this] { onBack(); });
     int number = 0;
-    for (const Pack pack : {Pack{10, 2000}, Pack{30, 5000}, Pack{75, 10000}}) {
+    for (const DiamondPack& pack : Deals::kDiamondPacks) {
         const std::string card = "Pack" + numberText(++number);
         showNumber(card + "/Amount", pack.diamonds);
         showNumber(card + "/Buy/Caption", pack.dollars);
@@ -34,9 +34,8 @@ void DlgDiamondShop::onBack() {
     refreshVisible();
 }
 
-void DlgDiamondShop::buy(Pack pack) {
-    if (!game.ledger.Goldmode(Currency::Dollars, pack.dollars)) return;
-    game.user.StarIntMoney(pack.diamonds);
+void DlgDiamondShop::buy(const DiamondPack& pack) {
+    if (!game.deals.buyDiamonds(pack).done()) return;
     playTileSound(game, "sounds/LuckReward.mp3");
     showDollars();
     refreshVisible();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/Deals.h"
 #include "screens/tiles/TileScreen.h"
 
 namespace mg {
@@ -12,13 +13,8 @@ public:
     void show() override;
 
 private:
-    struct Pack {
-        int diamonds = 0;
-        int dollars = 0;
-    };
-
     void onBack() override;
-    void buy(Pack pack);
+    void buy(const DiamondPack& pack);
     void showDollars() const;
 };
 

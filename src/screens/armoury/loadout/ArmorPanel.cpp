@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/LoadingBar.h"
+#include "profile/Deals.h"
 #include "profile/UserManager.h"
 #include "ui/UiContext.h"
 
@@ -32,19 +33,11 @@ void ArmorPanel::refresh() const {
 }
 
 bool ArmorPanel::canUpgrade() const {
-    return isUnlocked() && ui_.data.data_armorConfigs.contains(ui_.user.getArmorlevel() + 1);
+    return ui_.deals.canUpgradeArmor();
 }
 
 bool ArmorPanel::canRepair() const {
-    return isUnlocked() && ui_.user.getArmorHP() < fullPoints();
-}
-
-void ArmorPanel::upgrade() const {
-    if (canUpgrade()) ui_.user.setArmorlevel(ui_.user.getArmorlevel() + 1);
-}
-
-void ArmorPanel::repair() const {
-    if (canRepair()) ui_.user.setArmorHP(fullPoints());
+    return ui_.deals.canRepairArmor();
 }
 
 bool ArmorPanel::isUnlocked() const {

@@ -7,7 +7,7 @@ namespace mg {
 class Node;
 struct UiContext;
 
-/// The loadout's armour: what it shows, and when and how it is upgraded and repaired. It takes no payment.
+/// The loadout's armour: what it shows, and whether it can be upgraded and repaired.
 class ArmorPanel final {
 public:
     ArmorPanel(UiContext& ui, Node& panel) : ui_(ui), panel_(panel) {}
@@ -16,10 +16,6 @@ public:
 
     bool canUpgrade() const;
     bool canRepair() const;
-    /// Raises the level, if it can be raised; the points stay as they are.
-    void upgrade() const;
-    /// Fills the points, if any are missing.
-    void repair() const;
 
 private:
     bool isUnlocked() const;

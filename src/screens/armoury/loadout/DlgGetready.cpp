@@ -1,7 +1,5 @@
 #include "screens/armoury/loadout/DlgGetready.h"
 
-#include <algorithm>
-
 #include "core/GameWorld.h"
 #include "core/WindowNames.h"
 #include "data/TotalData.h"
@@ -9,7 +7,7 @@
 #include "engine/base/NumberText.h"
 #include "engine/widgets/ImageView.h"
 #include "profile/Compute.h"
-#include "profile/GameCom.h"
+#include "profile/Deals.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
 #include "screens/fight/DlgNewMonster.h"
@@ -43,8 +41,6 @@ constexpr int kUnarmed = 2326;
 
 constexpr int kMedkitRow = 4;
 constexpr int kGrenadeRow = 5;
-constexpr int kArmorUpgradeGold = 3;
-constexpr int kArmorRepairDollars = 3000;
 
 }  // namespace
 
@@ -60,7 +56,10 @@ DlgGetready::DlgGetready(ScreenContext& context)
                   updatequireGun();
               }),
       props_(game, widget("ScrollView_10"), widget("Panel_01"),
-             [this](int slot) { offerPack(prompt::kBeforeProps + slot, game.data.data_shopRaidConfigs.at(slot)); }),
+             [this](int slot) {
+                 offerPack(prompt::kBeforeProps + slot, game.data.data_shopRaidConfigs.at(slot),
+                           item::propOfSlot(slot));
+             }),
       armor_(game, widget("ImageView_bg/ImageView_02")) {
     bindButtons();
     settext();
@@ -145,7 +144,7 @@ void DlgGetready::FunButtle01() {
         return;
     }
     const auto [raid, mode] = game.progress.getGameConfigDate();
-    if (mode == RaidMode::Endless && !enterEndlessRun()) return;
+    if (mode == RaidMode::Endless && !game.deals.enterEndlessRun().done()) return;
 
     game.audio.playEffect("sounds/ReadyStrat.mp3");
     List<int> readyProps = props_.handOver();
@@ -159,15 +158,6 @@ void DlgGetready::FunButtle01() {
     DlgNewMonster::runGame(game, request);
 }
 
-bool DlgGetready::enterEndlessRun() const {
-    const List<int>& prices = game.data.global().endlessBuyGold;
-    const int runs = std::min(game.user.getEndlessChallenge(), prices.size());
-    if (runs > 0 && !game.ledger.Goldmode(Currency::Gold, prices.at(runs))) return false;
-    game.user.setEndlessChallenge(std::min(runs + 1, prices.size()));
-    game.progress.setDayTask(mission::kEndlessRuns, 1);
-    return true;
-}
-
 void DlgGetready::lendBonusProps(List<int>& readyProps) const {
     for (const int prop : game.data.data_raid_JConfigs.at(game.progress.getCurrentCheckpoint()).freeItem) {
         if (item::isProp(prop)) readyProps.at(item::slotOfProp(prop)) = prop;
@@ -176,16 +166,18 @@ void DlgGetready::lendBonusProps(List<int>& readyProps) const {
 
 void DlgGetready::FunButtle03() const {
     if (!armor_.canUpgrade()) return;
-    game.diale.setDiaDig(
-        prompt::kArmorUpgrade,
-        {.text = game.strings.text(text::kArmorUpgrade), .kind = PromptKind::Gold, .amount = kArmorUpgradeGold});
+    game.diale.setDiaDig(prompt::kArmorUpgrade, {.text = game.strings.text(text::kArmorUpgrade),
+                                                 .kind = PromptKind::Gold,
+                                                 .amount = Deals::kArmorUpgradePrice.amount,
+                                                 .deal = [this] { return game.deals.upgradeArmor(); }});
 }
 
 void DlgGetready::FunButtle04() const {
     if (!armor_.canRepair()) return;
-    game.diale.setDiaDig(
-        prompt::kArmorRepair,
-        {.text = game.strings.text(text::kArmorRepair), .kind = PromptKind::Dollars, .amount = kArmorRepairDollars});
+    game.diale.setDiaDig(prompt::kArmorRepair, {.text = game.strings.text(text::kArmorRepair),
+                                                .kind = PromptKind::Dollars,
+                                                .amount = Deals::kArmorRepairPrice.amount,
+                                                .deal = [this] { return game.deals.repairArmor(); }});
 }
 
 void DlgGetready::FunButtle05() {
@@ -195,36 +187,23 @@ void DlgGetready::FunButtle05() {
 }
 
 void DlgGetready::FunButtle06() const {
-    offerPack(prompt::kGrenades, game.data.data_shopEquipConfigs.at(kGrenadeRow));
+    offerPack(prompt::kGrenades, game.data.data_shopEquipConfigs.at(kGrenadeRow), item::kGrenade);
 }
 
 void DlgGetready::FunButtle07() const {
-    offerPack(prompt::kMedkits, game.data.data_shopEquipConfigs.at(kMedkitRow));
+    offerPack(prompt::kMedkits, game.data.data_shopEquipConfigs.at(kMedkitRow), item::kMedkit);
 }
 
-void DlgGetready::offerPack(int promptId, const ShopConfig& row) const {
+void DlgGetready::offerPack(int promptId, const ShopConfig& row, int item) const {
     game.diale.setDiaDig(promptId, {.text = game.compute.setstr01(row.totalAmount()),
                                     .kind = row.buy.currency == Currency::Gold ? PromptKind::Gold : PromptKind::Dollars,
-                                    .amount = row.buy.whole()});
+                                    .amount = row.buy.whole(),
+                                    .deal = [this, row, item] { return game.deals.buySupplies(row, item); }});
 }
 
 void DlgGetready::callDlgFunc(int promptId) {
-    const Table<ShopConfig>& supplies = game.data.data_shopEquipConfigs;
-    switch (promptId) {
-        case prompt::kSecondSlot:
-            slots_.openSecond();
-            updatequireGun();
-            break;
-        case prompt::kGrenades: game.ledger.Prop(item::kGrenade, supplies.at(kGrenadeRow).totalAmount()); break;
-        case prompt::kMedkits: game.ledger.Prop(item::kMedkit, supplies.at(kMedkitRow).totalAmount()); break;
-        case prompt::kArmorUpgrade: armor_.upgrade(); break;
-        case prompt::kArmorRepair: armor_.repair(); break;
-        default:
-            if (const ShopConfig* pack = game.data.data_shopRaidConfigs.find(promptId - prompt::kBeforeProps)) {
-                game.ledger.addProp(item::propOfSlot(pack->id), pack->totalAmount());
-                props_.updatePreInfo();
-            }
-    }
+    if (promptId == prompt::kSecondSlot) updatequireGun();
+    if (game.data.data_shopRaidConfigs.contains(promptId - prompt::kBeforeProps)) props_.updatePreInfo();
     setFont();
 }
 

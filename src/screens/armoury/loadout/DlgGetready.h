@@ -48,12 +48,10 @@ private:
     void FunButtle05();                                      ///< Add money.
     void FunButtleClear() { leaveFor(window_name::kMenu); }  ///< Back.
 
-    void offerPack(int promptId, const ShopConfig& row) const;
-    /// Grants what a prompt has been paid for.
+    void offerPack(int promptId, const ShopConfig& row, int item) const;
+    /// Shows what a paid prompt has bought.
     void callDlgFunc(int promptId);
 
-    /// Charges and counts an endless run; false when the gold bars fall short.
-    bool enterEndlessRun() const;
     void lendBonusProps(List<int>& readyProps) const;
     /// Hides the window, and gives back the props that were taken.
     void leave();

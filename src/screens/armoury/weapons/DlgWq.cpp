@@ -4,10 +4,9 @@
 #include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
-#include "profile/GameCom.h"
+#include "profile/Deals.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
-#include "screens/common/Cost.h"
 #include "screens/menu/MenuMusic.h"
 #include "screens/shop/DlgShop.h"
 #include "ui/Dialage.h"
@@ -23,11 +22,6 @@ constexpr int kRepairPrompt = 1;
 constexpr int kSecondSlotPrompt = 2;
 constexpr int kAlreadyCoolText = 1031;
 constexpr int kRepairText = 1706;
-
-List<int> withEntry(List<int> list, int position, int value) {
-    list.at(position) = value;
-    return list;
-}
 
 }  // namespace
 
@@ -67,7 +61,7 @@ void DlgWq::show() {
     game.progress.setGun();
     equipPanel_.settle();
     setShowId(1);
-    game.diale.setCallFuncs([this](int promptId) { diaFuncs(promptId); });
+    game.diale.setCallFuncs([this](int /*promptId*/) { diaFuncs(); });
 }
 
 void DlgWq::setShowId(int gunId) {
@@ -82,14 +76,6 @@ void DlgWq::updatePerssNum(int gunId) {
 
 const GunConfig& DlgWq::gun() const {
     return game.data.data_gunConfigs.at(use);
-}
-
-int DlgWq::level() const {
-    return game.user.getLock().at(use);
-}
-
-void DlgWq::setLevel(int level) const {
-    game.user.setLock(withEntry(game.user.getLock(), use, level));
 }
 
 void DlgWq::selectGun(int gunId) {
@@ -110,10 +96,7 @@ void DlgWq::uodateGunlistInfo() {
 }
 
 void DlgWq::FunButtle03() {
-    if (level() == 0 || level() >= gun().topLevel() || bench_.isUpgrading()) return;
-    if (!game.ledger.Goldmode(Currency::Dollars, gun().updateDollarArray.at(level()))) return;
-    game.progress.setDayTask(mission::kGunUpgrades, 1);
-    setLevel(level() + 1);
+    if (bench_.isUpgrading() || !game.deals.upgradeGun(use).done()) return;
     uodateGunlistInfo();
     bench_.playUpgrade(gun());
     stats_.updateGunListDate(gun());
@@ -127,24 +110,18 @@ void DlgWq::FunButtle04() {
 }
 
 void DlgWq::FunButtle05() {
-    if (level() == 0 || !game.ledger.Goldmode(Currency::Dollars, gun().bulletPackDollar)) return;
-    List<int> reserves = game.user.getbulletNum();
-    reserves.at(use) += gun().updateProportion.at(level()).roundsPerPurchase;
-    game.user.setbulletNum(reserves);
+    if (!game.deals.buyRounds(use).done()) return;
     game.audio.playEffect(kButtonSound);
     uodateGunlistInfo();
 }
 
 void DlgWq::FunButtle06() {
-    if (level() != 0) return;
-    const auto [currency, amount] = unlockCost(gun(), game.user.getlevel());
-    if (!game.ledger.Goldmode(currency, amount)) {
+    const DealOutcome unlocked = game.deals.unlockGun(use);
+    if (unlocked.result == DealOutcome::Result::Refused) return;
+    if (!unlocked.done()) {
         game.audio.playEffect(kButtonSound);
         return;
     }
-    setLevel(1);
-    game.user.setbulletNum(withEntry(game.user.getbulletNum(), use, gun().bulletInitialValue));
-    game.progress.setDayTask(mission::kGunsUnlocked, 1);
     game.audio.playEffect("sounds/WeaponUnlock.mp3");
     uodateGunlistInfo();
     buttons_.flyIn();
@@ -152,14 +129,14 @@ void DlgWq::FunButtle06() {
 }
 
 void DlgWq::FunButtle07() const {
-    const int heat = game.user.getCooling().at(use);
-    if (heat <= 0) {
+    if (game.user.getCooling().at(use) <= 0) {
         game.diale.setDiaDig(Dialage::kToast, {.text = game.strings.text(kAlreadyCoolText)});
         return;
     }
-    game.diale.setDiaDig(
-        kRepairPrompt,
-        {.text = game.strings.text(kRepairText), .kind = PromptKind::Dollars, .amount = gun().superheatRepair * heat});
+    game.diale.setDiaDig(kRepairPrompt, {.text = game.strings.text(kRepairText),
+                                         .kind = PromptKind::Dollars,
+                                         .amount = game.deals.heatRepairPrice(use).amount,
+                                         .deal = [this, gunId = use] { return game.deals.repairHeat(gunId); }});
 }
 
 void DlgWq::btnDeblocking() {
@@ -173,9 +150,7 @@ void DlgWq::putIntoSlot(int slot) {
     equipPanel_.slide(false);
 }
 
-void DlgWq::diaFuncs(int promptId) {
-    if (promptId == kRepairPrompt) game.user.setCooling(withEntry(game.user.getCooling(), use, 0));
-    if (promptId == kSecondSlotPrompt) slots_.openSecond();
+void DlgWq::diaFuncs() {
     uodateGunlistInfo();
 }
 

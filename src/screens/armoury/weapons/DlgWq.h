@@ -29,9 +29,6 @@ public:
 private:
     void bindButtons();
     const GunConfig& gun() const;
-    /// The level of the gun on show; 0 while it is locked.
-    int level() const;
-    void setLevel(int level) const;
 
     /// Puts a gun on show.
     void selectGun(int gunId);
@@ -47,8 +44,8 @@ private:
     void btnDeblocking();  ///< The second slot's button.
     void EquipPanleExite() { equipPanel_.slide(false); }
     void putIntoSlot(int slot);
-    /// Grants what a prompt has been paid for.
-    void diaFuncs(int promptId);
+    /// Shows what a paid prompt has bought.
+    void diaFuncs();
 
     void leaveForMenu() const;
     void leaveForShop() const;

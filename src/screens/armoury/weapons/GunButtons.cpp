@@ -45,10 +45,10 @@ void GunButtons::refresh(const GunConfig& gun) {
 }
 
 void GunButtons::showLocked(const GunConfig& gun) {
-    const Cost cost = unlockCost(gun, ui_.user.getlevel());
-    const bool early = cost.currency == Currency::Gold;
-    SetString_Vexel(column_.get<Label>("Unlock/Price/Value"), cost.amount);
-    column_.get<ImageView>("Unlock/Price/Icon").loadTexture(cost.iconPath());
+    const Charge price = ui_.deals.gunUnlockPrice(gun.id);
+    const bool early = price.currency == Currency::Gold;
+    SetString_Vexel(column_.get<Label>("Unlock/Price/Value"), price.amount);
+    column_.get<ImageView>("Unlock/Price/Icon").loadTexture(priceIconPath(price));
 
     column_.get("Notice/Ready").setVisible(!early);
     column_.get("Notice/Early").setVisible(early);

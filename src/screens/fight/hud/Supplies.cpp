@@ -6,6 +6,7 @@
 #include "engine/base/NumberText.h"
 #include "engine/text/Label.h"
 #include "profile/Compute.h"
+#include "profile/Deals.h"
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
@@ -89,12 +90,6 @@ void Supplies::useMedkit() {
     medkitPulse.stop();
 }
 
-void Supplies::grant(int promptId) {
-    if (promptId != item::kMedkit && promptId != item::kGrenade) return;
-    game_.ledger.Prop(promptId, kPackSize);
-    set1();
-}
-
 void Supplies::stopGrenadeButtonAction() {
     grenadePulse.stop();
     GrenadeTime = 0;
@@ -103,7 +98,10 @@ void Supplies::stopGrenadeButtonAction() {
 void Supplies::offer(const Pack& pack) {
     const ShopConfig& row = game_.data.data_shopEquipConfigs.at(pack.shopRow);
     const GamePayConfig& pay = game_.data.GamePay.at(pack.payRow);
-    const PromptRecord forGold{game_.compute.setstr01(row.itemValue1.at(1)), PromptKind::Gold, row.buy.whole()};
+    const PromptRecord forGold{.text = game_.compute.setstr01(row.itemValue1.at(1)),
+                               .kind = PromptKind::Gold,
+                               .amount = row.buy.whole(),
+                               .deal = [this, row, item = pack.item] { return game_.deals.buySupplies(row, item); }};
     const PromptRecord forMoney{pay.nama, pack.icon, kPackSize, pay.PayMomey, pay.PayId};
 
     const bool affordable = game_.user.getGold() >= row.buy.whole();

@@ -27,8 +27,8 @@ public:
 
     void throwGrenade();
     void useMedkit();
-    /// Grants the pack of a prompt that has been paid, even after the fight. Any other prompt's id does nothing.
-    void grant(int promptId);
+    /// Shows the counts again, once a prompt has been paid.
+    void refresh() { set1(); }
 
     void stopGrenadeButtonAction();
 
