@@ -46,6 +46,7 @@ void WindowDisplay::show(const Engine& engine) {
     if ((SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED) != 0) return;
     log_.guard([&] { renderer_.drawFrame(kBlack, [&] { engine.draw(); }); });
     window_.present();
+    ++framesShown_;
 }
 
 }  // namespace mg

@@ -29,14 +29,19 @@ public:
     /// Returns when the client has quit or the window has been closed.
     void run(const Client& client);
 
+    /// Draws the engine's scene and shows it.
+    void show(const Engine& engine);
+    /// How many frames it has shown in all.
+    int framesShown() const { return framesShown_; }
+
 private:
     /// Answers false when the window has been closed.
     bool takeInput(InputMapper& input);
-    void show(const Engine& engine);
 
     Log& log_;
     GlWindow window_;
     GlRenderer renderer_;
+    int framesShown_ = 0;
 };
 
 }  // namespace mg

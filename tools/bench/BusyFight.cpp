@@ -40,19 +40,20 @@ void equip(UserManager& user) {
 
 }  // namespace
 
-BusyFight::BusyFight(int enemies, bool draws) : Harness({.draws = draws}), enemies_(enemies) {
+BusyFight::BusyFight(int enemies, bool draws, Surface surface)
+    : Harness({.draws = draws, .surface = surface}), enemies_(enemies) {
     launch();
     equip(context().user);
     // No player comes to a fight without having seen these, and with them the driver has compiled its shaders.
     until([&] {
-        if (draws) display().draw(game().engine());
+        if (draws) drawFrame();
         return shows("Menu");
     });
     wait(1);
     tap("Menu", "Checkpoint1");
     until("CTask");
     wait(1);
-    if (draws) display().draw(game().engine());
+    if (draws) drawFrame();
     enterRaid(*this, kEndlessRaidId);
 
     std::set<int> kinds;

@@ -14,7 +14,7 @@ public:
     static constexpr int kStepsPerRound = 15;
 
     /// Returns once the fight has been entered; the field is still empty.
-    BusyFight(int enemies, bool draws);
+    BusyFight(int enemies, bool draws, Surface surface = Surface::Headless);
 
     /// Plays until the crowd has spread across the field.
     void fillField();

@@ -18,7 +18,8 @@ constexpr int kCheckpointStride = 17;
 
 }  // namespace
 
-Veteran::Veteran(const std::string& country) : Harness({.country = country, .draws = true}) {}
+Veteran::Veteran(const std::string& country, Surface surface)
+    : Harness({.country = country, .draws = true, .surface = surface}) {}
 
 void Veteran::start() {
     launch();

@@ -8,7 +8,7 @@ namespace mg {
 /// A game that can be drawn, on a profile that has every gun, ally and page of the map.
 class Veteran final : public Harness {
 public:
-    explicit Veteran(const std::string& country = "US");
+    explicit Veteran(const std::string& country = "US", Surface surface = Surface::Headless);
 
     /// Launches the game and goes to the menu.
     void start();

@@ -1,6 +1,8 @@
 #include "drive/CommandLine.h"
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <sstream>
 
@@ -11,6 +13,7 @@
 #include "harness/Bot.h"
 #include "harness/Harness.h"
 #include "harness/RaidShortcut.h"
+#include "host/WindowDisplay.h"
 #include "screens/Screen.h"
 #include "ui/GameUIManager.h"
 
@@ -142,6 +145,21 @@ Json fight(Harness& game, Arguments& /*given*/) {
               {"enemies", enemies}}}};
 }
 
+/// Answers the steps taken and the processor's time, in cores: seconds of the whole process per second.
+Json play(Harness& game, Arguments& given) {
+    const double seconds = given.next<double>();
+    const auto cpu = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
+    const auto wall = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()); };
+    const int framesBefore = game.window().framesShown();
+    const double cpuBefore = cpu();
+    const auto wallBefore = wall();
+    const int steps = game.play(seconds);
+    const double cores = (cpu() - cpuBefore) / (wall() - wallBefore).count();
+    return {{"steps", steps},
+            {"frames", game.window().framesShown() - framesBefore},
+            {"cores", std::round(cores * 100) / 100}};
+}
+
 Json autoplay(Harness& game, Arguments& given) {
     return {{"frames", Bot(game).play(given.nextOr(Bot::kTenMinutes))}};
 }
@@ -182,6 +200,7 @@ const std::map<std::string, Command> kCommands{
     {"raid", silent([](Harness& game, Arguments& given) { enterRaid(game, given.next<int>()); })},
     {"fight", fight},
     {"autoplay", autoplay},
+    {"play", play},
     {"sounds",
      [](Harness& game, Arguments&) {
          return Json{{"sounds", game.audio.takeStarted()}};

@@ -1,4 +1,4 @@
-// marrowgate-drive: runs the game without a display, one command a line. See docs/driver.md.
+// marrowgate-drive: runs the game without a display, or in a window, one command a line. See docs/driver.md.
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -36,6 +36,10 @@ int run(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(bridges));
     app.add_option("--country", options.country, "The country that the desktop bridge answers");
     app.add_option("--assets", options.assets, "The assets folder");
+    const std::map<std::string, mg::Surface> surfaces{
+        {"headless", mg::Surface::Headless}, {"window", mg::Surface::Window}, {"fullscreen", mg::Surface::Fullscreen}};
+    app.add_option("--surface", options.surface, "headless, or a window on the display, which play needs")
+        ->transform(CLI::CheckedTransformer(surfaces));
     app.add_flag("--tile-game", options.tileGame, "Open the tile side game in place of the menu");
     app.add_flag("--verbose", options.verbose, "Log the game's debug lines too");
     app.add_option("script", script, "A file of commands (default: standard input)")->check(CLI::ExistingFile);

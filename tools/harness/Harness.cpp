@@ -1,5 +1,7 @@
 #include "harness/Harness.h"
 
+#include <chrono>
+
 #include "core/GameWorld.h"
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
@@ -11,6 +13,7 @@
 #include "host/DesktopBridge.h"
 #include "host/HeadlessDisplay.h"
 #include "host/SqliteStore.h"
+#include "host/WindowDisplay.h"
 #include "screens/Screen.h"
 #include "ui/Dialage.h"
 #include "ui/GameUIManager.h"
@@ -65,7 +68,12 @@ Harness::Harness(const HarnessOptions& options)
       random(options.seed),
       store(openStore(options.saveDir, log)),
       options_(options) {
-    if (options.draws) display_ = std::make_unique<HeadlessDisplay>(assets, log);
+    if (!options.draws) return;
+    if (options.surface == Surface::Headless) {
+        display_ = std::make_unique<HeadlessDisplay>(assets, log);
+    } else {
+        window_ = std::make_unique<WindowDisplay>(assets, log, options.surface == Surface::Fullscreen);
+    }
 }
 
 Harness::~Harness() = default;
@@ -79,7 +87,7 @@ void Harness::launch() {
         bridge_ = std::make_unique<RecordingBridge>(options_.bridge == BridgeKind::Scripted ? &scripted_ : nullptr,
                                                     options_.country);
     }
-    Renderer* renderer = display_ ? &display_->renderer() : nullptr;
+    Renderer* renderer = display_ ? &display_->renderer() : window_ ? &window_->renderer() : nullptr;
     game_ = std::make_unique<Game>(
         Platform{assets, log, *store, audio, calendar, random, bridge_.get(), renderer, options_.tileGame});
 }
@@ -205,6 +213,36 @@ void Harness::reply(const std::string& status, const std::string& data) {
 HeadlessDisplay& Harness::display() const {
     if (!display_) throw Error("this harness does not draw");
     return *display_;
+}
+
+WindowDisplay& Harness::window() const {
+    if (!window_) throw Error("this harness has no window");
+    return *window_;
+}
+
+void Harness::drawFrame() {
+    if (window_) {
+        window_->show(game().engine());
+    } else {
+        display().draw(game().engine());
+    }
+}
+
+int Harness::play(double seconds) {
+    WindowDisplay& display = window();
+    Game& running = game();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int steps = 0;
+    display.run({.engine = running.engine(),
+                 .step =
+                     [&] {
+                         running.step();
+                         ++steps;
+                         if (afterStep) afterStep();
+                     },
+                 .hasQuit = [&] { return running.hasQuit() || std::chrono::steady_clock::now() >= end; },
+                 .input = {[&] { return running.secondFinger(); }, [&] { running.releaseKey(Key::Back); }}});
+    return steps;
 }
 
 void Harness::shot(const std::string& path) const {

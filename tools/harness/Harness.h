@@ -19,16 +19,21 @@ namespace mg {
 
 class HeadlessDisplay;
 class Node;
+class WindowDisplay;
 class Widget;
 
 enum class BridgeKind { Desktop, None, Scripted };
+
+/// Where a harness that draws shows its frames.
+enum class Surface { Headless, Window, Fullscreen };
 
 struct HarnessOptions {
     std::string saveDir;  ///< Without one the profile is kept in memory.
     std::uint64_t seed = 1;
     BridgeKind bridge = BridgeKind::Desktop;
     std::string country = "US";
-    bool draws = false;  ///< Whether there is a renderer, which `shot` needs.
+    bool draws = false;                   ///< Whether there is a renderer, which `shot` needs.
+    Surface surface = Surface::Headless;  ///< A window, which `play` needs, needs a display and no `shot`.
     bool verbose = false;
     std::string assets;     ///< By default those of this checkout.
     bool tileGame = false;  ///< Whether the side game opens in place of the menu.
@@ -102,8 +107,14 @@ public:
     void ignoreRequest() { scripted_.ignore(); }
     int openRequests() const { return scripted_.openCount(); }
 
+    /// Whether it draws headless.
     bool draws() const { return display_ != nullptr; }
     HeadlessDisplay& display() const;
+    WindowDisplay& window() const;
+    /// Draws the running game's frame on whichever surface there is.
+    void drawFrame();
+    /// Plays in the window in real time, as a player's game runs, and answers the steps taken.
+    int play(double seconds);
     void shot(const std::string& path) const;
 
     AssetFolder assets;
@@ -124,6 +135,7 @@ private:
     ScriptedBridge scripted_;
     std::unique_ptr<RecordingBridge> bridge_;
     std::unique_ptr<HeadlessDisplay> display_;
+    std::unique_ptr<WindowDisplay> window_;
     std::unique_ptr<Game> game_;
 };
 

@@ -14,11 +14,11 @@
 
 namespace mg {
 
-VirtualDesktop::VirtualDesktop() {
+VirtualDesktop::VirtualDesktop(int width, int height) : width_(width), height_(height) {
     std::array<int, 2> channel{};
     if (pipe(channel.data()) != 0) throw Error("cannot make a pipe");
     const std::string writer = std::to_string(channel[1]);
-    const std::string screen = fmt::format("{}x{}x24", kWidth, kHeight);
+    const std::string screen = fmt::format("{}x{}x24", width, height);
     server_ = fork();
     if (server_ < 0) throw Error("cannot start Xvfb");
     if (server_ == 0) {
@@ -52,8 +52,8 @@ Bitmap VirtualDesktop::capture() const {
     // The server's file ends with its pixels, each as blue, green, red and a spare byte.
     const std::string file = AssetFolder(folder_.path()).read("Xvfb_screen0");
     const auto byte = [&](std::size_t offset) { return static_cast<std::uint8_t>(file.at(offset)); };
-    Bitmap bitmap{kWidth, kHeight};
-    for (std::size_t offset = file.size() - std::size_t{4} * kWidth * kHeight; offset < file.size(); offset += 4) {
+    Bitmap bitmap{width_, height_};
+    for (std::size_t offset = file.size() - std::size_t{4} * width_ * height_; offset < file.size(); offset += 4) {
         bitmap.pixels.push_back({byte(offset + 2), byte(offset + 1), byte(offset)});
     }
     return bitmap;
@@ -61,7 +61,7 @@ Bitmap VirtualDesktop::capture() const {
 
 Color VirtualDesktop::pixelAt(int x, int y) const {
     std::ifstream file(folder_.path() + "/Xvfb_screen0", std::ios::binary);
-    file.seekg(-4 * ((kHeight - y) * kWidth - x), std::ios::end);
+    file.seekg(-4 * ((height_ - y) * width_ - x), std::ios::end);
     const auto next = [&] { return static_cast<std::uint8_t>(file.get()); };
     const std::uint8_t blue = next(), green = next(), red = next();
     return {red, green, blue};

@@ -9,13 +9,14 @@
 
 namespace mg {
 
-/// An X server of its own (Xvfb), which DISPLAY names while the object lasts. It is a little larger than the game.
+/// An X server of its own (Xvfb), which DISPLAY names while the object lasts. By default it is a little larger than
+/// the game.
 class VirtualDesktop final {
 public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
-    VirtualDesktop();
+    explicit VirtualDesktop(int width = kWidth, int height = kHeight);
     ~VirtualDesktop();
 
     /// Moves the real pointer and presses real keys: runs xdotool with these arguments.
@@ -28,6 +29,8 @@ public:
 
 private:
     TempFolder folder_;
+    int width_;
+    int height_;
     pid_t server_ = 0;
 };
 
