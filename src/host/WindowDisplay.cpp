@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "host/FrameClock.h"
+#include "host/Letterbox.h"
 
 namespace mg {
 
@@ -35,6 +36,7 @@ void WindowDisplay::run(const Client& client) {
 bool WindowDisplay::takeInput(InputMapper& input) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_WINDOWEVENT) stale_ = true;
         bool pressed = false;
         log_.guard([&] { pressed = input.handle(event, Letterbox(window_.pointSize())); });
         if (pressed) break;
@@ -42,11 +44,24 @@ bool WindowDisplay::takeInput(InputMapper& input) {
     return true;
 }
 
-void WindowDisplay::show(const Engine& engine) {
-    if ((SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED) != 0) return;
-    log_.guard([&] { renderer_.drawFrame(kBlack, [&] { engine.draw(); }); });
-    window_.present();
+bool WindowDisplay::show(const Engine& engine) {
+    if ((SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED) != 0) return false;
+    list_.begin(Letterbox(window_.pixelSize()).density);
+    log_.guard([&] { engine.draw(); });
+    // A picture that the last frame left out may lie anywhere.
+    const bool whole = stale_ || renderer_.isBehind() || !window_.presentsPart();
+    const std::vector<Rect> changed = whole ? std::vector{Rect::of(kScreen)} : list_.changedAreas();
+    if (changed.empty()) return false;
+    stale_ = false;
+    std::vector<Rect> drawn{Rect::of(window_.pixelSize())};
+    log_.guard([&] {
+        drawn = renderer_.drawParts(
+            kBlack, [&] { list_.replay(); }, changed);
+    });
+    window_.present(drawn);
     ++framesShown_;
+    pixelsFilled_ += renderer_.filledPixels();
+    return true;
 }
 
 }  // namespace mg

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "host/DrawList.h"
 #include "host/InputMapper.h"
 #include "host/gl/GlRenderer.h"
 #include "host/gl/GlWindow.h"
@@ -24,15 +25,18 @@ public:
     /// Having no display is an Error.
     WindowDisplay(const AssetFolder& assets, Log& log, bool fullscreen);
 
-    Renderer& renderer() { return renderer_; }
+    /// What an engine draws with. It keeps each frame's shapes, so that only the part of a frame that may look
+    /// different from the last one shown is drawn and shown, and a frame that would look the same not at all.
+    Renderer& renderer() { return list_; }
 
     /// Returns when the client has quit or the window has been closed.
     void run(const Client& client);
 
-    /// Draws the engine's scene and shows it.
-    void show(const Engine& engine);
-    /// How many frames it has shown in all.
+    /// Draws the engine's scene and shows it, where the window does not show that already. Answers whether it drew.
+    bool show(const Engine& engine);
+    /// How many frames it has shown in all, and how many real pixels their shapes covered.
     int framesShown() const { return framesShown_; }
+    double pixelsFilled() const { return pixelsFilled_; }
 
 private:
     /// Answers false when the window has been closed.
@@ -41,7 +45,11 @@ private:
     Log& log_;
     GlWindow window_;
     GlRenderer renderer_;
+    DrawList list_{renderer_};
+    /// Whether the window may have lost what it showed, or changed its size, since it was last drawn.
+    bool stale_ = true;
     int framesShown_ = 0;
+    double pixelsFilled_ = 0;
 };
 
 }  // namespace mg

@@ -58,10 +58,11 @@ protected:
         for (int step = 0; step < 30; ++step) engine.step();
     }
 
-    Bitmap drawHeadless() {
+    Bitmap drawHeadless(const std::function<void(Engine&)>& change = [](Engine&) {}) {
         HeadlessDisplay display(assets, log);
         Engine engine(assets, log, &display.renderer());
         stage(engine);
+        change(engine);
         return display.capture(engine);
     }
 
@@ -137,6 +138,44 @@ TEST_F(ShowcaseTest, ARealWindowLooksTheSameAndTakesRealInputAfterAResize) {
     EXPECT_TRUE(comesTrue([&] { return engine.scene().get<Widget>("Button").isPressed(); }));
     desktop.perform("keyup space key Escape");
     EXPECT_TRUE(comesTrue([&] { return wentBack; }));
+}
+
+}  // namespace
+}  // namespace mg
+
+namespace mg {
+namespace {
+
+TEST_F(ShowcaseTest, ARealWindowDrawsAStillSceneOnceAndThenOnlyWhatChanges) {
+    const auto moveSignal = [](Engine& engine) {
+        Node& button = engine.scene().get("Grey");
+        button.setPosition(button.position() + Vec2{40, 10});
+    };
+    const Bitmap still = drawHeadless();
+    const Bitmap moved = drawHeadless(moveSignal);
+    const VirtualDesktop desktop;
+    WindowDisplay window(assets, log, false);
+    Engine engine(assets, log, &window.renderer());
+    stage(engine);
+    // Not stepped, the scene keeps still.
+    const auto runFor = [&](
+                            int steps, const std::function<bool()>& until = [] { return false; }) {
+        window.run({engine, [&] { --steps; }, [&] { return steps <= 0 || until(); }, {}});
+        return steps > 0;
+    };
+    ASSERT_TRUE(runFor(900, [&] { return window.framesShown() > 0; }));
+    const double wholeFrame = window.pixelsFilled();
+    EXPECT_TRUE(runFor(900, [&] { return shareAlike(desktop.capture(), still) > 0.9995; }));
+    runFor(30);
+    const int shown = window.framesShown();
+    runFor(30);
+    EXPECT_EQ(window.framesShown(), shown);
+
+    const double filledBefore = window.pixelsFilled();
+    moveSignal(engine);
+    EXPECT_TRUE(runFor(900, [&] { return shareAlike(desktop.capture(), moved) > 0.9995; }));
+    EXPECT_EQ(window.framesShown(), shown + 1);
+    EXPECT_LT(window.pixelsFilled() - filledBefore, wholeFrame / 4);
 }
 
 }  // namespace

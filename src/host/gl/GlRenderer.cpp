@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Error.h"
 #include "host/Letterbox.h"
@@ -52,10 +53,11 @@ int rounded(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-void clear(Color color) {
+/// Clears the whole surface, or only what the scissor holds.
+void clear(Color color, bool whole = true) {
     const Color value = premultiplied(color, {});
     glClearColor(value.r / 255.0F, value.g / 255.0F, value.b / 255.0F, value.a / 255.0F);
-    glDisable(GL_SCISSOR_TEST);
+    if (whole) glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 }
@@ -130,16 +132,37 @@ GlRenderer::GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& l
 }
 
 void GlRenderer::drawFrame(Color background, const Drawing& content) {
+    const Rect screen = Rect::of(kScreen);
+    drawParts(background, content, {&screen, 1});
+}
+
+std::vector<Rect> GlRenderer::drawParts(Color background, const Drawing& content, std::span<const Rect> parts) {
     window_.makeCurrent();
     textures_.beginFrame();
     rehearse();
     const int callsBefore = batch_.callCount();
     const Letterbox box(window_.pixelSize());
-    aimAt({.viewport = box.area, .density = box.density, .clip = Rect::of(kScreen)});
-    clear(background);
-    drawWith(target_, content);
+    const Target screen{.viewport = box.area, .density = box.density, .clip = Rect::of(kScreen)};
+    std::vector<Rect> drawn;
+    const auto draw = [&](const Rect& part, bool whole) {
+        aimAt({.viewport = box.area, .density = box.density, .clip = part});
+        drawn.push_back(whole ? Rect::of(window_.pixelSize()) : scissorOf(target_));
+        clear(background, whole);
+        drawWith(target_, content);
+    };
+    const bool whole =
+        std::ranges::any_of(parts, [&](const Rect& part) { return overlapOf(part, screen.clip) == screen.clip; });
+    if (whole) {
+        draw(screen.clip, true);
+    } else {
+        for (const Rect& part : parts) {
+            if (const Rect visible = overlapOf(part, screen.clip); areaOf(visible) > 0) draw(visible, false);
+        }
+    }
     drawCalls_ = batch_.callCount() - callsBefore;
+    filledPixels_ = std::exchange(filled_, 0);
     textures_.endFrame();
+    return drawn;
 }
 
 void GlRenderer::rehearse() {
@@ -212,6 +235,18 @@ void GlRenderer::drawInto(const Texture& canvas, const Drawing& content) {
     });
 }
 
+Rect GlRenderer::scissorOf(const Target& target) {
+    const auto& [framebuffer, viewport, density, clip, stencilBits, stencilValue, writtenBit] = target;
+    const bool flipped = framebuffer != 0;
+    const int left = rounded(clip.x * density);
+    const int bottom = rounded(clip.y * density);
+    const int top = rounded(clip.top() * density);
+    const int x = rounded(viewport.x) + left;
+    const int y = flipped ? rounded(viewport.height) - top : rounded(viewport.y) + bottom;
+    return {static_cast<double>(x), static_cast<double>(y), static_cast<double>(rounded(clip.right() * density) - left),
+            static_cast<double>(top - bottom)};
+}
+
 void GlRenderer::aimAt(const Target& target) {
     batch_.flush();
     target_ = target;
@@ -222,11 +257,8 @@ void GlRenderer::aimAt(const Target& target) {
     glViewport(rounded(viewport.x), rounded(viewport.y), rounded(viewport.width), rounded(viewport.height));
     batch_.project({viewport.width / density, viewport.height / density}, flipped);
 
-    const int left = rounded(clip.x * density);
-    const int bottom = rounded(clip.y * density);
-    const int top = rounded(clip.top() * density);
-    glScissor(rounded(viewport.x) + left, flipped ? rounded(viewport.height) - top : rounded(viewport.y) + bottom,
-              rounded(clip.right() * density) - left, top - bottom);
+    const Rect scissor = scissorOf(target_);
+    glScissor(rounded(scissor.x), rounded(scissor.y), rounded(scissor.width), rounded(scissor.height));
 
     const bool writes = writtenBit != 0;
     (writes || stencilBits != 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
@@ -271,6 +303,7 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint) 
         opaque = opaque && corner.color.a == 255;
     }
 
+    filled_ += visibleArea * target_.density * target_.density;
     Batch::Material material = slot != nullptr ? placePicture(placed, *slot) : placeFill(placed, large);
     if (paint.grey && slot != nullptr) material.shader = Batch::Shader::Grey;
     if (isStencil) material.shader = Batch::Shader::Stencil;

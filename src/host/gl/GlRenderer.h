@@ -18,10 +18,15 @@ public:
 
     /// Clears the window and draws the screen, letterboxed, into it.
     void drawFrame(Color background, const Drawing& content);
+    /// Clears and draws only some parts of the screen, in design pixels, and leaves the rest of the window as it
+    /// was. Answers those parts in the window's real pixels, from the bottom left.
+    std::vector<Rect> drawParts(Color background, const Drawing& content, std::span<const Rect> parts);
     /// The window's pixels, as the last frame left them.
     Bitmap readPixels() const;
     /// The draw calls of the last frame.
     int drawCalls() const { return drawCalls_; }
+    /// The area that the shapes of the last frame covered, in the target's real pixels: what the rasteriser filled.
+    double filledPixels() const { return filledPixels_; }
     /// Whether the last frame left out pictures that it had no time to decode.
     bool isBehind() const { return textures_.isBehind(); }
 
@@ -48,6 +53,8 @@ private:
     /// A driver compiles code for each manner of drawing when it first meets it, which can take several frames'
     /// time. So each of the first frames, while the game loads, draws an empty shape in one of them.
     void rehearse();
+    /// Where in the window's or canvas's real pixels, from the bottom left, a target may draw.
+    static Rect scissorOf(const Target& target);
     void aimAt(const Target& target);
     /// Draws with another target, and returns to the present one whatever happens.
     void drawWith(const Target& target, const Drawing& content);
@@ -63,6 +70,8 @@ private:
     unsigned lastAtlasPage_ = 0;
     std::size_t frameCount_ = 0;
     int drawCalls_ = 0;
+    double filled_ = 0;
+    double filledPixels_ = 0;
 };
 
 }  // namespace mg

@@ -1,6 +1,10 @@
 #include "host/gl/GlWindow.h"
 
+#include <GLES2/gl2.h>
+#include <SDL_syswm.h>
+
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Error.h"
 
@@ -66,6 +70,57 @@ GlWindow::GlWindow(Mode mode, Size size) : video_(configureVideo(mode)) {
     if (mode == Mode::Headless) return;
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // Or a held Space would bring up an input method.
+    findPartialCopy();
+}
+
+void GlWindow::findPartialCopy() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_.get(), &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+    // A software rasteriser copies its drawing to the window and keeps it; a graphics card's driver may hand over
+    // another buffer after each swap, which would leave the undrawn part stale.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer == nullptr ||
+        (std::strstr(renderer, "llvmpipe") == nullptr && std::strstr(renderer, "softpipe") == nullptr)) {
+        return;
+    }
+    // The context may also have come from EGL, which offers no such copy.
+    using CurrentContext = void* (*)();
+    using Extensions = const char* (*)(Display*, int);
+    const auto current = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (current == nullptr || extensions == nullptr || current() == nullptr) return;
+    Display* display = info.info.x11.display;
+    const char* offered = extensions(display, DefaultScreen(display));
+    if (offered == nullptr || std::strstr(offered, "GLX_MESA_copy_sub_buffer") == nullptr) return;
+    copySubBuffer_ = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    display_ = display;
+    drawable_ = info.info.x11.window;
+}
+
+void GlWindow::present() const {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+void GlWindow::present(std::span<const Rect> parts) const {
+    // The drawing has the size that the server gave the window when it began, which may lag behind the size that
+    // the events have told. A copy of more than the drawing holds would be refused, and end the program.
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    const bool settled = copySubBuffer_ != nullptr &&
+                         XGetGeometry(display_, drawable_, &root, &x, &y, &width, &height, &border, &depth) != 0 &&
+                         Size{static_cast<double>(width), static_cast<double>(height)} == pixelSize();
+    if (!settled) return present();
+    const auto rounded = [](double value) { return static_cast<int>(std::lround(value)); };
+    for (const Rect& part : parts) {
+        copySubBuffer_(display_, drawable_, rounded(part.x), rounded(part.y), rounded(part.width),
+                       rounded(part.height));
+    }
 }
 
 void GlWindow::makeCurrent() const {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <span>
+
 #include "engine/base/Geometry.h"
 #include "engine/base/Owned.h"
 #include "host/SdlSubsystem.h"
+
+struct _XDisplay;
 
 namespace mg {
 
@@ -16,7 +20,11 @@ public:
 
     void makeCurrent() const;
     /// Shows what has been drawn, waiting for the display where it allows that.
-    void present() const { SDL_GL_SwapWindow(window_.get()); }
+    void present() const;
+    /// Whether it can show a part of what has been drawn, and keeps what has been drawn for the next frame.
+    bool presentsPart() const { return copySubBuffer_ != nullptr; }
+    /// Shows some parts, in real pixels from the bottom left; without that ability, the whole.
+    void present(std::span<const Rect> parts) const;
 
     /// In real pixels.
     Size pixelSize() const;
@@ -26,9 +34,16 @@ public:
     SDL_Window* handle() const { return window_.get(); }
 
 private:
+    void findPartialCopy();
+
     SdlSubsystem video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<void, SDL_GL_DeleteContext> context_;
+    /// Copies part of the drawing to an X window without exchanging buffers.
+    using CopySubBuffer = void (*)(_XDisplay* display, unsigned long window, int x, int y, int width, int height);
+    CopySubBuffer copySubBuffer_ = nullptr;
+    _XDisplay* display_ = nullptr;
+    unsigned long drawable_ = 0;
 };
 
 }  // namespace mg

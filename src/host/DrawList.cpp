@@ -1,0 +1,207 @@
+#include "host/DrawList.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "engine/draw/Texture.h"
+
+namespace mg {
+namespace {
+
+/// Filtering and the rounding to whole pixels may colour a little beyond a shape's corners.
+constexpr double kMargin = 2;
+
+bool operator==(const Paint& one, const Paint& other) {
+    return one.texture == other.texture && one.blend == other.blend && one.grey == other.grey;
+}
+
+Rect unite(const Rect& one, const Rect& other) {
+    if (one.width <= 0 || one.height <= 0) return other;
+    if (other.width <= 0 || other.height <= 0) return one;
+    const double x = std::min(one.x, other.x);
+    const double y = std::min(one.y, other.y);
+    return {x, y, std::max(one.right(), other.right()) - x, std::max(one.top(), other.top()) - y};
+}
+
+Rect boundsOf(std::span<const Vertex> vertices) {
+    const auto [left, right] = std::ranges::minmax(vertices, {}, &Vertex::x);
+    const auto [bottom, top] = std::ranges::minmax(vertices, {}, &Vertex::y);
+    return {left.x - kMargin, bottom.y - kMargin, right.x - left.x + 2 * kMargin, top.y - bottom.y + 2 * kMargin};
+}
+
+}  // namespace
+
+Rect DrawList::List::boundsOf(std::size_t index) const {
+    const Entry& entry = entries[index];
+    switch (entry.kind) {
+        case Kind::Shape: return entry.count == 0 ? Rect{} : mg::boundsOf({vertices.data() + entry.first, entry.count});
+        case Kind::Clip: return entry.rect;
+        case Kind::Stencil: break;
+    }
+    // The stencil's own shapes colour nothing.
+    Rect bounds;
+    for (std::size_t inner = entry.middle; inner < entry.end; ++inner) {
+        if (entries[inner].kind == Kind::Shape) bounds = unite(bounds, boundsOf(inner));
+    }
+    return bounds;
+}
+
+bool DrawList::alike(const List& one, std::size_t index, const List& other, std::size_t otherIndex) {
+    const Entry& a = one.entries[index];
+    const Entry& b = other.entries[otherIndex];
+    // Bit for bit, which is also quicker than comparing the numbers.
+    const bool nested = a.kind != Kind::Shape;
+    return a.kind == b.kind && a.paint == b.paint && a.count == b.count && a.quad == b.quad && a.rect == b.rect &&
+           a.inverted == b.inverted &&
+           (!nested || (a.middle - index == b.middle - otherIndex && a.end - index == b.end - otherIndex)) &&
+           std::memcmp(one.vertices.data() + a.first, other.vertices.data() + b.first, a.count * sizeof(Vertex)) == 0;
+}
+
+void DrawList::begin(double density) {
+    std::swap(current_, last_);
+    current_.entries.clear();
+    current_.vertices.clear();
+    current_.fresh = false;
+    density_ = density;
+}
+
+std::vector<Rect> DrawList::changedAreas() const {
+    if (current_.fresh) return {Rect::of(kScreen)};
+    // What differs lies between the longest run of entries that begins both lists alike and the longest that ends
+    // them alike. Wherever no entry of that stretch, old or new, may colour a pixel, the pixel keeps its colour.
+    const std::size_t count = current_.entries.size();
+    const std::size_t lastCount = last_.entries.size();
+    std::size_t head = 0;
+    while (head < std::min(count, lastCount) && alike(current_, head, last_, head)) ++head;
+    std::size_t tail = 0;
+    while (tail < std::min(count, lastCount) - head && alike(current_, count - 1 - tail, last_, lastCount - 1 - tail))
+        ++tail;
+    std::vector<Rect> areas;
+    const auto add = [&](const Rect& area) {
+        if (area.width > 0 && area.height > 0) areas.push_back(area);
+    };
+    for (std::size_t index = head; index < count - tail; ++index) add(current_.boundsOf(index));
+    for (std::size_t index = head; index < lastCount - tail; ++index) add(last_.boundsOf(index));
+    for (std::size_t index = 0; index < count; ++index) {
+        const Texture* texture = current_.entries[index].paint.texture;
+        if (texture != nullptr && texture->residence == nullptr) add(current_.boundsOf(index));
+    }
+    return merge(std::move(areas));
+}
+
+std::vector<Rect> DrawList::merge(std::vector<Rect> areas) {
+    // Each area costs a pass over the list; beyond a few, one that holds them all is cheaper.
+    constexpr std::size_t kMostAreas = 32;
+    // Two areas that overlap, or that leave little room between them, are drawn as one.
+    constexpr double kMostWaste = 1.5;
+    const auto areaOf = [](const Rect& rect) { return rect.width * rect.height; };
+    for (bool merged = areas.size() <= kMostAreas; merged;) {
+        merged = false;
+        for (std::size_t one = 0; one < areas.size() && !merged; ++one) {
+            for (std::size_t other = one + 1; other < areas.size() && !merged; ++other) {
+                const Rect both = unite(areas[one], areas[other]);
+                if (areaOf(both) > kMostWaste * (areaOf(areas[one]) + areaOf(areas[other]))) continue;
+                areas[one] = both;
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
+                merged = true;
+            }
+        }
+    }
+    if (areas.size() <= kMostAreas) return areas;
+    Rect all;
+    for (const Rect& area : areas) all = unite(all, area);
+    return {all};
+}
+
+void DrawList::drawQuad(const Quad& quad, const Paint& paint) {
+    if (passing_ > 0) return target_.drawQuad(quad, paint);
+    addShape(quad, paint, true);
+}
+
+void DrawList::drawTriangles(std::span<const Vertex> vertices, const Paint& paint) {
+    if (passing_ > 0) return target_.drawTriangles(vertices, paint);
+    addShape(vertices, paint, false);
+}
+
+void DrawList::clipToRect(const Rect& rect, const Drawing& content) {
+    if (passing_ > 0) return target_.clipToRect(rect, content);
+    addNested({.kind = Kind::Clip, .rect = rect}, content);
+}
+
+void DrawList::clipToStencil(const Drawing& stencil, bool inverted, const Drawing& content) {
+    if (passing_ > 0) return target_.clipToStencil(stencil, inverted, content);
+    const std::size_t index = addNested({.kind = Kind::Stencil, .inverted = inverted}, stencil);
+    current_.entries[index].middle = current_.entries.size();
+    try {
+        content();
+    } catch (...) {
+        current_.entries[index].end = current_.entries.size();
+        throw;
+    }
+    current_.entries[index].end = current_.entries.size();
+}
+
+void DrawList::drawInto(const Texture& canvas, const Drawing& content) {
+    current_.fresh = true;
+    ++passing_;
+    try {
+        target_.drawInto(canvas, content);
+    } catch (...) {
+        --passing_;
+        throw;
+    }
+    --passing_;
+}
+
+void DrawList::addShape(std::span<const Vertex> vertices, const Paint& paint, bool quad) {
+    current_.entries.push_back({.paint = paint,
+                                .first = static_cast<std::uint32_t>(current_.vertices.size()),
+                                .count = static_cast<std::uint32_t>(vertices.size()),
+                                .quad = quad});
+    current_.vertices.insert(current_.vertices.end(), vertices.begin(), vertices.end());
+}
+
+std::size_t DrawList::addNested(Entry entry, const Drawing& content) {
+    const std::size_t index = current_.entries.size();
+    current_.entries.push_back(entry);
+    // Whatever happens, the entry holds what was added, so that the list stays whole.
+    try {
+        content();
+    } catch (...) {
+        current_.entries[index].middle = current_.entries[index].end = current_.entries.size();
+        throw;
+    }
+    current_.entries[index].middle = current_.entries[index].end = current_.entries.size();
+    return index;
+}
+
+void DrawList::replay(std::size_t from, std::size_t to) const {
+    for (std::size_t index = from; index < to; ++index) {
+        const Entry& entry = current_.entries[index];
+        switch (entry.kind) {
+            case Kind::Shape: {
+                const std::span vertices(current_.vertices.data() + entry.first, entry.count);
+                if (entry.quad) {
+                    Quad quad;
+                    std::ranges::copy(vertices, quad.begin());
+                    target_.drawQuad(quad, entry.paint);
+                } else {
+                    target_.drawTriangles(vertices, entry.paint);
+                }
+                break;
+            }
+            case Kind::Clip:
+                target_.clipToRect(entry.rect, [&] { replay(index + 1, entry.end); });
+                index = entry.end - 1;
+                break;
+            case Kind::Stencil:
+                target_.clipToStencil([&] { replay(index + 1, entry.middle); }, entry.inverted,
+                                      [&] { replay(entry.middle, entry.end); });
+                index = entry.end - 1;
+                break;
+        }
+    }
+}
+
+}  // namespace mg

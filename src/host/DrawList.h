@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/platform/Renderer.h"
+
+namespace mg {
+
+/// What an engine draws in one frame, kept so that the frame can be drawn later, and only where it differs from the
+/// last one. It stands between an engine and the real renderer. What is drawn into a canvas goes straight through,
+/// since what it shows may end with the drawing.
+class DrawList final : public Renderer {
+public:
+    explicit DrawList(Renderer& target) : target_(target) {}
+
+    /// Keeps the list drawn so far as the last one, and starts an empty one for a frame at this density.
+    void begin(double density);
+    /// Where, in design pixels, the list may draw differently from the last one, as a few rectangles: none when it
+    /// draws the same shapes with the same textures, the whole screen when a canvas has been painted. A texture
+    /// that the renderer has not yet seen counts as different wherever it is drawn.
+    std::vector<Rect> changedAreas() const;
+    /// Draws the list with the real renderer.
+    void replay() const { replay(0, current_.entries.size()); }
+
+    double pixelDensity() const override { return passing_ > 0 ? target_.pixelDensity() : density_; }
+    void prepare(const Texture& texture) override { target_.prepare(texture); }
+    void drawQuad(const Quad& quad, const Paint& paint) override;
+    void drawTriangles(std::span<const Vertex> vertices, const Paint& paint) override;
+    void clipToRect(const Rect& rect, const Drawing& content) override;
+    void clipToStencil(const Drawing& stencil, bool inverted, const Drawing& content) override;
+    void drawInto(const Texture& canvas, const Drawing& content) override;
+
+private:
+    enum class Kind : std::uint8_t { Shape, Clip, Stencil };
+
+    /// A shape, or a clip that holds the entries up to `end`.
+    struct Entry {
+        Kind kind = Kind::Shape;
+        Paint paint;
+        std::uint32_t first = 0;  ///< A shape's first vertex.
+        std::uint32_t count = 0;  ///< A shape's vertices, in a quad's order or as triangles.
+        bool quad = false;
+        Rect rect;               ///< Of a clip to a rectangle.
+        bool inverted = false;   ///< Of a stencil.
+        std::size_t middle = 0;  ///< Where a stencil's shape ends and its content begins.
+        std::size_t end = 0;
+    };
+    struct List {
+        std::vector<Entry> entries;
+        std::vector<Vertex> vertices;
+        bool fresh = false;  ///< Whether it must be drawn whatever the last one was.
+
+        /// The part of the screen that an entry may colour.
+        Rect boundsOf(std::size_t index) const;
+    };
+
+    /// Whether two entries draw alike, with what they hold.
+    /// Joins areas that overlap or lie close, and all of them when there are many.
+    static std::vector<Rect> merge(std::vector<Rect> areas);
+    static bool alike(const List& one, std::size_t index, const List& other, std::size_t otherIndex);
+
+    void addShape(std::span<const Vertex> vertices, const Paint& paint, bool quad);
+    /// Adds an entry that holds what `content` adds.
+    std::size_t addNested(Entry entry, const Drawing& content);
+    void replay(std::size_t from, std::size_t to) const;
+
+    Renderer& target_;
+    double density_ = 1;
+    int passing_ = 0;  ///< While above 0, everything goes straight to the renderer.
+    List current_;
+    List last_;
+};
+
+}  // namespace mg
