@@ -133,6 +133,20 @@ TEST_F(TutorialTest, TheFightsLessonsComeAfterARestartAndAfterAQuit) {
     until("guide");
 }
 
+TEST_F(TutorialTest, AFightLeftDuringTheLaterLessonsFallsBackToTheAimingLessonAndOneLeftBeforeItKeepsItsPage) {
+    const struct { int step, page, stepAfter, pageAfter; } cases[] = {{6, 1, 6, 1}, {7, 2, 6, 0}, {9, 1, 6, 0}};
+    for (const auto& [step, page, stepAfter, pageAfter] : cases) {
+        launchArmed(step, {{"GuideIdIndex", page}});
+        enterRaid(*this, 1);
+        tap("CGame", "Button_pause");
+        wait(1);
+        tap("CPause", "Button_01");
+        until("Menu");
+        EXPECT_EQ(currentStep(), stepAfter) << step;
+        EXPECT_EQ(storedNumber("GuideIdIndex"), pageAfter) << step;
+    }
+}
+
 TEST_F(TutorialTest, TheSliderLessonMovesTheSliderAndResumesTheHud) {
     launchArmed(8);
     enterRaid(*this, 1);

@@ -39,6 +39,26 @@ TEST_F(SettlementTest, TheRankIsThatOfTheFirstRangeThatTheScoreReaches) {
     for (const auto& [name, fight, rank] : cases) EXPECT_EQ(rankOf(fight, raid), rank) << name;
 }
 
+TEST_F(SettlementTest, EachRankAddsItsOwnShareOfTheDollars) {
+    // 6000 dollars before the bonus in every row.
+    const struct {
+        BattleStatistics fight;
+        int rank, percent, dollars;
+    } rows[] = {
+        {{.shots = 6, .hits = 6, .headshots = 3, .health = 100, .outcome = Won, .dollars = 850}, 1, 100, 12000},
+        {{.shots = 10, .hits = 10, .health = 100, .outcome = Won, .dollars = 850}, 2, 50, 9000},
+        {{.health = 100, .outcome = Won, .dollars = 850}, 3, 20, 7200},
+        {{.health = 50, .outcome = Won, .dollars = 850}, 4, 0, 6000},
+        {{.health = 1, .outcome = Won, .dollars = 850}, 5, 0, 6000},
+    };
+    for (const auto& [fight, rank, percent, dollars] : rows) {
+        const SettlementResult result = resultOf(fight);
+        EXPECT_EQ(result.rank, rank);
+        EXPECT_EQ(result.font8, percent) << "rank " << rank;
+        EXPECT_EQ(result.font12, dollars) << "rank " << rank;
+    }
+}
+
 TEST_F(SettlementTest, AWinAddsTheRankBonusThePropAndTheMercenary) {
     BattleStatistics fight{.shots = 10, .hits = 10, .health = 100, .outcome = Won, .dollars = 850, .experience = 20};
     const SettlementResult plain = resultOf(fight);
