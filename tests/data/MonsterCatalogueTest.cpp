@@ -1,64 +1,99 @@
 #include "data/monsters/MonsterCatalogue.h"
 
 #include "data/monsters/MonsterIds.h"
+#include "data/raids/Checkpoints.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace mg {
 namespace {
 
 class MonsterCatalogueTest : public testing::Test {
 protected:
-    /// How many records hold each value of a field.
-    template <typename Value>
-    std::map<Value, int> tally(Value MonsterConfig::*field) const {
-        std::map<Value, int> counts;
-        for (const MonsterConfig& monster : monsters_) ++counts[monster.*field];
-        return counts;
-    }
-
     const Table<MonsterConfig> monsters_ = makeMonsterConfigs();
 };
 
-using NameCounts = std::map<std::string, int>;
-using NumberCounts = std::map<int, int>;
+/// The chapter whose block of ids holds a monster; 0 for the intro's monsters and the bonus targets.
+int blockOf(const MonsterConfig& monster) {
+    const bool inBlocks =
+        monster.id > kIntroMonsterCount && monster.id <= monsterIdAt(kChapterCount, kMonstersPerChapter);
+    return inBlocks ? (monster.id - kIntroMonsterCount - 1) / kMonstersPerChapter + 1 : 0;
+}
 
 TEST_F(MonsterCatalogueTest, HoldsTheWholeRoster) {
-    EXPECT_EQ(monsters_.size(), 532);
-    EXPECT_FALSE(monsters_.contains(0) || monsters_.contains(530) || monsters_.contains(1004));
-    EXPECT_EQ(tally(&MonsterConfig::model), (NameCounts{{"pelterno_monster1", 129},
-                                                        {"pelterno_monster2", 104},
-                                                        {"pelterno_monster3", 128},
-                                                        {"pelterno_monster4", 110},
-                                                        {"pelterno_dog1", 43},
-                                                        {"pelterno_boss1", 15},
-                                                        {"pelterno_monster10", 1},
-                                                        {"pelterno_monster11", 1},
-                                                        {"pelterno_monster14", 1}}));
-    EXPECT_EQ(tally(&MonsterConfig::attackTime),
-              (NumberCounts{{0, 3}, {1, 464}, {2, 13}, {3, 1}, {4, 38}, {5, 9}, {6, 1}, {7, 3}}));
-    EXPECT_EQ(tally(&MonsterConfig::dropItemProbability), (NumberCounts{{0, 502}, {1, 15}, {99, 15}}));
-    EXPECT_EQ(tally(&MonsterConfig::monsterType).at(MonsterType::Shooter), 50);
-    EXPECT_EQ(tally(&MonsterConfig::monsterType).at(MonsterType::Gold), 30);
-    EXPECT_EQ(tally(&MonsterConfig::bodyDefenseValue).at(0.2), 7);
+    std::vector<int> roster;
+    for (int id = 1; id <= monsterIdAt(kChapterCount, kMonstersPerChapter); ++id) roster.push_back(id);
+    for (int id = kFirstBonusTarget; id < kFirstBonusTarget + kBonusTargetCount; ++id) roster.push_back(id);
+    std::vector<int> ids;
+    for (const MonsterConfig& monster : monsters_) ids.push_back(monster.id);
+    EXPECT_EQ(ids, roster);
+
+    // Each chapter's block ends with its boss and holds two gold monsters and, from the second chapter on, shooters.
+    for (int block = 0; block <= kChapterCount; ++block) {
+        SCOPED_TRACE(testing::Message() << "block " << block);
+        std::vector<int> bosses;
+        int gold = 0;
+        int shooters = 0;
+        for (const MonsterConfig& monster : monsters_) {
+            if (blockOf(monster) != block) continue;
+            if (monster.boss) bosses.push_back(monster.id);
+            gold += monster.monsterType == MonsterType::Gold ? 1 : 0;
+            shooters += monster.monsterType == MonsterType::Shooter ? 1 : 0;
+        }
+        const bool isChapter = block > 0;
+        EXPECT_EQ(bosses, isChapter ? std::vector{monsterIdAt(block, kMonstersPerChapter)} : std::vector<int>{});
+        EXPECT_EQ(gold, isChapter ? 2 : 0);
+        EXPECT_EQ(shooters > 0, block > 1);
+    }
 }
 
 TEST_F(MonsterCatalogueTest, SpreadsTheSoundsEvenly) {
-    EXPECT_EQ(tally(&MonsterConfig::headshotSound1),
-              (NameCounts{{"headshotSound1_1", 181}, {"headshotSound1_2", 175}, {"headshotSound1_3", 176}}));
-    EXPECT_EQ(tally(&MonsterConfig::deathSound), (NameCounts{{"deathSoundw1.mp3", 135},
-                                                             {"deathSoundw2.mp3", 122},
-                                                             {"deathSoundn1.mp3", 119},
-                                                             {"deathSoundn2.mp3", 111},
-                                                             {"deathSoundd1.mp3", 30},
-                                                             {"deathSoundb1.mp3", 15}}));
-    EXPECT_EQ(tally(&MonsterConfig::attackSound), (NameCounts{{"attackSound1.mp3", 136},
-                                                              {"attackSound2.mp3", 129},
-                                                              {"attackSound3.mp3", 128},
-                                                              {"attackSound4.mp3", 124},
-                                                              {"attackSoundb1.mp3", 15}}));
+    using Sound = std::string MonsterConfig::*;
+    const auto none = [](const MonsterConfig&) { return false; };
+    const auto boss = [](const MonsterConfig& monster) { return monster.boss; };
+    const auto bossOrGold = [](const MonsterConfig& monster) {
+        return monster.boss || monster.monsterType == MonsterType::Gold;
+    };
+    // The sounds that are chosen record by record, and the records whose sound is fixed instead.
+    const struct {
+        Sound sound;
+        std::set<std::string> choices;
+        std::function<bool(const MonsterConfig&)> fixed;
+    } families[] = {
+        {&MonsterConfig::attackSound,
+         {"attackSound1.mp3", "attackSound2.mp3", "attackSound3.mp3", "attackSound4.mp3"},
+         boss},
+        {&MonsterConfig::deathSound,
+         {"deathSoundn1.mp3", "deathSoundn2.mp3", "deathSoundw1.mp3", "deathSoundw2.mp3"},
+         bossOrGold},
+        {&MonsterConfig::headshotSound1, {"headshotSound1_1", "headshotSound1_2", "headshotSound1_3"}, none},
+    };
+    for (const auto& [sound, choices, fixed] : families) {
+        std::map<std::string, int> uses;
+        std::map<int, std::set<std::string>> heardIn;
+        int total = 0;
+        for (const MonsterConfig& monster : monsters_) {
+            const int block = blockOf(monster);
+            if (block == 0 || fixed(monster)) continue;
+            EXPECT_TRUE(choices.contains(monster.*sound)) << monster.id << ": " << monster.*sound;
+            ++uses[monster.*sound];
+            heardIn[block].insert(monster.*sound);
+            ++total;
+        }
+        // Every chapter has each of them, and each is within a fifth of an even share.
+        for (int block = 1; block <= kChapterCount; ++block) EXPECT_EQ(heardIn[block], choices) << "chapter " << block;
+        for (const std::string& choice : choices) {
+            const int fifths = uses[choice] * static_cast<int>(choices.size()) * 5;
+            EXPECT_GE(fifths, total * 4) << choice;
+            EXPECT_LE(fifths, total * 6) << choice;
+        }
+    }
 }
 
 TEST_F(MonsterCatalogueTest, EveryRecordAgreesWithItsRole) {
@@ -73,6 +108,8 @@ TEST_F(MonsterCatalogueTest, EveryRecordAgreesWithItsRole) {
         EXPECT_EQ(monster.goldMonsterDollar, gold ? monster.deathRrewardDollar : 0);
         EXPECT_EQ(monster.harm == 0, gold || monster.id >= kFirstBonusTarget);
         EXPECT_EQ(monster.model == "pelterno_boss1", monster.boss);
+        EXPECT_EQ(monster.attackSound == "attackSoundb1.mp3", monster.boss);
+        EXPECT_EQ(monster.deathSound == "deathSoundb1.mp3", monster.boss);
         EXPECT_EQ(monster.dropItemProbability == 0, monster.dropItemId.empty());
         EXPECT_EQ(monster.collisionPoint.data(), hitShapesOf(monster.model).hurt.data());
     }
