@@ -10,9 +10,13 @@ from allies.sitting import Camera, Photo
 from common.pictures import outlined, pack, save_armature, save_png, trim
 
 DENSITY = 4
-ORIGIN = (320, 50)  # In the render, from its bottom left.
-# The head stays under the blood bar, which the game hangs at height 170.
-CAMERA = Camera((0, 120, 330), (0, 58, 0), 1.8 * DENSITY, (860, 880), (ORIGIN[0], ORIGIN[1] + 137 * DENSITY))
+ORIGIN = (240, 80)  # In the render, from its bottom left.
+# The game stands the origin far below the screen and magnifies the figure 3.75 times, so at the default aim
+# only what lies above y 145 shows: the camera looks over the right shoulder from behind the head, and puts
+# the nape there at (4, 195). The body goes on down to the knees, below the picture's lower edge, so that
+# aiming low bares no cut.
+CAMERA = Camera((0, 78, 260), (0, 52, 0), 1.95 * DENSITY, (900, 1200),
+                (ORIGIN[0] + 4 * DENSITY, ORIGIN[1] + 195 * DENSITY))
 FACING = 144
 LIGHTS = (((-0.5, 0.7, 0.7), "#DCE6F0", 2.3), ((0.8, 0.1, 0.6), "#FFD8B0", 0.9),
           ((0.75, 0.4, -0.65), "#FFA85C", 9), ((-0.85, 0.35, -0.6), "#8FD4FF", 7))

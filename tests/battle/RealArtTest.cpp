@@ -2,6 +2,9 @@
 
 #include "BattleFixture.h"
 #include "battle/shooting/Hero.h"
+#include "engine/armature/ArmatureData.h"
+#include "engine/armature/ArmatureLibrary.h"
+#include "engine/armature/ArmatureNode.h"
 
 namespace mg {
 namespace {
@@ -59,6 +62,36 @@ TEST_F(RealArtTest, EveryAllyShootsReloadsAndFalls) {
         });
         manager.Attack_hero(1000);
         step(kSecond);
+        manager.gameOut();
+    }
+}
+
+/// The game stands an ally's origin far below the screen and magnifies it greatly, so its pictures must reach up
+/// into view: at the default aim the figure rises from the lower left edge, and its muzzle flashes on screen.
+TEST_F(RealArtTest, EveryAllyRisesFromTheLowerLeftWithItsMuzzleInView) {
+    for (const PartnerConfig& ally : data.data_partnerConfigs) {
+        SCOPED_TRACE(ally.model);
+        hire(ally.id);
+        enterEmptyField();
+        const std::string name = "pelterno_" + ally.model;
+        const auto& children = scene.stage().picture().children();
+        const auto view = std::ranges::find_if(children, [&](const NodePtr& child) {
+            const auto* figure = dynamic_cast<const ArmatureNode*>(child.get());
+            return figure != nullptr && figure->armatureName() == name;
+        });
+        ASSERT_NE(view, children.end());
+        const Transform toScreen = (*view)->toWorld();
+        const ArmatureData& armature = *engine.armatures().get(name);
+        const ArmatureData::BonePose rest = armature.poseAt(nullptr, 0).at(armature.boneIndex("figure"));
+        const Rect figure = toScreen.bounds(rest.transform.bounds(armature.pictures.at(rest.picture).area));
+        EXPECT_LT(figure.y, 0);
+        EXPECT_LT(figure.x, 60);
+        EXPECT_GT(figure.top(), 300);
+        EXPECT_LT(figure.right(), kScreen.width / 2);
+
+        const Vec2 muzzle = toScreen.apply(ally.muzzlePoint - armature.size.center());
+        EXPECT_TRUE((Rect{figure.x, 100, kScreen.width / 2 - figure.x, 300}).contains(muzzle))
+            << muzzle.x << ' ' << muzzle.y;
         manager.gameOut();
     }
 }
