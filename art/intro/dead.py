@@ -16,6 +16,7 @@ GAME_DENSITY = 4
 DENSITY = {DOCKER: 4, SAILOR: 2, FISHWIFE: 2, NURSE: 2}
 SHADE = (0.6, 0.59, 0.54)
 HAZE = (0.012, 0.014, 0.016)
+SHADOW_DEPTH = 1.8
 KEY_SPACING = 5
 AT_REST = {"x": 0, "y": 0, "rotation": 0, "scaleX": 1, "scaleY": 1, "opacity": 1, "z": 0}
 
@@ -33,6 +34,14 @@ def _darkened(image):
     return Image.fromarray((pixels * 255).round().astype(np.uint8))
 
 
+def _deepened(shadow):
+    """A contact shadow as dark as the intro's haze and glows need. The game keeps its own under half opaque, so
+    that it counts as no part of what a shot can hit; nothing is shot here."""
+    alpha = np.asarray(shadow.getchannel("A"), np.float32)
+    shadow.putalpha(Image.fromarray(np.minimum(alpha * SHADOW_DEPTH, 235).astype(np.uint8)))
+    return shadow
+
+
 def cutouts():
     """{name: (image, pivot)} for every part of the models that appear."""
     parts, pages = {}, {}
@@ -43,6 +52,8 @@ def cutouts():
                 pages[picture["file"]] = Image.open(asset(f"{FOLDER}/{picture['file']}")).convert("RGBA")
             x, y, width, height = picture["rect"]
             image = _darkened(pages[picture["file"]].crop((x, y, x + width, y + height))).reduce(shrink)
+            if name == "shadow":
+                image = _deepened(image)
             parts[f"{model} {name}"] = image, tuple(np.divide(picture["pivot"], shrink))
     return parts
 

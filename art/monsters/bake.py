@@ -47,7 +47,7 @@ def _cutouts(model, render):
     folder = scratch(f"monsters/{model.model}")
     if render or not all((folder / f"{name}.png").exists() for name in model.parts):
         render_cutouts(model.parts, folder, drawing.DENSITY)
-    return {name: load_cutout(folder, name, drawing.DENSITY) for name in model.parts} | {
+    return {name: drawing.tint_ready(load_cutout(folder, name, drawing.DENSITY)) for name in model.parts} | {
         "shadow": drawing.contact_shadow()}
 
 

@@ -9,12 +9,32 @@ DENSITY = 4
 WINDOW = (-170, -60, 170, 300)  # Left, bottom, right and top, around every pose of every model.
 
 
+# The game multiplies a tinted kind by one strong colour, which keeps only part of each pixel's light. So the lights
+# rise toward white while the darks stay dark, and what a tint leaves still spans from shadow to highlight. Colours
+# lose a little saturation, so that no part keeps all of its light in a channel that a tint takes away.
+SATURATION = 0.8
+LIFT = 1.9  # How steeply the lights rise toward white.
+WEIGHTS = np.array((0.299, 0.587, 0.114), np.float32)
+
+
+def tint_ready(cutout):
+    """The part with its colours so graded."""
+    pixels = np.asarray(cutout.image, np.float32) / 255
+    colour = pixels[..., :3]
+    value = (colour @ WEIGHTS)[..., None]
+    lights = np.clip((value - 0.08) / 0.3, 0, 1)
+    lifted = value + (1 - (1 - value) ** LIFT - value) * lights * lights * (3 - 2 * lights)
+    greyer = value + SATURATION * (colour - value)
+    pixels[..., :3] = np.clip(greyer * lifted / np.maximum(value, 1e-3), 0, 1)
+    return Cutout(Image.fromarray((pixels * 255).round().astype(np.uint8)), cutout.pivot)
+
+
 def contact_shadow():
-    """Never half opaque, so that it does not count as part of a silhouette."""
+    """As dark as it can be while never half opaque, so that it does not count as part of a silhouette."""
     y, x = np.mgrid[-1:1:36j * DENSITY, -1:1:100j * DENSITY]
-    darkness = np.clip(1.7 * (1 - np.hypot(x, y)), 0, 1)
-    image = Image.new("RGBA", darkness.shape[::-1], "#04080A")
-    image.putalpha(Image.fromarray((darkness * darkness * (3 - 2 * darkness) * 120).astype(np.uint8)))
+    darkness = np.clip(3.3 * (1 - np.hypot(x, y)), 0, 1)
+    image = Image.new("RGBA", darkness.shape[::-1], "#000000")
+    image.putalpha(Image.fromarray((darkness * darkness * (3 - 2 * darkness) * 126).astype(np.uint8)))
     return Cutout(image, (image.width / 2, image.height / 2))
 
 

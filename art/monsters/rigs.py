@@ -56,7 +56,7 @@ def _middle_joint(start, end, upper, lower, bend):
 def _shadow(pose, width):
     feet = np.asarray(pose.feet, float)
     left, right = min(*feet[:, 0], pose.waist[0], pose.head[0]), max(*feet[:, 0], pose.waist[0], pose.head[0])
-    return Placement("shadow", 0.6 * (left + right) / 2 + 0.4 * feet[:, 0].mean(), min(feet[:, 1].mean() - 10, 30), 0,
+    return Placement("shadow", 0.6 * (left + right) / 2 + 0.4 * feet[:, 0].mean(), min(feet[:, 1].mean() - 6, 30), 0,
                      (width + right - left) / 100, 1.3, np.clip(1 - pose.lift, 0, 1))
 
 
@@ -162,7 +162,7 @@ class Quadruped:
         head, rump = np.asarray(pose.head, float), np.asarray(pose.waist, float)
         chest = head + (0.4 * (rump[0] - head[0]), -np.clip(22 + 0.25 * (head[1] - rump[1]), 6, 38))
         lean = 0.5 * (head[0] - chest[0])
-        bones = {"shadow": _shadow(pose, 52)._replace(y=14, scaleY=1),
+        bones = {"shadow": _shadow(pose, 66)._replace(y=12, scaleY=1.3),
                  "tail": Placement("tail", *(rump + (0, 8)), pose.wrists[0])}
         for side, paw in zip((-1, 1), pose.feet):
             bones |= self._leg("thigh", "shin", side, rump + (side * 9.5, -2), paw, self.hind_leg, 0.45)

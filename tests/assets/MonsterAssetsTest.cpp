@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 
+#include "data/TotalData.h"
 #include "data/monsters/HitShapes.h"
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureLibrary.h"
@@ -51,9 +53,10 @@ protected:
         return *engine.armatures().get("pelterno_" + model);
     }
 
-    Bitmap drawn(const ArmatureData& armature, const std::string& animation, int frame) {
+    Bitmap drawn(const ArmatureData& armature, const std::string& animation, int frame, Color tint = kWhite) {
         auto& node = engine.scene().add<ArmatureNode>(armature.name);
         node.setPosition({kFeetX, kFeetY});
+        node.setColor(tint);
         node.play(animation);
         node.gotoAndPause(frame);
         Bitmap shot = display.capture(engine, kTransparent);
@@ -74,6 +77,21 @@ protected:
             }
         }
         return both / either;
+    }
+
+    /// How far the brightness of a figure's opaque pixels spreads, from its darker tenth to its lighter tenth, as a
+    /// share of the brightness of the tint that it is drawn in: a flat silhouette has little, a shaded figure much.
+    static double spread(const Bitmap& shot, Color tint) {
+        const auto brightness = [](Color colour) { return 0.299 * colour.r + 0.587 * colour.g + 0.114 * colour.b; };
+        std::vector<double> values;
+        for (int y = static_cast<int>(kStage.y); y < kStage.top(); ++y) {
+            for (int x = static_cast<int>(kStage.x); x < kStage.right(); ++x) {
+                const Color pixel = shot.at(kFeetX + x, kFeetY + y);
+                if (pixel.a == 255) values.push_back(brightness(pixel));
+            }
+        }
+        std::ranges::sort(values);
+        return (values.at(values.size() * 9 / 10) - values.at(values.size() / 10)) / brightness(tint);
     }
 
     static double overlap(const Bitmap& shot, BodyPolygon outline) {
@@ -133,6 +151,19 @@ TEST_P(WalkerAssets, AShooterIsHeldOnPoseOne) {
     EXPECT_EQ(attack.at(attack.size() - 2).name, "1");
 }
 
+/// Dark enough to see on wet asphalt, though never half opaque, and wider than a stance.
+TEST_P(WalkerAssets, StandsOnAContactShadow) {
+    const Bitmap shot = drawn(load(GetParam()), "Walk_action", 1);
+    int shaded = 0;
+    for (int y = static_cast<int>(kStage.y); y < kStage.top(); ++y) {
+        for (int x = static_cast<int>(kStage.x); x < kStage.right(); ++x) {
+            const int alpha = shot.at(kFeetX + x, kFeetY + y).a;
+            shaded += alpha >= 115 && alpha < kHalfOpaque;
+        }
+    }
+    EXPECT_GE(shaded, 1300);
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, WalkerAssets, testing::ValuesIn(kWalkers),
                          [](const auto& test) { return test.param; });
 
@@ -153,6 +184,28 @@ TEST_F(MonsterAssets, WalkersHaveTheAnimationsAndCuesThatAFightWaitsFor) {
     }
     for (const char* hopper : {"monster1", "monster4"}) {
         EXPECT_THAT(cuesOf(load(hopper).animations.at("Jump_action")), ElementsAre("Jump_action_callback", "Jump_end"));
+    }
+}
+
+/// Tints multiply, so a kind drawn in one is only as readable as the light and dark that each channel of its
+/// pictures holds.
+TEST_F(MonsterAssets, TintedKindsKeepTheShadingOfTheirFacesAndClothes) {
+    const TotalData data;
+    std::set<std::pair<std::string, std::tuple<int, int, int>>> kinds;
+    for (const MonsterConfig& monster : data.monsterConfigs) {
+        const MonsterColor& tint = monster.monsterColor;
+        const bool flies = std::ranges::any_of(
+            kFlyers, [&](const std::string& flyer) { return monster.model == "pelterno_" + flyer; });
+        if (tint != MonsterColor{} && !flies)
+            kinds.insert({monster.model.substr(9), {tint.red, tint.green, tint.blue}});
+    }
+    ASSERT_GE(kinds.size(), 5U);
+    for (const auto& [model, rgb] : kinds) {
+        const auto [red, green, blue] = rgb;
+        const Color tint{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                         static_cast<std::uint8_t>(blue)};
+        EXPECT_GE(spread(drawn(load(model), "Walk_action", 1, tint), tint), 0.53)
+            << model << " in " << red << ' ' << green << ' ' << blue;
     }
 }
 

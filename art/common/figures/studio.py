@@ -10,11 +10,12 @@ import bpy
 import numpy as np
 from mathutils import Vector
 
-# (direction to the light, colour, strength, softness in radians)
+# (direction to the light, colour, strength, softness in radians). The rims hold some of every channel, so that
+# they still shine on a monster whose tint takes the rest away.
 LIGHTS = (
     ((-0.62, 0.64, 0.56), (1.0, 0.82, 0.63), 4.5, 0.3),  # warm key
-    ((0.9, 0.22, -0.5), (0.28, 0.72, 1.0), 7.0, 0.25),  # cold rim
-    ((-0.85, 0.15, -0.52), (1.0, 0.36, 0.08), 9.0, 0.25),  # sunset rim
+    ((0.9, 0.22, -0.5), (0.4, 0.76, 1.0), 7.0, 0.25),  # cold rim
+    ((-0.85, 0.15, -0.52), (1.0, 0.5, 0.24), 8.0, 0.25),  # sunset rim
     ((0.55, -0.35, 0.75), (0.42, 0.68, 0.8), 0.42, 0.9),  # bounce from the wet ground
 )
 AMBIENT = (0.075, 0.105, 0.13)
