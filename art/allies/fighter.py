@@ -13,7 +13,7 @@ DENSITY = 4
 ORIGIN = (240, 80)  # In the render, from its bottom left.
 # The game stands the origin far below the screen and magnifies the figure 3.75 times, so at the default aim
 # only what lies above y 145 shows: the camera looks over the right shoulder from behind the head, and puts
-# the nape there at (4, 195). The body goes on down to the knees, below the picture's lower edge, so that
+# the nape there at (4, 195). The body goes on down to the knees, far below the screen's lower edge, so that
 # aiming low bares no cut.
 CAMERA = Camera((0, 78, 260), (0, 52, 0), 1.95 * DENSITY, (900, 1200),
                 (ORIGIN[0] + 4 * DENSITY, ORIGIN[1] + 195 * DENSITY))
