@@ -212,6 +212,18 @@ int Deals::drawPrize(int reel, Random& random) {
     return entry;
 }
 
+DealOutcome Deals::buyFightRounds(GunInFight& gun) {
+    return settle({Currency::Dollars, gun.gun().bulletPackDollar}, [&gun] { gun.buyBull(); });
+}
+
+Charge Deals::fightCoolingPrice(const GunInFight& gun) const {
+    return {Currency::Dollars, static_cast<std::int64_t>(gun.gun().superheatRepair * gun.heat())};
+}
+
+DealOutcome Deals::coolFightGun(GunInFight& gun) {
+    return settle(fightCoolingPrice(gun), [&gun] { gun.coolDown(); });
+}
+
 DealOutcome Deals::buyDiamonds(const DiamondPack& pack) {
     return settle({Currency::Dollars, pack.dollars}, [this, &pack] { user_.StarIntMoney(pack.diamonds); });
 }

@@ -12,6 +12,7 @@ class Random;
 class GameDataManager;
 class TotalData;
 class UserManager;
+struct GunConfig;
 struct LostConfig;
 struct ShopConfig;
 
@@ -33,6 +34,21 @@ struct DealOutcome {
     std::int64_t shortfall = 0;  ///< How much more the balance needed.
 
     bool done() const { return result == Result::Done; }
+};
+
+/// The gun in hand in a fight, as a deal paid in the fight sees it. The fight holds its rounds and heat.
+class GunInFight {
+public:
+    virtual ~GunInFight() = default;
+
+    /// The gun table's record of the gun in hand.
+    virtual const GunConfig& gun() const = 0;
+    /// From 0 to 100.
+    virtual double heat() const = 0;
+    /// Adds a magazine that has been paid for to the reserve, and stores it as its charge is stored.
+    virtual void buyBull() = 0;
+    /// Cools the gun down, once it has been paid for, and stores it.
+    virtual void coolDown() = 0;
 };
 
 /// The payment for a lottery spin.
@@ -111,6 +127,13 @@ public:
     /// Draws the prize row of a paid spin and grants its prize. Apart from the payment, so that the balance can be
     /// shown without the prize until the reel stops.
     int drawPrize(int reel, Random& random);
+
+    /// Buys a magazine for the gun in hand in a fight, at the gun's one price.
+    DealOutcome buyFightRounds(GunInFight& gun);
+    /// What cooling the gun in hand down costs: dollars for each whole point of heat.
+    Charge fightCoolingPrice(const GunInFight& gun) const;
+    /// Cools the gun in hand down.
+    DealOutcome coolFightGun(GunInFight& gun);
 
     static constexpr std::array<DiamondPack, 3> kDiamondPacks{{{10, 2000}, {30, 5000}, {75, 10000}}};
     DealOutcome buyDiamonds(const DiamondPack& pack);

@@ -17,11 +17,29 @@ constexpr int kGun = 2;
 constexpr int kMercenary = 2;  ///< The first that costs gold bars before its level.
 constexpr int kReel = 1;
 
+/// The gun in hand of a fight, which notes the goods that it is given.
+class FakeGun final : public GunInFight {
+public:
+    explicit FakeGun(const GunConfig& gun) : gun_(gun) {}
+
+    const GunConfig& gun() const override { return gun_; }
+    double heat() const override { return heat_; }
+    void buyBull() override { ++magazinesBought; }
+    void coolDown() override { heat_ = 0; }
+
+    double heat_ = 0;
+    int magazinesBought = 0;
+
+private:
+    const GunConfig& gun_;
+};
+
 /// What a deal works on.
 struct Shop {
     UserManager& user;
     const TotalData& data;
     Deals& deals;
+    FakeGun& fight;
 };
 
 /// One deal as the player meets it: how its profile is set up, what it costs, what it gives and which mission it
@@ -277,6 +295,19 @@ const std::vector<DealCase>& dealCases() {
          },
          [](Shop& f) { return std::vector<std::int64_t>{f.user.getLockmout(kReel)}; },
          [](const TotalData&) { return std::vector<std::int64_t>{0}; }},
+        {"BuyAMagazineInAFight", nullptr, [](Shop& f) { return f.deals.buyFightRounds(f.fight); },
+         [](const TotalData& t) {
+             return Charge{Currency::Dollars, gunOf(t).bulletPackDollar};
+         },
+         [](Shop& f) { return std::vector<std::int64_t>{f.fight.magazinesBought}; },
+         [](const TotalData&) { return std::vector<std::int64_t>{1}; }},
+        {"CoolTheGunInAFightByItsWholePoints", [](Shop& f) { f.fight.heat_ = 63.5; },
+         [](Shop& f) { return f.deals.coolFightGun(f.fight); },
+         [](const TotalData& t) {
+             return Charge{Currency::Dollars, static_cast<std::int64_t>(gunOf(t).superheatRepair * 63.5)};
+         },
+         [](Shop& f) { return std::vector<std::int64_t>{static_cast<std::int64_t>(f.fight.heat_ * 2)}; },
+         [](const TotalData&) { return std::vector<std::int64_t>{0}; }},
         {"BuyDiamondsForTheSideGame", [](Shop& f) { f.user.StarIntMoney(-f.user.GetintOneceDataFKey()); },
          [](Shop& f) { return f.deals.buyDiamonds(Deals::kDiamondPacks.at(1)); },
          [](const TotalData&) {
@@ -304,7 +335,8 @@ protected:
     }
     int missionCount(int mission) { return mission == 0 ? 0 : progress.getDayTask().at(mission); }
 
-    Shop shop{user, data, deals};
+    FakeGun fight{gunOf(data)};
+    Shop shop{user, data, deals, fight};
     std::vector<Currency> offers;
 };
 
@@ -426,7 +458,8 @@ protected:
         user.setGold(1'000'000);
     }
 
-    Shop shop{user, data, deals};
+    FakeGun fight{gunOf(data)};
+    Shop shop{user, data, deals, fight};
     int offers = 0;
 };
 

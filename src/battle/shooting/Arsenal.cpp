@@ -107,10 +107,6 @@ void Arsenal::updateNowGunCool(double amount) {
     if (!isLent()) addHeat(-amount);
 }
 
-std::int64_t Arsenal::repairCost() const {
-    return static_cast<std::int64_t>(gun().superheatRepair * heat_);
-}
-
 void Arsenal::coolDown() {
     heat_ = 0;
     store();

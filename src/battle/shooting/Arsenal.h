@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Timer.h"
+#include "profile/Deals.h"
 
 namespace mg {
 
@@ -15,7 +16,7 @@ struct GunConfig;
 /// each gun; here it is split into a magazine and a reserve, and no move between the three makes or loses a round.
 /// While a raid lends a gun, the player's own gun in hand is the one counted, shown and charged for, and nothing of
 /// it is stored.
-class Arsenal final {
+class Arsenal final : public GunInFight {
 public:
     explicit Arsenal(Battle& battle);
 
@@ -32,7 +33,7 @@ public:
 
     int gunInHand() const { return gun_; }
     /// The gun table's record of the gun in hand.
-    const GunConfig& gun() const;
+    const GunConfig& gun() const override;
     /// Whether the raid lends the gun that fires.
     bool isLent() const;
     bool hasSecondGun() const { return canUseGunList.size() > 1; }
@@ -45,7 +46,7 @@ public:
     int bullet() const { return bullet_; }
     int Bullets() const { return reserve_; }
     int bulletPack() const { return bulletPack_; }
-    double heat() const { return heat_; }
+    double heat() const override { return heat_; }
     /// Whether a timed reload runs.
     bool getchangbuttle() const { return bchangbuttle; }
 
@@ -60,7 +61,7 @@ public:
     void addSpareMagazine() { reserve_ += bulletPack_; }
     /// Adds a magazine that has been paid for to the reserve, and stores it as its charge is stored. An empty
     /// magazine begins to reload.
-    void buyBull();
+    void buyBull() override;
 
     /// Heats the gun by one point.
     void addCooling() { addHeat(1); }
@@ -68,10 +69,8 @@ public:
     void setCooling();
     /// Lets the gun in hand lose heat, unless it is lent.
     void updateNowGunCool(double amount);
-    /// The price of cooling the gun in hand down.
-    std::int64_t repairCost() const;
     /// Cools the gun in hand down, once it has been paid for, and stores it.
-    void coolDown();
+    void coolDown() override;
 
 private:
     /// The magazine size of the gun that fires, at the level at which the player owns `gunId`.

@@ -14,7 +14,7 @@
 #include "engine/draw/TextureCache.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/LoadingBar.h"
-#include "profile/GameCom.h"
+#include "profile/Deals.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
 #include "screens/Screen.h"
@@ -112,20 +112,18 @@ void WeaponPanel::showReload(double seconds) {
 }
 
 void WeaponPanel::buyAmmunition() {
-    const int price = arsenal().gun().bulletPackDollar;
-    if (!game_.ledger.Goldmode(Currency::Dollars, price)) return;
-    arsenal().buyBull();
+    const DealOutcome bought = game_.deals.buyFightRounds(arsenal());
+    if (!bought.done()) return;
     pulse.stop();
-    BuyBullAction(panel_.get<Label>(kAmmunitionCost), price, kAmmunitionCostY);
+    BuyBullAction(panel_.get<Label>(kAmmunitionCost), bought.charge.amount, kAmmunitionCostY);
 }
 
 void WeaponPanel::coolDown() {
     if (game_.battle.scene.fubenHp() <= 0) return;
-    const std::int64_t cost = arsenal().repairCost();
-    if (!game_.ledger.Goldmode(Currency::Dollars, cost)) return;
-    arsenal().coolDown();
+    const DealOutcome cooled = game_.deals.coolFightGun(arsenal());
+    if (!cooled.done()) return;
     game_.audio.playEffect(kCoolingSound);
-    BuyBullAction(panel_.get<Label>(kCoolingCost), cost, kCoolingCostY);
+    BuyBullAction(panel_.get<Label>(kCoolingCost), cooled.charge.amount, kCoolingCostY);
 }
 
 void WeaponPanel::switchGun() {
