@@ -128,10 +128,13 @@ Arsenal& DlgGame::arsenal() const {
     return game.battle.manager.arsenal();
 }
 
-/// A finger may come down on a button during the fight and leave it only after the player has died or won.
+/// A finger may come down on a button during the fight and leave it only after the player has died or won. The
+/// read-outs follow at once, for a lesson that holds the fight lets a button act while the fight's refresh waits.
 GUIbutton& DlgGame::control(std::string_view name, void (DlgGame::*onClick)()) {
     return button(name, [this, onClick] {
-        if (game.battle.scene.phase() == FightPhase::Fighting) (this->*onClick)();
+        if (game.battle.scene.phase() != FightPhase::Fighting) return;
+        (this->*onClick)();
+        weapon_.refresh();
     });
 }
 
