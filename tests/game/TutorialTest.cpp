@@ -9,12 +9,14 @@
 #include "battle/Battle.h"
 #include "data/TotalData.h"
 #include "data/text/Language.h"
+#include "engine/base/NumberText.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Widget.h"
 #include "harness/Bot.h"
 #include "harness/RaidShortcut.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
+#include "screens/fight/DlgGame.h"
 #include "screens/menu/DlgMenu.h"
 #include "support/GameTest.h"
 #include "ui/GameUIManager.h"
@@ -114,6 +116,19 @@ TEST_F(TutorialTest, LeadsANewPlayerFromTheIntroThroughTheMedkit) {
     EXPECT_GT(context().battle.scene.fubenHp(), 10);
 }
 
+TEST_F(TutorialTest, TheMapsSightLinesKeepStillUnderALesson) {
+    launch();
+    until("firstAmin");
+    until("guide", 3000);
+    const Vec2 resting = node("Menu", "Map/MapPanel/Arrow2").position();
+    for (int second = 0; second < 3; ++second) {
+        wait(1);
+        EXPECT_EQ(node("Menu", "Map/MapPanel/Arrow2").position(), resting);
+    }
+    launchToMenu();
+    EXPECT_NE(node("Menu", "Map/MapPanel/Arrow2").position(), resting) << "the menu without a lesson tours the map";
+}
+
 TEST_F(TutorialTest, TheFightsLessonsComeAfterARestartAndAfterAQuit) {
     for (const int step : {6, 7, 9}) {
         launchArmed(step);
@@ -169,6 +184,20 @@ TEST_F(TutorialTest, AFingerThatSlidesOffThePauseButtonLeavesNoFightFrozen) {
     Bot(*this).play();
     drag(hole().center(), kScreen.center());
     EXPECT_THAT(windows(), testing::ElementsAre("CGame", "CPause", "guide"));
+}
+
+TEST_F(TutorialTest, TheHudShowsWhatALessonsControlDidWhileTheLessonHoldsTheFight) {
+    launchArmed(7, {{"bulletNum", "20,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}});
+    enterRaid(*this, 1);
+    Bot(*this).play();
+    ASSERT_EQ(hole(), (Rect{870, 470, 261, 164}));
+    const auto& hud = *context().windows.find_window<DlgGame>("CGame");
+    ASSERT_EQ(hud.Bullets(), 0);
+    tap(hole().center());
+    ASSERT_TRUE(shows("guide"));
+    ASSERT_GT(hud.Bullets(), 0);
+    EXPECT_EQ(text("CGame", "Panel/Button_9/ImageView_Bullet001/Label_02"), "/" + numberText(hud.Bullets()));
+    EXPECT_EQ(text("CGame", "Panel/Button_9/ImageView_Bullet001/Label_01"), numberText(hud.bullet()));
 }
 
 TEST_F(TutorialTest, AnInterruptedStepOpensOnItsPage) {

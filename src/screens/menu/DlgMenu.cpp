@@ -156,12 +156,14 @@ void DlgMenu::FunScrollview() {
     if (wonCheckpoint) map_.upgrade(CurrentCheckpoint);
     if (wonCheckpoint && CurrentCheckpoint == 1)
         game.windows.setshow_window(window_name::kWeaponOffer, kFirstWeaponOffer);
-    if (tours) {
+    if (!tours) return map_.Actions01();
+    // A lesson that opens over the menu once it has shown must not have the sight lines sweep beneath it.
+    view->after(0, [this] {
+        if (!game.windows.get_win_status(window_name::kMenu)) return;
+        if (game.windows.get_win_status(window_name::kTutorial)) return map_.Actions01();
         map_.setIndexes(1);
         map_.Actions();
-    } else {
-        map_.Actions01();
-    }
+    });
 }
 
 bool DlgMenu::hasWonCheckpoint() const {
