@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
+#include "profile/UserManager.h"
 
 namespace mg {
 
@@ -22,13 +23,12 @@ void poseWeapon(ArmatureNode& model, const GunConfig& gun, int level) {
     model.gotoAndPause(lookFrame(level));
 }
 
-void playWeapon(ArmatureNode& model, const GunConfig& gun, int frame) {
-    model.play("Animation-" + gun.name, frame);
+void poseOwnedWeapon(ArmatureNode& model, const GunConfig& gun, const UserManager& user) {
+    poseWeapon(model, gun, std::min(user.getLock().at(gun.id), gun.topLevel()));
 }
 
-void showOffWeapon(ArmatureNode& model, const GunConfig& gun) {
-    constexpr int kFramesBeforeTopLook = 5;
-    playWeapon(model, gun, lookFrame(gun.topLevel()) - kFramesBeforeTopLook);
+void playWeapon(ArmatureNode& model, const GunConfig& gun, int frame) {
+    model.play("Animation-" + gun.name, frame);
 }
 
 int lookFrame(int level) {

@@ -52,7 +52,7 @@ void DlgShare::showGun() {
     widget("Image_2").setVisible(held != slots.end());
     if (held == slots.end()) return;
     const GunConfig& gun = game.data.data_gunConfigs.at(*held);
-    showOffWeapon(gun_, gun);
+    poseOwnedWeapon(gun_, gun, game.user);
     widget<Label>("BitmapLabel_36").setText(gun.name);
 }
 

@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/WindowNames.h"
 #include "data/TotalData.h"
+#include "engine/armature/ArmatureNode.h"
 #include "engine/widgets/CheckButton.h"
 #include "profile/GameCom.h"
 #include "profile/GameDataManager.h"
@@ -59,8 +60,7 @@ void DlgCJAchievement::fillRow(const AchievementConfig& achievement) {
 
     auto& medal = row.node().get<ImageView>("Image");
     if (achievement.type == AchievementType::GunUpgraded) {
-        const GunConfig& gun = game.data.data_gunConfigs.at(achievement.id);
-        poseWeapon(addWeapon(row.node().get("Stand")), gun, gun.topLevel());
+        addWeapon(row.node().get("Stand"));
         medal.setVisible(false);
     } else {
         medal.loadTexture("CUI/game/ImageView/chenjiu/" + achievement.iconPng);
@@ -87,6 +87,11 @@ void DlgCJAchievement::setcheckBox(int tab) {
 }
 
 void DlgCJAchievement::SetLayerView() {
+    for (const AchievementConfig& achievement : game.data.data_achievementConfigs) {
+        if (achievement.type != AchievementType::GunUpgraded) continue;
+        poseOwnedWeapon(list_.row(achievement.id).node().get<ArmatureNode>("Stand/Weapon"),
+                        game.data.data_gunConfigs.at(achievement.id), game.user);
+    }
     const List<int>& states = game.progress.getchievement();
     const auto& percents = game.progress.getAchievement();
     for (int id = 1; id <= states.size(); ++id) {

@@ -82,7 +82,7 @@ void DlgSJPrompt::showGun() {
     const auto& guns = game.data.data_gunConfigs;
     const auto next = std::ranges::lower_bound(guns, level_, {}, &GunConfig::unlockLevel);
     const GunConfig& gun = next != guns.end() ? *next : *std::prev(next);
-    poseWeapon(gun_, gun, gun.topLevel());
+    poseOwnedWeapon(gun_, gun, game.user);
     gun_.setColor(gun.unlockLevel > level_ ? kSilhouette : kWhite);
 
     auto& caption = widget<Label>("Label_lock");

@@ -3,6 +3,7 @@
 #include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
+#include "engine/armature/ArmatureNode.h"
 #include "engine/base/NumberText.h"
 #include "profile/GameCom.h"
 #include "profile/sdk_test.h"
@@ -33,9 +34,14 @@ DlgSCPrompt::DlgSCPrompt(ScreenContext& context) : Screen(context, "CUI/game/SCP
     button("Button_Clear", [this] { FunButtleClear(); });
 }
 
+void DlgSCPrompt::show() {
+    Screen::show();
+    poseOwnedWeapon(widget<ArmatureNode>("Stand/Weapon"), game.data.data_gunConfigs.at(kTopUpGun), game.user);
+}
+
 void DlgSCPrompt::createWeapon() const {
     const GunConfig& gun = game.data.data_gunConfigs.at(kTopUpGun);
-    poseWeapon(addWeapon(widget("Stand")), gun, gun.topLevel());
+    addWeapon(widget("Stand"));
     widget<Label>("GunName/Caption").setText(game.strings.text(kBonusText) + " " + gun.name);
 }
 

@@ -9,6 +9,8 @@ class DlgSCPrompt final : public Screen {
 public:
     explicit DlgSCPrompt(ScreenContext& context);
 
+    void show() override;
+
     /// Grants the pack.
     void get() const;
 

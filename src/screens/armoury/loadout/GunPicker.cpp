@@ -3,6 +3,7 @@
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/actions/Actions.h"
+#include "engine/armature/ArmatureNode.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/Label.h"
 #include "screens/common/MarchingArrow.h"
@@ -19,7 +20,6 @@ constexpr Vec2 kAway{0, 650};
 constexpr double kSlideSeconds = 0.1;
 constexpr double kFirstCardX = 196;
 constexpr std::size_t kCardsInView = 3;
-constexpr int kCardStartFrame = 59;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ NodePtr GunPicker::creteGunPanle(const Node& cardTemplate, int gunId) {
     card->setName("Card" + numberText(gunId));
     card->setVisible(true);
     card->get<Label>("gunName").setText(gun.name);
-    playWeapon(addWeapon(card->get("Model")), gun, kCardStartFrame);
+    addWeapon(card->get("Model"));
     ComponentUtil::createGUIbutton(ui_, card->get<Button>("Button_31_0_1"), [this, gunId] {
         close();
         onChoice_(gunId);
@@ -63,7 +63,11 @@ NodePtr GunPicker::creteGunPanle(const Node& cardTemplate, int gunId) {
 
 void GunPicker::open(const std::vector<int>& gunIds) {
     std::vector<NodePtr> offered;
-    for (const int gunId : gunIds) offered.push_back(cards_.at(gunId));
+    for (const int gunId : gunIds) {
+        offered.push_back(cards_.at(gunId));
+        poseOwnedWeapon(offered.back()->get<ArmatureNode>("Model/Weapon"), ui_.data.data_gunConfigs.at(gunId),
+                        ui_.user);
+    }
     mScrollView.removeAllChildren();
     mScrollView.AgainAllChildren(std::move(offered));
     mScrollView.jumpToPercent(1);

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
+#include "engine/armature/ArmatureNode.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ImageView.h"
@@ -26,7 +27,7 @@ void GunList::buildEntry(Node& entry, const GunConfig& gun) {
     entry.get<Label>("Name").setText(gun.name);
     entry.get<Label>("UnlockLevel").setText("Lv." + numberText(gun.unlockLevel));
     entry.get<ImageView>("Equipped").loadTexture(ui_.strings.folder() + "/ImageView/wq/equipment.png");
-    poseWeapon(addWeapon(entry.get("Model")), gun, gun.topLevel());
+    addWeapon(entry.get("Model"));
     entry.get<Widget>("Pick").onTouch([this, gunId = gun.id](TouchPhase phase, const Touch&) {
         if (phase != TouchPhase::Ended) return;
         ui_.audio.playEffect("sounds/WeaponSelect.mp3");
@@ -42,6 +43,7 @@ void GunList::Setscrollview(int selectedGun) const {
 
 void GunList::updateGunListPanle(const Node& entry, const GunConfig& gun, bool selected) const {
     const bool locked = ui_.user.getLock().at(gun.id) == 0;
+    poseOwnedWeapon(entry.get<ArmatureNode>("Model/Weapon"), gun, ui_.user);
     entry.get("Selected").setVisible(selected);
     entry.get("Equipped").setVisible(GunSlots(ui_).holds(gun.id));
     entry.get("Lock").setVisible(locked);

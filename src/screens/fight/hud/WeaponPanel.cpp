@@ -150,7 +150,7 @@ bool WeaponPanel::hasEndlessReserve() const {
 }
 
 void WeaponPanel::replaceWeapon() {
-    showOffWeapon(display_, arsenal().gun());
+    poseOwnedWeapon(display_, arsenal().gun(), game_.user);
 }
 
 void WeaponPanel::endReload() {
