@@ -122,6 +122,10 @@ TEST_F(ResultsTest, ALossBringsAnOfferOrAnAdvertOnlyAfterTheFifthCheckpoint) {
 
 TEST_F(ResultsTest, TheRecordCardTitlesTheHeadshotRateAndClosesAtATouch) {
     launchToMenu({{"sendLock", "0,2"}, {"Lock", "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0"}});
+    registry().show_window("CShare");
+    for (const char* words : {"TitlePlate/Title", "Headshots/Caption", "Rating/Caption", "Hint"}) {
+        EXPECT_NE(text("CShare", words), "") << "the card names itself, its figures and how it closes";
+    }
     for (const auto& [headshots, title] : {std::pair{0, 1}, {50, 1}, {51, 2}, {1000, 7}, {2500, 7}}) {
         set("achiever", "1000,0," + std::to_string(headshots) + ",0,0,0,0,0,0,0");
         registry().show_window("CShare");

@@ -5,7 +5,9 @@
 
 #include "core/WindowNames.h"
 #include "data/TotalData.h"
+#include "data/text/Strings.h"
 #include "engine/armature/ArmatureNode.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ImageView.h"
 #include "profile/UserManager.h"
 #include "screens/common/WeaponLook.h"
@@ -27,6 +29,12 @@ DlgShare::DlgShare(ScreenContext& context)
     : Screen(context, "CUI/game/Share.json", kBlack.withAlpha(100)), gun_(addWeapon(widget("Image_2"))) {
     gun_.setPosition({115, 122.5});
     gun_.setScale(0.4);
+    for (const auto& [path, key] : {std::pair{"TitlePlate/Title", "record.title"},
+                                    {"Headshots/Caption", "record.headshots"},
+                                    {"Rating/Caption", "record.rating"},
+                                    {"Hint", "record.hint"}}) {
+        widget<Label>(path).setText(game.strings.named(key));
+    }
     const auto close = [this](const Touch&) {
         FunButtleClear();
         return true;
