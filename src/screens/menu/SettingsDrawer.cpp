@@ -16,7 +16,7 @@ namespace mg {
 namespace {
 
 constexpr Vec2 kClosedAt{-203, 268};
-constexpr Vec2 kOpenAt{159, 268};
+constexpr Vec2 kOpenAt{182, 268};  // Its bevel clear of the screen's edge.
 constexpr double kSlideSeconds = 0.2;
 
 }  // namespace

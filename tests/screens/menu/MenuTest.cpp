@@ -129,6 +129,8 @@ TEST_F(MenuTest, EachSwitchOfTheDrawerDoesWhatItsCaptionSays) {
     launchToMenu();
     tap("Menu", "Settings");
     wait(0.3);
+    const Rect drawer = node("Menu", "Drawer").worldBox();
+    EXPECT_TRUE(drawer.x > 0 && drawer.y > 0) << "its frame stands clear of the screen's edges";
     EXPECT_EQ(text("Menu", "MusicRow/Caption"), "Music");
     EXPECT_EQ(text("Menu", "SoundRow/Caption"), "Sound");
     const auto state = [this] { return std::pair(audio.isMusicPlaying(), context().user.getSoundState()); };
