@@ -132,7 +132,11 @@ TEST_F(WeaponsTest, FillsOpensAndEmptiesTheSlots) {
 
     press("Gun2/Pick");
     press("Equip");
-    buy("Slot2/Choose");
+    press("Slot2/Choose");
+    EXPECT_FALSE(sees("EquipPanel/Close")) << "nothing of the panel peeks out beside the prompt";
+    confirmPrompt();
+    wait(1);
+    EXPECT_TRUE(sees("EquipPanel/Close"));
     EXPECT_EQ(storedText("sendLock"), "1,0");
     EXPECT_EQ(label("Gold/Value"), "5");
     press("Slot2/Choose");

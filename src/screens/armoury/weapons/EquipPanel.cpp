@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ImageView.h"
 #include "screens/armoury/GunSlots.h"
+#include "ui/Dialage.h"
 #include "ui/MyText.h"
 #include "ui/UiContext.h"
 
@@ -28,6 +29,8 @@ EquipPanel::EquipPanel(UiContext& ui, Node& root)
     setCaption(ui.strings, root.get<Label>("TitlePlate/Title"), "当前枪械");
     setCaption(ui.strings, root.get<Label>("Slot1/Choose/Caption"), "更换");
     setCaption(ui.strings, root.get<Label>("Slot2/Choose/Caption"), "解锁");
+    // The prompt for the second slot is smaller than the sheet, whose close button would peek out beside it.
+    root.every(0, [this, &close = root.get("Close")] { close.setVisible(!ui_.diale.isShown()); });
 }
 
 void EquipPanel::setEquireiInfo() const {
