@@ -137,7 +137,7 @@ def bake_words():
     lettering("ImageView/PlayUI/danyao.png", NO_AMMUNITION, (340, 52), font_size=38, margin=60,
               backing=lambda canvas: streak(canvas, BLOOD, 0.8, ALARM))
     for language, word in zip(LANGUAGES, COOL_DOWN, strict=True):
-        key = controls.button((200, 56), Finish.BLUE)
+        key = controls.button((200, 56), Finish.GREEN)
         key.emboss(text_mask(key, word, 100, 27, 32, 140, language), bevel=0.7)
         save_png(key.image(), f"CUI/game/Font/{language}/ImageView/PlayUI/button_1.png")
 
