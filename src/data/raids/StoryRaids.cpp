@@ -57,13 +57,14 @@ constexpr int kCheckpointsPerGoldBar = 30;
 
 constexpr IdStep kSuggestedGun[] = {{1, 1}, {3, 2}, {6, 3}, {10, 4}, {24, 5}, {35, 6}};
 
-/// The buttons of the stage map by place, on the first page and on all later ones.
+/// The buttons of the stage map by place, on the first page and on all later ones. The last region's first button
+/// stands clear of the menu's side buttons however far the map is scrolled, which leaves the other two to its right.
 // clang-format off
 constexpr Point kButtons[][kCheckpointsPerPage] = {
     {{1130, 460}, {1000, 420}, {900, 465}, {1160, 286}, {1080, 180}, {946, 336}, {745, 296}, {690, 180}, {544, 293},
-     {351, 241}, {240, 180}, {400, 133}, {319, 470}, {505, 485}, {660, 490}},
+     {351, 241}, {240, 180}, {400, 133}, {486, 462}, {604, 490}, {716, 482}},
     {{1130, 460}, {1000, 420}, {900, 465}, {946, 336}, {1160, 286}, {1080, 180}, {544, 293}, {745, 296}, {690, 180},
-     {351, 241}, {240, 180}, {400, 133}, {319, 470}, {505, 485}, {660, 490}},
+     {351, 241}, {240, 180}, {400, 133}, {486, 462}, {604, 490}, {716, 482}},
 };
 // clang-format on
 

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "MenuFixture.h"
 #include "engine/armature/ArmatureNode.h"
 #include "engine/widgets/ScrollView.h"
@@ -102,6 +104,18 @@ TEST_F(StageMapTest, TheMapBringsEveryCheckpointUnderTheFingerInItsTurn) {
         win(checkpoint);
     }
     EXPECT_EQ(storedText("Chapter"), "10,6,1,1");
+}
+
+TEST_F(StageMapTest, ATrackThatRunsAheadOpensClearOfTheSideButtons) {
+    // The first view is that of the smallest checkpoint, at the far end of the page from the one ahead.
+    for (const auto& [tracks, chapter, ahead] :
+         {std::tuple{"28,17,18", "2,1,1,1", 28}, {"88,77,78", "6,1,1,1", 88}, {"43,32,33", "3,1,1,1", 43}}) {
+        launchToMenu({{"level", 20}, {"CheckpointData", tracks}, {"Chapter", chapter}});
+        tap(node("Menu", "Checkpoint" + numberText(ahead)).worldBox().center());
+        wait(1);
+        EXPECT_TRUE(shows("CTask")) << ahead;
+        EXPECT_EQ(context().progress.getCurrentCheckpoint(), ahead);
+    }
 }
 
 TEST_F(StageMapTest, TheTourVisitsEachOpenCheckpointAndReturnsToTheFirst) {
