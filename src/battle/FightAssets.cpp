@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/BattleServices.h"
+#include "battle/HitMap.h"
 #include "battle/effects/BloodBar.h"
 #include "battle/effects/Feedback.h"
 #include "battle/effects/RisingPictures.h"
@@ -13,9 +14,11 @@
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
+#include "engine/base/Error.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Fonts.h"
+#include "engine/tilemap/TileMap.h"
 #include "profile/UserManager.h"
 
 namespace mg {
@@ -24,6 +27,10 @@ namespace {
 void loadFigure(Engine& engine, const std::string& model) {
     engine.armatures().load(modelFile(model));
     engine.armatures().preparePictures(model);
+}
+
+std::string sceneFile(const RaidConfig& raid) {
+    return "CUI/sence/" + raid.mapName;
 }
 
 /// The names of a fight's assets, each once.
@@ -50,6 +57,16 @@ public:
         if (mercenaryId == 0) return;
         sounds_.insert(services_.data.data_partnerConfigs.at(mercenaryId).fightSound);
         addFlashes(kAllyFlashes);
+    }
+
+    /// Reads every file, which finds a missing or damaged one, and decodes no picture.
+    void read() const {
+        Engine& engine = services_.engine;
+        for (const std::string& model : figures_) engine.armatures().load(modelFile(model));
+        for (const std::string& name : flashes_) services_.world.frameSheets.read(name);
+        for (const std::string& name : effects_) services_.world.frameSheets.read(name);
+        for (const std::string& path : pictures_) engine.textures().get(path);
+        for (const char* font : {kCashFont, kDropFont}) engine.fonts().style(font);
     }
 
     void load() const {
@@ -99,6 +116,16 @@ private:
     std::set<std::string> sounds_{kBlastSound, kEmptyMagazineSound};
 };
 
+/// All that a fight of the raid can use with the player's present loadout.
+AssetList fightAssets(const BattleServices& services, const RaidConfig& raid) {
+    AssetList assets(services);
+    assets.addRaid(raid);
+    assets.addGun(raid.freeGun);
+    for (const int gunId : services.user.getScendGunLock()) assets.addGun(gunId);
+    assets.addAlly(services.user.getMercenaryIndex());
+    return assets;
+}
+
 }  // namespace
 
 std::shared_ptr<ArmatureNode> makeFigure(Engine& engine, const std::string& model) {
@@ -113,13 +140,26 @@ void keepMonsterSheet(Engine& engine) {
     engine.prepare(*sheet);
 }
 
+std::string scenePicture(const RaidConfig& raid) {
+    return sceneFile(raid) + ".jpg";
+}
+
+TileMap readSceneTiles(const AssetFolder& assets, const RaidConfig& raid) {
+    const std::string path = sceneFile(raid) + ".tmx";
+    TileMap tiles(assets, path);
+    // Without it every shot that misses would strike the open air.
+    if (!tiles.hasLayer(HitMap::kLayer)) throw AssetError(path, "map", std::string("has no layer ") + HitMap::kLayer);
+    return tiles;
+}
+
+void checkFight(const BattleServices& services, const RaidConfig& raid) {
+    readSceneTiles(services.engine.assets(), raid);
+    services.engine.textures().get(scenePicture(raid));
+    fightAssets(services, raid).read();
+}
+
 void preloadFight(const BattleServices& services, const RaidConfig& raid) {
-    AssetList assets(services);
-    assets.addRaid(raid);
-    assets.addGun(raid.freeGun);
-    for (const int gunId : services.user.getScendGunLock()) assets.addGun(gunId);
-    assets.addAlly(services.user.getMercenaryIndex());
-    assets.load();
+    fightAssets(services, raid).load();
 }
 
 }  // namespace mg

@@ -10,6 +10,7 @@
 #include "data/TotalData.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/tilemap/TileMap.h"
 #include "profile/UserManager.h"
 
@@ -19,18 +20,19 @@ GameFireSence::GameFireSence(Battle& battle)
     : battle_(battle), services_(battle.services), stage_(services_.engine), clock_(services_.engine) {}
 
 void GameFireSence::enter_sence(int checkpointId, RaidMode mode) {
-    raid_ = &services_.data.raid(mode, checkpointId);
+    const RaidConfig& raid = services_.data.raid(mode, checkpointId);
+    // All is read before anything changes, so that a damaged file leaves no half-begun fight behind.
+    HitMap hitMap(readSceneTiles(services_.engine.assets(), raid));
+    preloadFight(services_, raid);
+    services_.engine.prepare(*services_.engine.textures().get(scenePicture(raid)));
+
+    raid_ = &raid;
     mode_ = mode;
     seconds_ = 0;
     health_ = kFullHealth;
     armor_ = services_.user.getArmorHP();
-
-    const std::string scenePath = "CUI/sence/" + raid_->mapName;
-    stage_.show(*services_.world.layers.get_layer_model(), scenePath + ".jpg");
-    const TileMap tiles(services_.engine.assets(), scenePath + ".tmx");
-    if (!tiles.hasLayer(HitMap::kLayer)) services_.engine.log().debug("layer = nil");
-    hitMap_ = HitMap(tiles);
-    preloadFight(services_, *raid_);
+    stage_.show(*services_.world.layers.get_layer_model(), scenePicture(raid));
+    hitMap_ = std::move(hitMap);
 
     GameSenceManager& manager = battle_.manager;
     manager.init();

@@ -28,7 +28,8 @@ public:
 
     explicit GameFireSence(Battle& battle);
 
-    /// Starts a fight. The HUD must be shown before the next step.
+    /// Starts a fight. The HUD must be shown before the next step. A damaged file is an AssetError, thrown before
+    /// anything has changed.
     void enter_sence(int checkpointId, RaidMode mode);
 
     FightPhase phase() const { return phase_; }

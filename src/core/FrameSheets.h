@@ -20,6 +20,8 @@ public:
     /// no such action.
     Frames frames(const std::string& model, const std::string& action);
 
+    /// Reads a model, which finds a missing or damaged one, and decodes nothing.
+    void read(const std::string& model) { actionsOf(model); }
     /// Reads a model and decodes its sheets, so that its first play costs nothing.
     void preload(const std::string& model);
 

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "battle/Battle.h"
 #include "data/TotalData.h"
 #include "harness/Harness.h"
 #include "harness/RaidShortcut.h"
@@ -21,10 +24,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Fills a folder with links to the real assets, but for one file, of which it gets the first half.
-void mirrorWithHalfOf(const TempFolder& folder, const std::string& path) {
-    const std::string whole = AssetFolder(sourceAssets()).read(path);
-    folder.write(path, whole.substr(0, whole.size() / 2));
+/// What becomes of a file: what it holds now, or nothing when it is gone.
+using Damage = std::function<std::optional<std::string>(std::string whole)>;
+
+const Damage halved = [](std::string whole) { return whole.substr(0, whole.size() / 2); };
+const Damage emptied = [](const std::string&) { return std::string(); };
+const Damage removed = [](const std::string&) { return std::nullopt; };
+
+/// Fills a folder with links to the real assets, but for one file, which is damaged.
+void mirrorWith(const TempFolder& folder, const std::string& path, const Damage& damage = halved) {
+    folder.write(path, "");
+    if (const auto content = damage(AssetFolder(sourceAssets()).read(path))) {
+        folder.write(path, *content);
+    } else {
+        fs::remove(folder.path() / fs::path(path));
+    }
     fs::path level;
     for (const fs::path& part : fs::path(path)) {
         for (const fs::directory_entry& entry : fs::directory_iterator(sourceAssets() / level)) {
@@ -38,7 +52,7 @@ void mirrorWithHalfOf(const TempFolder& folder, const std::string& path) {
 /// Starts the game with one file cut in half, goes into a fight if it can, and answers the errors that it printed.
 std::string errorsWithHalfOf(const std::string& path) {
     const TempFolder folder;
-    mirrorWithHalfOf(folder, path);
+    mirrorWith(folder, path);
     std::string errors;
     Harness player({.draws = path.ends_with(".jpg"), .assets = folder.path()});
     player.log.exchangeSink([&errors](Log::Level level, std::string_view line) {
@@ -60,29 +74,42 @@ std::string errorsWithHalfOf(const std::string& path) {
 
 /// The folder comes before the game that reads it.
 struct DamagedFolder {
-    explicit DamagedFolder(const std::string& path) { mirrorWithHalfOf(folder, path); }
+    DamagedFolder(const std::string& path, const Damage& damage) { mirrorWith(folder, path, damage); }
     TempFolder folder;
 };
 
-/// A game on the real assets but for one file cut in half, which gathers the errors that it prints.
+/// A game on the real assets but for one damaged file, which gathers the errors that it prints.
 class DamagedGame final : private DamagedFolder, public Harness {
 public:
-    explicit DamagedGame(const std::string& path) : DamagedFolder(path), Harness({.assets = folder.path()}) {
+    explicit DamagedGame(const std::string& path, const Damage& damage = halved, bool draws = false)
+        : DamagedFolder(path, damage), Harness({.draws = draws, .assets = folder.path()}) {
         log.exchangeSink([this](Log::Level level, std::string_view line) {
             if (level == Log::Level::Error) errors += line;
         });
     }
 
-    /// Starts a player who is past the tutorial and today's rewards, and waits for the menu.
+    /// Starts a player who is past the tutorial and today's rewards, with the first gun in the first slot, and
+    /// waits for the menu.
     void launchToMenu() {
         launch();
-        for (const auto& [key, value] : std::initializer_list<std::pair<std::string, Store::Value>>{
-                 {"FirstGame", true}, {"GuideId", 23}, {"dayend", 1}})
+        for (const auto& [key, value] :
+             std::initializer_list<std::pair<std::string, Store::Value>>{{"FirstGame", true},
+                                                                         {"GuideId", 23},
+                                                                         {"dayend", 1},
+                                                                         {"Lock", "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+                                                                         {"sendLock", "1"}})
             set(key, value);
         for (const char* stamp : {"fisttimedata", "luck_refre", "EndlessTimer"}) set(stamp, calendar.dayOfYear());
         launch();
         until("Menu");
         wait(1);
+    }
+
+    /// Damages one more file of the running game's.
+    void damage(const std::string& path, const Damage& how) const {
+        const std::string whole = AssetFolder(sourceAssets()).read(path);
+        fs::remove(folder.path() / fs::path(path));
+        if (const auto content = how(whole)) folder.write(path, *content);
     }
 
     std::string errors;
@@ -145,6 +172,51 @@ TEST(DamagedAssetsTest, ABrokenStampSparkleStandsNotBetweenTheResultsAndContinue
     game.windows.show_window("CSettlement");
     player.until([&] { return player.node("CSettlement", "Button_01").isShown(); }, Harness::kPatience, "Continue");
     EXPECT_THAT(player.errors, testing::HasSubstr("SetterLiter.plist"));
+}
+
+/// Taps from the menu through the briefing of the first checkpoint to the start on the loadout.
+void startFirstCheckpoint(Harness& player) {
+    player.tap("Menu", "Checkpoint1");
+    player.wait(1);
+    player.tap("CTask", "Accept");
+    player.wait(1);
+    player.tap("CGetready", "ImageView_bg/Button_01");
+}
+
+TEST(DamagedAssetsTest, AFightWithADamagedFileIsRefusedOnTheLoadoutBeforeItStarts) {
+    const Damage withoutFloor = [](std::string whole) {
+        return whole.replace(whole.find("\"floorLayer\""), 12, "\"otherLayer\"");
+    };
+    const std::pair<const char*, Damage> cases[] = {
+        {"CUI/sence/map1.tmx", emptied},      {"CUI/sence/map1.tmx", halved},
+        {"CUI/sence/map1.tmx", withoutFloor}, {"CUI/Armature/pelterno_monster1.armature.json", halved},
+        {"CUI/Armature/M92F.png", emptied},   {"models/effect_boom_1.png", removed},
+    };
+    for (const auto& [path, damage] : cases) {
+        SCOPED_TRACE(path);
+        DamagedGame player(path, damage);
+        player.launchToMenu();
+        startFirstCheckpoint(player);
+        EXPECT_TRUE(player.promptShows());
+        player.wait(8);
+        EXPECT_EQ(player.windows(), std::vector<std::string>{"CGetready"});
+        EXPECT_FALSE(player.context().battle.scene.inFight());
+        EXPECT_THAT(player.errors, testing::HasSubstr(path));
+    }
+}
+
+TEST(DamagedAssetsTest, AFileDamagedWhileTheFightLoadsLeadsBackToTheMenu) {
+    const std::string map = "CUI/sence/map1.tmx";
+    DamagedGame player(map, [](std::string whole) { return whole; });
+    player.launchToMenu();
+    startFirstCheckpoint(player);
+    ASSERT_TRUE(player.shows("CNewMonster"));
+    player.damage(map, emptied);
+    player.until([&] { return player.promptShows(); }, Harness::kPatience, "the toast");
+    player.wait(2);
+    EXPECT_EQ(player.windows(), std::vector<std::string>{"Menu"});
+    EXPECT_FALSE(player.context().battle.scene.inFight());
+    EXPECT_THAT(player.errors, testing::HasSubstr(map));
 }
 
 TEST(DamagedAssetsTest, AFileCutShortIsNamedInAnError) {

@@ -1,8 +1,10 @@
 #include "screens/fight/DlgNewMonster.h"
 
+#include <exception>
 #include <utility>
 
 #include "battle/Battle.h"
+#include "battle/FightAssets.h"
 #include "core/Armature.h"
 #include "core/WindowNames.h"
 #include "data/TotalData.h"
@@ -11,9 +13,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
+#include "engine/base/Log.h"
 #include "engine/widgets/ImageView.h"
 #include "profile/GameDataManager.h"
 #include "screens/common/DlgSceneLoading.h"
+#include "ui/Dialage.h"
 #include "ui/GameEngineQel.h"
 #include "ui/GameUIManager.h"
 #include "ui/MyText.h"
@@ -34,6 +38,12 @@ std::vector<std::string> monsterFiles() {
         files.push_back(modelFile(std::string("pelterno_") + model));
     }
     return files;
+}
+
+/// The error goes to the error hook, and the player learns that the fight cannot start.
+void refuse(ScreenContext& game, const std::exception& damage) {
+    game.engine.log().report(damage);
+    game.diale.setDiaDig(Dialage::kToast, {.text = game.strings.named("fight.damaged")});
 }
 
 }  // namespace
@@ -66,10 +76,25 @@ void DlgNewMonster::onhide(Callback done) {
     });
 }
 
+bool DlgNewMonster::canStart(ScreenContext& game, const RaidConfig& raid) {
+    try {
+        checkFight(game.battle.services, raid);
+        return true;
+    } catch (const std::exception& damage) {
+        refuse(game, damage);
+        return false;
+    }
+}
+
 void DlgNewMonster::runGame(ScreenContext& game, const PreviewRequest& request) {
     const auto enterOnce = [&game, mode = request.mode, entered = std::make_shared<bool>(false)](double share) {
         if (share < 1 || std::exchange(*entered, true)) return;
-        game.battle.scene.enter_sence(game.progress.getCurrentCheckpoint(), mode);
+        try {
+            game.battle.scene.enter_sence(game.progress.getCurrentCheckpoint(), mode);
+        } catch (const std::exception& damage) {
+            refuse(game, damage);
+            return game.windows.show_window(window_name::kMenu);
+        }
         game.windows.show_window(window_name::kHud);
     };
     const auto load = [&game, enterOnce] { game.engine.armatures().loadAllAsync(monsterFiles(), enterOnce); };

@@ -23,7 +23,12 @@ public:
     void show() override;
     void onhide(Callback done) override;
 
-    /// The battle entry: loads the monsters behind the loading overlay, then enters the chosen checkpoint.
+    /// Reads, before anything is spent on it, every file of the raid's fight. When one is damaged, the error goes
+    /// to the error hook, a toast tells the player, and the answer is false.
+    static bool canStart(ScreenContext& game, const RaidConfig& raid);
+
+    /// The battle entry: loads the monsters behind the loading overlay, then enters the chosen checkpoint. A
+    /// picture that turns out damaged only now refuses the fight too, and leads back to the menu.
     static void runGame(ScreenContext& game, const PreviewRequest& request);
 
 private:

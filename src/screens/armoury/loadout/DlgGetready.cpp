@@ -144,6 +144,7 @@ void DlgGetready::FunButtle01() {
         return;
     }
     const auto [raid, mode] = game.progress.getGameConfigDate();
+    if (raid != nullptr && !DlgNewMonster::canStart(game, *raid)) return;
     if (mode == RaidMode::Endless && !game.deals.enterEndlessRun().done()) return;
 
     game.audio.playEffect("sounds/ReadyStrat.mp3");
