@@ -36,12 +36,13 @@ Rect DrawList::List::boundsOf(std::size_t index) const {
     const Entry& entry = entries[index];
     switch (entry.kind) {
         case Kind::Shape: return entry.count == 0 ? Rect{} : mg::boundsOf({vertices.data() + entry.first, entry.count});
-        case Kind::Clip: return entry.rect;
+        case Kind::Clip:
         case Kind::Stencil: break;
     }
-    // The stencil's own shapes colour nothing.
-    Rect bounds;
-    for (std::size_t inner = entry.middle; inner < entry.end; ++inner) {
+    // A shape that has left the clip, or come into it, shows anew outside it. The stencil's own shapes colour
+    // nothing.
+    Rect bounds = entry.kind == Kind::Clip ? entry.rect : Rect{};
+    for (std::size_t inner = entry.kind == Kind::Clip ? index + 1 : entry.middle; inner < entry.end; ++inner) {
         if (entries[inner].kind == Kind::Shape) bounds = unite(bounds, boundsOf(inner));
     }
     return bounds;
@@ -81,8 +82,17 @@ std::vector<Rect> DrawList::changedAreas() const {
     const auto add = [&](const Rect& area) {
         if (area.width > 0 && area.height > 0) areas.push_back(area);
     };
-    for (std::size_t index = head; index < count - tail; ++index) add(current_.boundsOf(index));
-    for (std::size_t index = head; index < lastCount - tail; ++index) add(last_.boundsOf(index));
+    if (count == lastCount) {
+        // The same entries in the same places, of which some have changed.
+        for (std::size_t index = head; index < count - tail; ++index) {
+            if (alike(current_, index, last_, index)) continue;
+            add(current_.boundsOf(index));
+            add(last_.boundsOf(index));
+        }
+    } else {
+        for (std::size_t index = head; index < count - tail; ++index) add(current_.boundsOf(index));
+        for (std::size_t index = head; index < lastCount - tail; ++index) add(last_.boundsOf(index));
+    }
     for (std::size_t index = 0; index < count; ++index) {
         const Texture* texture = current_.entries[index].paint.texture;
         if (texture != nullptr && texture->residence == nullptr) add(current_.boundsOf(index));
@@ -93,15 +103,14 @@ std::vector<Rect> DrawList::changedAreas() const {
 std::vector<Rect> DrawList::merge(std::vector<Rect> areas) {
     // Each area costs a pass over the list; beyond a few, one that holds them all is cheaper.
     constexpr std::size_t kMostAreas = 32;
-    // Two areas that overlap, or that leave little room between them, are drawn as one.
-    constexpr double kMostWaste = 1.5;
+    // Two areas are drawn as one when that covers no more than drawing both would.
     const auto areaOf = [](const Rect& rect) { return rect.width * rect.height; };
     for (bool merged = areas.size() <= kMostAreas; merged;) {
         merged = false;
         for (std::size_t one = 0; one < areas.size() && !merged; ++one) {
             for (std::size_t other = one + 1; other < areas.size() && !merged; ++other) {
                 const Rect both = unite(areas[one], areas[other]);
-                if (areaOf(both) > kMostWaste * (areaOf(areas[one]) + areaOf(areas[other]))) continue;
+                if (areaOf(both) > areaOf(areas[one]) + areaOf(areas[other])) continue;
                 areas[one] = both;
                 areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(other));
                 merged = true;
@@ -174,6 +183,32 @@ std::size_t DrawList::addNested(Entry entry, const Drawing& content) {
     }
     current_.entries[index].middle = current_.entries[index].end = current_.entries.size();
     return index;
+}
+
+bool DrawList::hides(const Entry& entry, const Rect& part) const {
+    if (entry.kind != Kind::Shape || !entry.quad || entry.paint.blend != Blend::Normal) return false;
+    if (entry.paint.texture != nullptr && !opaque_(*entry.paint.texture)) return false;
+    const std::span<const Vertex> corners(current_.vertices.data() + entry.first, entry.count);
+    if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color.a != 255; })) return false;
+    // Upright: bottom left, bottom right, top right and top left, mirrored or not.
+    const auto& [bottomLeft, bottomRight, topRight, topLeft] =
+        std::array{corners[0], corners[1], corners[2], corners[3]};
+    if (bottomLeft.y != bottomRight.y || topLeft.y != topRight.y || bottomLeft.x != topLeft.x ||
+        bottomRight.x != topRight.x) {
+        return false;
+    }
+    return std::min(bottomLeft.x, bottomRight.x) <= part.x && std::max(bottomLeft.x, bottomRight.x) >= part.right() &&
+           std::min(bottomLeft.y, topLeft.y) <= part.y && std::max(bottomLeft.y, topLeft.y) >= part.top();
+}
+
+void DrawList::replay(const Rect& part) const {
+    std::size_t from = 0;
+    for (std::size_t index = 0; index < current_.entries.size();) {
+        const Entry& entry = current_.entries[index];
+        if (hides(entry, part)) from = index;
+        index = entry.kind == Kind::Shape ? index + 1 : entry.end;
+    }
+    replay(from, current_.entries.size());
 }
 
 void DrawList::replay(std::size_t from, std::size_t to) const {

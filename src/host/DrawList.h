@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace mg {
 /// since what it shows may end with the drawing.
 class DrawList final : public Renderer {
 public:
-    explicit DrawList(Renderer& target) : target_(target) {}
+    /// `opaque` tells of a texture whether it hides all that it is drawn over.
+    DrawList(Renderer& target, std::function<bool(const Texture&)> opaque)
+        : target_(target), opaque_(std::move(opaque)) {}
 
     /// Keeps the list drawn so far as the last one, and starts an empty one for a frame at this density.
     void begin(double density);
@@ -21,8 +24,9 @@ public:
     /// draws the same shapes with the same textures, the whole screen when a canvas has been painted. A texture
     /// that the renderer has not yet seen counts as different wherever it is drawn.
     std::vector<Rect> changedAreas() const;
-    /// Draws the list with the real renderer.
-    void replay() const { replay(0, current_.entries.size()); }
+    /// Draws the list with the real renderer, where it shows in a part of the screen: without what lies under a
+    /// shape that hides all of the part.
+    void replay(const Rect& part) const;
 
     double pixelDensity() const override { return passing_ > 0 ? target_.pixelDensity() : density_; }
     void prepare(const Texture& texture) override { target_.prepare(texture); }
@@ -57,7 +61,7 @@ private:
     };
 
     /// Whether two entries draw alike, with what they hold.
-    /// Joins areas that overlap or lie close, and all of them when there are many.
+    /// Joins areas whose union covers no more than they do together, and all of them when there are many.
     static std::vector<Rect> merge(std::vector<Rect> areas);
     static bool alike(const List& one, std::size_t index, const List& other, std::size_t otherIndex);
 
@@ -65,8 +69,11 @@ private:
     /// Adds an entry that holds what `content` adds.
     std::size_t addNested(Entry entry, const Drawing& content);
     void replay(std::size_t from, std::size_t to) const;
+    /// Whether an entry hides all that lies under it in the part.
+    bool hides(const Entry& entry, const Rect& part) const;
 
     Renderer& target_;
+    std::function<bool(const Texture&)> opaque_;
     double density_ = 1;
     int passing_ = 0;  ///< While above 0, everything goes straight to the renderer.
     List current_;

@@ -56,7 +56,7 @@ bool WindowDisplay::show(const Engine& engine) {
     std::vector<Rect> drawn{Rect::of(window_.pixelSize())};
     log_.guard([&] {
         drawn = renderer_.drawParts(
-            kBlack, [&] { list_.replay(); }, changed);
+            kBlack, [&](const Rect& part) { list_.replay(part); }, changed);
     });
     window_.present(drawn);
     ++framesShown_;

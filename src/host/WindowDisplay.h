@@ -45,7 +45,7 @@ private:
     Log& log_;
     GlWindow window_;
     GlRenderer renderer_;
-    DrawList list_{renderer_};
+    DrawList list_{renderer_, GlRenderer::isOpaque};
     /// Whether the window may have lost what it showed, or changed its size, since it was last drawn.
     bool stale_ = true;
     int framesShown_ = 0;

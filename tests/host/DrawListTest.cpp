@@ -71,7 +71,7 @@ protected:
     }
 
     Transcript target;
-    DrawList list{target};
+    DrawList list{target, [](const Texture& texture) { return texture.path() == "opaque.png"; }};
     Texture picture{"picture.png", {8, 8}, 1};
     Texture canvas{"", {8, 8}, 1};
 };
@@ -100,7 +100,7 @@ TEST_F(DrawListTest, ReplaysEveryShapeInItsClipsAndPaintsACanvasAtOnce) {
     // The canvas is painted while the frame is listed, before anything else is drawn.
     EXPECT_THAT(target.lines, ElementsAre("canvas (", "quad fill 5,5 6,5 6,6 5,6", ")"));
     target.lines.clear();
-    list.replay();
+    list.replay(Rect::of(kScreen));
     std::vector<std::string> expected = direct.lines;
     expected.erase(expected.end() - 4, expected.end() - 1);
     EXPECT_EQ(target.lines, expected);
@@ -161,6 +161,42 @@ TEST_F(DrawListTest, AFrameDiffersOnlyWhereAShapeDiffersFromTheLastOne) {
         frame([&](Renderer& renderer) { draw(renderer, false); });
         frame([&](Renderer& renderer) { draw(renderer, false); });
         EXPECT_EQ(frame([&](Renderer& renderer) { draw(renderer, true); }), changed) << what;
+    }
+}
+
+TEST_F(DrawListTest, WhatAnOpaqueUprightShapeHidesInAPartIsLeftOut) {
+    Texture opaque{"opaque.png", {8, 8}, 1};
+    const Rect part{10, 10, 20, 20};
+    struct Case {
+        const char* what;
+        Quad cover;
+        Paint paint;
+        bool hides;
+    };
+    Quad mirrored = square(5, 5, 30);
+    std::swap(mirrored[0].x, mirrored[1].x);
+    std::swap(mirrored[2].x, mirrored[3].x);
+    Quad turned = square(5, 5, 30);
+    turned[2].x += 1;
+    const Case cases[] = {
+        {"an opaque picture", square(5, 5, 30), {&opaque}, true},
+        {"mirrored", mirrored, {&opaque}, true},
+        {"a fill", square(5, 5, 30), {}, true},
+        {"exactly the part", square(10, 10, 20), {}, true},
+        {"a translucent tint", square(5, 5, 30, kWhite.withAlpha(254)), {&opaque}, false},
+        {"a picture with holes", square(5, 5, 30), {&picture}, false},
+        {"added light", square(5, 5, 30), {&opaque, Blend::Add}, false},
+        {"askew", turned, {&opaque}, false},
+        {"short of the part", square(11, 5, 30), {&opaque}, false},
+    };
+    for (const auto& [what, cover, paint, hides] : cases) {
+        list.begin(2);
+        list.drawQuad(square(0, 0, 100), {});
+        list.drawQuad(cover, paint);
+        list.clipToRect(part, [&] { list.drawQuad(square(12, 12, 2), {}); });
+        target.lines.clear();
+        list.replay(part);
+        EXPECT_EQ(target.lines.size(), hides ? 4 : 5) << what;
     }
 }
 

@@ -133,10 +133,16 @@ GlRenderer::GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& l
 
 void GlRenderer::drawFrame(Color background, const Drawing& content) {
     const Rect screen = Rect::of(kScreen);
-    drawParts(background, content, {&screen, 1});
+    drawParts(background, [&](const Rect& /*part*/) { content(); }, {&screen, 1});
 }
 
-std::vector<Rect> GlRenderer::drawParts(Color background, const Drawing& content, std::span<const Rect> parts) {
+bool GlRenderer::isOpaque(const Texture& texture) {
+    const auto* slot = dynamic_cast<const TextureStore::Slot*>(texture.residence.get());
+    return slot != nullptr && slot->page != nullptr && slot->opaque;
+}
+
+std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<void(const Rect& part)>& content,
+                                        std::span<const Rect> parts) {
     window_.makeCurrent();
     textures_.beginFrame();
     rehearse();
@@ -148,7 +154,7 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const Drawing& content
         aimAt({.viewport = box.area, .density = box.density, .clip = part});
         drawn.push_back(whole ? Rect::of(window_.pixelSize()) : scissorOf(target_));
         clear(background, whole);
-        drawWith(target_, content);
+        drawWith(target_, [&] { content(part); });
     };
     const bool whole =
         std::ranges::any_of(parts, [&](const Rect& part) { return overlapOf(part, screen.clip) == screen.clip; });

@@ -20,7 +20,10 @@ public:
     void drawFrame(Color background, const Drawing& content);
     /// Clears and draws only some parts of the screen, in design pixels, and leaves the rest of the window as it
     /// was. Answers those parts in the window's real pixels, from the bottom left.
-    std::vector<Rect> drawParts(Color background, const Drawing& content, std::span<const Rect> parts);
+    std::vector<Rect> drawParts(Color background, const std::function<void(const Rect& part)>& content,
+                                std::span<const Rect> parts);
+    /// Whether a texture is known to have no pixel that lets through what lies under it.
+    static bool isOpaque(const Texture& texture);
     /// The window's pixels, as the last frame left them.
     Bitmap readPixels() const;
     /// The draw calls of the last frame.

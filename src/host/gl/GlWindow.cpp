@@ -3,8 +3,12 @@
 #include <GLES2/gl2.h>
 #include <SDL_syswm.h>
 
+#include <sched.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/base/Error.h"
 
@@ -18,8 +22,20 @@ const char* videoDrivers(GlWindow::Mode mode) {
     return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "wayland,x11" : "x11,KMSDRM";
 }
 
+/// A software rasteriser starts a thread for each core of the machine. Beyond a few, waking them all for each draw
+/// costs more than they save on the frames of this game, and a busy frame would take the whole machine. A count
+/// set by the user stands.
+void limitRasteriserThreads() {
+    constexpr int kMostThreads = 4;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int cores = sched_getaffinity(0, sizeof(allowed), &allowed) == 0 ? CPU_COUNT(&allowed) : kMostThreads;
+    setenv("LP_NUM_THREADS", std::to_string(std::clamp(cores, 1, kMostThreads)).c_str(), 0);
+}
+
 /// Sets the hints that must precede the start of the video subsystem, and answers its flag.
 Uint32 configureVideo(GlWindow::Mode mode) {
+    limitRasteriserThreads();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDrivers(mode), SDL_HINT_OVERRIDE);
     // In a window, an interrupt closes the game in good order; without one nobody would read that event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == GlWindow::Mode::Headless ? "1" : "0");
