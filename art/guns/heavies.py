@@ -198,7 +198,8 @@ def aax(gun):
     with gun.group("level2"):
         attachments.reflex_sight(gun, 16, 6.6, 1.25)
     with gun.group("level3"):
-        attachments.hazard_plate(gun, 39, 57, -2.4, 2.4, 9)
+        # A cheek plate on the stock: the barrels must stay in view, for they are what makes it a rotary gun.
+        attachments.hazard_plate(gun, -15.6, -6, -0.2, 2.4, 5.4)
     with gun.group("level4"):
         for flip in (0, 180):
             with gun.placed(turn=(flip, 0, 0)):
