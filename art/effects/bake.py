@@ -38,7 +38,9 @@ def _mark(paint, *arguments):
 
 
 _BOOM = [(230, 298, (10, 23)), (330, 340, (3, 50)), *[(358, 388, (3, 77))] * 6]
-_UP_LEFT, _UP = 2.45, 1.4
+# Where the longest tongue of a flash points: up and left from the player's gun at the lower right, and right, a
+# little upward, along a mercenary's barrel as it is seen over the shoulder.
+_UP_LEFT, _AHEAD = 2.45, 0.35
 
 MODELS = {
     "effect1": Model(bursts.shock_ring, [(128, 128)] * 12, hold=2),
@@ -52,7 +54,7 @@ MODELS = {
                                  hold=2),
     "effect_nohurt": Model(bursts.ricochet, [(96, 96, (0, 0), 2)] * 4),
     "effect_nohurt_floor": Model(bursts.ground_strike, [(96, 120, (0, 44), 2)] * 11),
-    **{f"mercenary_fire{number}": _flash(number, petals, _UP_LEFT if number <= 5 else _UP)
+    **{f"mercenary_fire{number}": _flash(number, petals, _UP_LEFT if number <= 5 else _AHEAD)
        for number, petals in enumerate((4, 5, 6, 5, 3, 4, 5, 6), 1)},
     "playhurt1": _mark(wounds.claw_marks, 1, 3, 0.6),
     "playhurt2": _mark(wounds.claw_marks, 2, 4, -0.7),
