@@ -1,6 +1,9 @@
 #include "app/Game.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "app/GameStateManager.h"
@@ -12,6 +15,7 @@
 #include "data/text/Strings.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Store.h"
 #include "engine/text/Fonts.h"
 #include "profile/Compute.h"
 #include "profile/Deals.h"
@@ -50,14 +54,33 @@ struct Game::Managers {
         tables.localize(strings);
     }
 
-    /// A store that cannot be written is tried again at every step, but reported only once.
+    /// A store that cannot be written is tried again at every step, but reported only once, and the player is told
+    /// once that their progress is not being saved.
     void commit() {
         try {
             platform.store.commit();
             saveFailed = false;
+            untoldSaveFailure.reset();
         } catch (const std::exception& exception) {
-            if (!std::exchange(saveFailed, true)) platform.log.report(exception);
+            if (std::exchange(saveFailed, true)) return;
+            platform.log.report(exception);
+            untoldSaveFailure = saveNotice("saving.failed", exception);
         }
+    }
+
+    /// The notice waits for any prompt to go, and for a moment when it stands in no fight's way.
+    void tellOfSaving() {
+        if (!untoldSaveFailure || (battle.scene.inFight() && !battle.manager.paused())) return;
+        if (diale.setDiaDig(Dialage::kNotice, {.text = *untoldSaveFailure})) untoldSaveFailure.reset();
+    }
+
+    /// A caption that says, in the player's language, what kept the store from saving.
+    std::string saveNotice(std::string_view key, const std::exception& failure) const {
+        constexpr std::array kCauses{"saving.diskFull", "saving.inUse", "saving.refused"};
+        const auto* saving = dynamic_cast<const SaveError*>(&failure);
+        const SaveError::Cause cause = saving != nullptr ? saving->cause() : SaveError::Cause::Refused;
+        return fmt::format(fmt::runtime(strings.named(key)),
+                           strings.named(kCauses.at(static_cast<std::size_t>(cause))));
     }
 
     Platform platform;
@@ -82,6 +105,7 @@ struct Game::Managers {
     bool hasQuit = false;
     std::optional<std::string> failure;
     bool saveFailed = false;
+    std::optional<std::string> untoldSaveFailure;
 };
 
 Game::Game(const Platform& platform) {
@@ -100,6 +124,7 @@ Game::~Game() = default;
 void Game::step() {
     engine().step();
     managers_->commit();
+    managers_->tellOfSaving();
 }
 
 void Game::releaseKey(Key key) {
@@ -126,6 +151,10 @@ const std::optional<std::string>& Game::failure() const {
 void Game::close() {
     managers_->windows.notifyQuit();
     managers_->commit();
+}
+
+std::string Game::lostProgress(const std::exception& failure) const {
+    return managers_->saveNotice("saving.lost", failure);
 }
 
 Engine& Game::engine() const {

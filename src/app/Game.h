@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ public:
 
     /// Lets the windows store what they still hold, and commits. The host calls it when the program ends.
     void close();
+
+    /// Tells the player, in their language, that what they did since the last save is lost, and why.
+    std::string lostProgress(const std::exception& failure) const;
 
     Engine& engine() const;
     ScreenContext& context() const;

@@ -69,6 +69,14 @@ AssetFolder findAssets(const Options& options) {
     return assets;
 }
 
+/// A profile that could still not be saved as the game ended: the line for standard error, and the player's notice.
+class UnsavedAtTheEnd final : public Error {
+public:
+    UnsavedAtTheEnd(const std::string& line, std::string notice) : Error(line), notice(std::move(notice)) {}
+
+    std::string notice;
+};
+
 void play(const Options& options, Log& log) {
     const AssetFolder assets = findAssets(options);
     Fonts(assets).requireTypefaces();
@@ -86,8 +94,12 @@ void play(const Options& options, Log& log) {
                  .hasQuit = [&] { return game.hasQuit(); },
                  .input = {[&] { return game.secondFinger(); }, [&] { game.releaseKey(Key::Back); }}});
     game.close();
-    // Whatever is still unsaved now is lost, which the exit status must tell.
-    store.commit();
+    // Whatever is still unsaved now is lost, which the exit status and the player must be told.
+    try {
+        store.commit();
+    } catch (const std::exception& failure) {
+        throw UnsavedAtTheEnd(failure.what(), game.lostProgress(failure));
+    }
     if (game.failure()) throw Error(*game.failure());
 }
 
@@ -111,7 +123,8 @@ int main(int count, char** arguments) {
     } catch (const std::exception& error) {
         std::cerr << "marrowgate: " << error.what() << '\n';
         // Whoever started the game from a launcher sees no terminal.
-        mg::showErrorBox(error.what());
+        const auto* unsaved = dynamic_cast<const mg::UnsavedAtTheEnd*>(&error);
+        mg::showErrorBox(unsaved != nullptr ? unsaved->notice : error.what());
         return EXIT_FAILURE;
     }
 }

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -11,17 +13,32 @@
 namespace mg {
 namespace {
 
-class DatabaseError final : public Error {
-public:
-    DatabaseError(int code, const std::string& message) : Error(message), code_(code) {}
-
-    /// A full or failing disk is not the file's fault, and must not cost the player a sound profile.
-    bool blamesFile() const {
-        return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR || code_ == SQLITE_CANTOPEN;
+/// What stood in a save's way, by SQLite's code and the system's error beneath it.
+SaveError::Cause causeOf(int code, int systemError) {
+    if (systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT) return SaveError::Cause::DiskFull;
+    switch (code & 0xff) {
+        case SQLITE_FULL: return SaveError::Cause::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return SaveError::Cause::InUse;
+        default: return SaveError::Cause::Refused;
     }
+}
+
+class DatabaseError final : public SaveError {
+public:
+    DatabaseError(int code, const std::string& message, std::string reason = {}, int systemError = 0)
+        : SaveError(causeOf(code, systemError), message), code_(code), reason_(std::move(reason)) {}
+
+    /// A full or failing disk is not the file's fault, and must not cost the player a sound profile; nor must a file
+    /// that cannot be opened, which is most often one that this user may not read.
+    bool blamesFile() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR; }
+    bool cannotOpen() const { return code_ == SQLITE_CANTOPEN; }
+    /// SQLite's own words.
+    const std::string& reason() const { return reason_; }
 
 private:
     int code_;
+    std::string reason_;
 };
 
 /// Renames a database, with its journal, to a name that is not taken, and answers that.
@@ -77,7 +94,9 @@ private:
 
     int check(int result) const {
         if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-        throw DatabaseError(result, "cannot save to " + file_ + ": " + sqlite3_errmsg(connection_.get()));
+        const std::string reason = sqlite3_errmsg(connection_.get());
+        throw DatabaseError(result, "cannot save to " + file_ + ": " + reason, reason,
+                            sqlite3_system_errno(connection_.get()));
     }
 
     void run(const char* sql) const { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
@@ -135,6 +154,7 @@ SqliteStore::SqliteStore(const std::string& folder, Log& log) : lock_(folder) {
     try {
         database_ = std::make_unique<Database>(file, values_);
     } catch (const DatabaseError& error) {
+        if (error.cannotOpen()) throw Error("cannot open the profile " + file + ": " + error.reason());
         if (!error.blamesFile() || !std::filesystem::exists(file)) throw;
         log.error("The profile cannot be read. It is kept as " + keepAside(file) + ", and a new one is started.");
         database_ = std::make_unique<Database>(file, values_);

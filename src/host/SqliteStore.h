@@ -15,8 +15,8 @@ class Log;
 /// has reached the disk when it returns.
 class SqliteStore final : public Store {
 public:
-    /// An unwritable folder, or one in use, is an Error. A damaged file is kept aside, which the log is told, and a
-    /// new one is begun.
+    /// An unwritable folder, one in use, or a file that cannot be opened is an Error. A damaged file is kept aside,
+    /// which the log is told, and a new one is begun.
     SqliteStore(const std::string& folder, Log& log);
     ~SqliteStore() override;
 

@@ -27,6 +27,7 @@ constexpr Vec2 kPanelAway{571, 880};
 constexpr Vec2 kPanelShown{571, 332};
 constexpr double kSlideSeconds = 0.1;
 constexpr double kToastSeconds = 1;
+constexpr double kNoticeSeconds = 5;
 constexpr double kFollowUpSeconds = 0.8;
 constexpr double kPurchasePatienceSeconds = 30;
 
@@ -86,8 +87,8 @@ bool Dialage::setDiaDig(int promptId, PromptRecord record, PromptOptions options
         .screenHandler = screenHandler_,
     });
     hideShowDia(true);
-    if (promptId == kToast) {
-        layer_->after(kToastSeconds, [this, toast = prompt_] {
+    if (promptId == kToast || promptId == kNotice) {
+        layer_->after(promptId == kToast ? kToastSeconds : kNoticeSeconds, [this, toast = prompt_] {
             if (isOpen(toast)) hideShowDia(false);
         });
     }

@@ -9,6 +9,8 @@
 #include "engine/base/Error.h"
 #include "harness/TempFolder.h"
 #include "profile/GameCom.h"
+#include "profile/UserManager.h"
+#include "support/FullDisk.h"
 
 namespace mg {
 namespace {
@@ -75,6 +77,46 @@ TEST(Saving, AChargeAndItsGoodsLastTogetherOrNotAtAll) {
     };
     EXPECT_EQ(buyAndReopen(0), (std::pair<Store::Value, Store::Value>(100, 0)));
     EXPECT_EQ(buyAndReopen(1), (std::pair<Store::Value, Store::Value>(40, 5)));
+}
+
+/// A game whose profile is on disk, so that a disk that takes nothing can keep it from being saved.
+struct OnDisk {
+    TempFolder saves;
+};
+
+class SavingTest : public OnDisk, public GameTest {
+protected:
+    SavingTest() : GameTest({.saveDir = saves.path()}) {}
+
+    std::string notice() const { return promptShows() ? text("diale", "Image_1/Image_19/Text") : ""; }
+};
+
+TEST_F(SavingTest, APlayerWhoseProgressIsNotSavedIsToldOnceInTheirLanguage) {
+    launchToMenu();
+    const std::pair<const char*, const char*> cases[] = {
+        {"US", "Your progress is not being saved: your saved game cannot be written to. The game keeps trying."},
+        {"DE",
+         "Dein Fortschritt wird nicht gespeichert: Dein Spielstand lässt sich nicht beschreiben. Das Spiel versucht "
+         "es weiter."},
+        {"JP", "進行状況を保存できません。セーブデータに書き込めません。引き続き保存を試みます。"}};
+    std::int64_t money = 1;
+    for (const auto& [country, sentence] : cases) {
+        context().setCountry(country);
+        {
+            const FullDisk full;
+            context().user.setMoney(++money);
+            step();
+            EXPECT_EQ(notice(), sentence);
+            wait(6);
+            EXPECT_EQ(notice(), "") << "the notice goes by itself";
+            context().user.setMoney(++money);
+            wait(6);
+            EXPECT_EQ(notice(), "") << "and is not repeated while the saves go on failing";
+        }
+        // Once a save succeeds, the next failure is told again.
+        step();
+    }
+    expectedReports = std::size(cases);
 }
 
 }  // namespace

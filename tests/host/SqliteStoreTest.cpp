@@ -1,37 +1,20 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/base/AssetFolder.h"
 #include "engine/base/Error.h"
 #include "harness/TempFolder.h"
 #include "host/SqliteStore.h"
 #include "support/CapturedLog.h"
+#include "support/FullDisk.h"
 
 namespace mg {
 namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-/// While it lasts, no file can be written to.
-class FullDisk final {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit none{0, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit limit_{};
-};
 
 class SqliteStoreTest : public testing::Test {
 protected:
@@ -107,6 +90,20 @@ TEST_F(SqliteStoreTest, EveryDamagedFileIsKeptAside) {
         EXPECT_THAT(log.errorText, HasSubstr(aside));
     }
     for (const auto& [aside, content] : cases) EXPECT_EQ(files.read(aside), content);
+}
+
+TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedStopsTheStartAndIsLeftAsItIs) {
+    {
+        SqliteStore store = open();
+        store.write("level", std::int64_t{7});
+        store.commit();
+    }
+    const std::string beside = folder.path() + "/profile.sqlite-wal";
+    std::filesystem::create_directory(beside);
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<Error>(HasSubstr("cannot open the profile")));
+    std::filesystem::remove(beside);
+    EXPECT_EQ(open().read("level"), Store::Value(std::int64_t{7}));
+    EXPECT_EQ(log.errorText, "");
 }
 
 TEST_F(SqliteStoreTest, RefusesAFolderInUseOrUnwritable) {

@@ -5,7 +5,22 @@
 #include <string>
 #include <variant>
 
+#include "engine/base/Error.h"
+
 namespace mg {
+
+/// A commit that failed, and what stood in its way, which the player is told.
+class SaveError : public Error {
+public:
+    enum class Cause { DiskFull, InUse, Refused };
+
+    SaveError(Cause cause, const std::string& message) : Error(message), cause_(cause) {}
+
+    Cause cause() const { return cause_; }
+
+private:
+    Cause cause_;
+};
 
 /// The key-value store that outlives a run.
 class Store {
@@ -20,7 +35,7 @@ public:
     /// Sets a value. It lasts only from the next commit on.
     virtual void write(const std::string& key, Value value) = 0;
 
-    /// Makes all writes since the last commit last, together or not at all. A failure is an Error, and those
+    /// Makes all writes since the last commit last, together or not at all. A failure is a SaveError, and those
     /// writes stay pending for the next commit.
     virtual void commit() = 0;
 };
