@@ -64,6 +64,14 @@ std::int64_t CheckedStore::number(const std::string& key, const NumberRule& rule
     return nearestValid(asText(value), rule);
 }
 
+std::optional<std::int64_t> CheckedStore::readableNumber(const std::string& key, const NumberRule& rule) const {
+    const std::optional<Store::Value> value = store_.read(key);
+    const std::optional<std::int64_t> leading = value ? leadingNumber(asText(*value)) : std::nullopt;
+    if (leading && *leading >= rule.min) return number(key, rule);
+    report(key);
+    return std::nullopt;
+}
+
 List<int> CheckedStore::list(const std::string& key, const ListRule& rule) const {
     const List<std::string> stored = pieces(key);
     const std::size_t length = std::clamp<std::size_t>(stored.size(), rule.shortest(), rule.entries.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     bool flag(const std::string& key, bool initial) const;
     /// An unset number is 0, or the nearest that the rule allows.
     std::int64_t number(const std::string& key, const NumberRule& rule) const;
+    /// The same, but nothing for a number that is unset, is no number at all or lies below the rule's least.
+    std::optional<std::int64_t> readableNumber(const std::string& key, const NumberRule& rule) const;
     /// A list of the rule's length, whose sound entries stay where they are.
     List<int> list(const std::string& key, const ListRule& rule) const;
     /// The unconverted pieces between a text's commas; none for an unset key or the empty text.

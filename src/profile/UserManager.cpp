@@ -35,7 +35,9 @@ void UserManager::writeDefaults() {
     if (!store_.has("EndlessTimer")) setEndlesstimer(today());
     for (const auto& [key, rule] : keys_.numbers) {
         // "dayend" waits for the first daily reset.
-        if (key != "dayend" && !store_.has(key)) store_.setNumber(key, rule.initial);
+        if (key == "dayend" || store_.has(key)) continue;
+        // A player with fights behind them has no lesson to begin with.
+        store_.setNumber(key, key == "GuideId" && getPassControl() > 0 ? tutorialDone() : rule.initial);
     }
     for (const auto& [key, rule] : keys_.lists) {
         if (!store_.has(key)) store_.setList(key, initialList(rule));
@@ -57,6 +59,16 @@ int UserManager::getMercenaryIndex() const {
     if (id == 0 || getMercenaryData().at(id) > 0) return id;
     store_.report("MercenaryIndex");
     return 0;
+}
+
+int UserManager::getGuideId() const {
+    const std::optional<std::int64_t> step = store_.readableNumber("GuideId", keys_.numbers.at("GuideId"));
+    if (step) return static_cast<int>(*step);
+    return getPassControl() > 0 ? tutorialDone() : 1;
+}
+
+int UserManager::tutorialDone() const {
+    return data_.data_newHandStepConfigs.size() + 1;
 }
 
 int UserManager::getGuideIdIndex() const {

@@ -122,7 +122,8 @@ public:
     List<int> getUnlockDayTask() const { return getCharts("UnlockDayTask"); }
     void setUnlockDayTask(const List<int>& list) { setCharts(list, "UnlockDayTask"); }
     /// The tutorial step that is waiting; past the last when the tutorial is over.
-    int getGuideId() const { return number("GuideId"); }
+    /// The tutorial's step. One that cannot be read is the first, or, once a fight has been won, past the last.
+    int getGuideId() const;
     void setGuideId(int value) { store_.setNumber("GuideId", value); }
     /// How many areas of that step have been passed; always fewer than it has.
     int getGuideIdIndex() const;
@@ -232,6 +233,8 @@ private:
     int number(const std::string& key) const { return static_cast<int>(wideNumber(key)); }
     std::int64_t wideNumber(const std::string& key) const;
     void writeDefaults();
+    /// The step that stands for a finished tutorial.
+    int tutorialDone() const;
 
     CheckedStore store_;
     const TotalData& data_;

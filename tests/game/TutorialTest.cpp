@@ -293,6 +293,25 @@ TEST_F(TutorialTest, ALessonWaitsForThePopUpsOverTheMenu) {
     EXPECT_THAT(windows(), testing::ElementsAre("Mercenary", "guide"));
 }
 
+TEST_F(TutorialTest, ALessonWhoseGoalIsMetAlreadyHoldsNobody) {
+    const struct {
+        int step;
+        Profile profile;
+        int next;
+    } cases[] = {
+        {1, {}, 3},
+        {2, {{"GuideIdIndex", 3}}, 3},
+        {3, {{"passControl", 1}}, 6},
+        {13, {{"Lock", "2,1,0,0,0,0,0,0,0,0,0,0,0,0,0"}, {"sendLock", "1,2"}}, 15},
+        {20, {{"level", 5}, {"MercenaryData", "1,0,0,0,0"}, {"MercenaryIndex", 1}}, 22},
+    };
+    for (const auto& [step, profile, next] : cases) {
+        launchArmed(step, profile);
+        EXPECT_EQ(currentStep(), next) << step;
+        EXPECT_EQ(storedNumber("GuideIdIndex"), 0) << step;
+    }
+}
+
 TEST_F(TutorialTest, TheLessonAboutALossIsSkippedAfterAWin) {
     launchArmed(19);
     comeBackFrom(20, Outcome::Won);

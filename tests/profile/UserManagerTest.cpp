@@ -178,6 +178,25 @@ TEST_F(UserManagerTest, ADamagedFirstStartFlagDoesNotWipeTheProfile) {
     }
 }
 
+TEST_F(UserManagerTest, ATutorialStepThatCannotBeReadIsTheFirstOrAfterAWonFightPastTheLast) {
+    const struct {
+        std::optional<Store::Value> stored;
+        int wins;
+        int step;
+    } cases[] = {{std::nullopt, 0, 1}, {std::nullopt, 3, 23}, {"junk"s, 0, 1}, {"junk"s, 3, 23},
+                 {number(0), 3, 23},   {number(-5), 3, 23},   {"7"s, 3, 7},    {number(7), 3, 7}};
+    for (const auto& [stored, wins, step] : cases) {
+        MemoryStore profile;
+        profile.write("passControl", number(wins));
+        if (stored) profile.write("GuideId", *stored);
+        EXPECT_EQ(UserManager(profile, data, calendar, log).getGuideId(), step) << wins;
+        // The same, for a profile that has lost its first-start flag as well.
+        UserManager restarted(profile, data, calendar, log);
+        restarted.init();
+        EXPECT_EQ(restarted.getGuideId(), step) << wins;
+    }
+}
+
 TEST_F(UserManagerTest, AnyOtherKeyHoldsAListOfAnyLength) {
     EXPECT_TRUE(user.getCharts("other").empty());
     user.setCharts({-3, 0, 12}, "other");

@@ -1,15 +1,19 @@
 #include "screens/tutorial/DlgGuide.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "battle/Battle.h"
 #include "core/WindowNames.h"
 #include "data/TotalData.h"
+#include "engine/Engine.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ImageView.h"
 #include "profile/GameDataManager.h"
@@ -33,6 +37,37 @@ bool waitsForTheFight(const NewHandStepConfig& step) {
     return std::ranges::any_of(step.Conditions, [](const TutorialCondition& condition) {
         return condition.code == TutorialTest::SecondsAtLeast || condition.code == TutorialTest::MagazineAtMost;
     });
+}
+
+/// The lessons that a player may already have done for themselves, whose controls would then be gone: a lesson
+/// that held such a player would hold them for ever.
+struct LessonGoal {
+    int firstStep;
+    int lastStep;
+    bool (*met)(const ScreenContext& game);
+};
+
+bool equipped(const ScreenContext& game, int gunId) {
+    return game.user.getLock().at(gunId) > 0 && std::ranges::count(game.user.getScendGunLock(), gunId) > 0;
+}
+
+constexpr std::array kLessonGoals{
+    LessonGoal{1, 2, [](const ScreenContext& game) { return equipped(game, 1); }},
+    LessonGoal{3, 5, [](const ScreenContext& game) { return game.user.getPassControl() > 0; }},
+    LessonGoal{13, 14, [](const ScreenContext& game) { return equipped(game, 2); }},
+    LessonGoal{20, 21, [](const ScreenContext& game) { return game.user.getMercenaryIndex() != 0; }},
+};
+
+/// Moves the tutorial on past the lessons whose goals are met.
+void skipLessonsDone(ScreenContext& game) {
+    for (const LessonGoal& goal : kLessonGoals) {
+        const int step = game.user.getGuideId();
+        if (step < goal.firstStep || step > goal.lastStep || !goal.met(game)) continue;
+        game.engine.log().debug("the goal of lessons " + std::to_string(step) + " to " + std::to_string(goal.lastStep) +
+                                " is met already");
+        game.user.setGuideId(goal.lastStep + 1);
+        game.user.setGuideIdIndex(0);
+    }
 }
 
 /// A step that wants a loss is skipped after a win.
@@ -179,6 +214,7 @@ DlgGuide::DlgGuide(ScreenContext& context)
 }
 
 void DlgGuide::panduan(ScreenContext& game, const std::string& shownWindow) {
+    skipLessonsDone(game);
     const NewHandStepConfig* step = currentStep(game);
     if (step == nullptr || getWindosName(step->windows) != shownWindow) return;
     // The login reward and the weapon offer cover the controls that a lesson would point at, and take the touches
