@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "profile/server/ClientMgr.h"
 #include "spare/server/ServerReplies.h"
 #include "spare/server/ServerScreens.h"
@@ -83,15 +85,24 @@ TEST_F(Server, AMalformedReplyIsAFailure) {
 }
 
 TEST_F(Server, ALoginRefillsAFightLifeForEachHalfHour) {
+    using Limits = std::numeric_limits<std::int64_t>;
     const struct {
-        int before, seconds, after;
-    } cases[] = {{15, 3 * 3600, 20}, {12, 3 * 1800 - 1, 14}, {25, 3600, 25}, {12, -3600, 12}};
-    for (const auto [before, seconds, after] : cases) {
+        int before;
+        std::int64_t from, to;
+        int after;
+    } cases[] = {{15, 10'000, 10'000 + 3 * 3600, 20},
+                 {12, 10'000, 10'000 + 3 * 1800 - 1, 14},
+                 {25, 10'000, 10'000 + 3600, 25},
+                 {12, 10'000, 10'000 - 3600, 12},
+                 // A hostile server's times, whose difference does not fit in a number.
+                 {12, Limits::min(), Limits::max(), 20},
+                 {12, Limits::max(), Limits::min(), 12}};
+    for (const auto [before, from, to, after] : cases) {
         replies.fightLife = before;
-        replies.serverTime = 10'000;
-        replies.login_callback_by_http(0, "{\"stime\": " + std::to_string(10'000 + seconds) + "}");
-        EXPECT_EQ(replies.fightLife, after);
-        EXPECT_EQ(replies.serverTime, 10'000 + seconds);
+        replies.serverTime = from;
+        replies.login_callback_by_http(0, "{\"stime\": " + std::to_string(to) + "}");
+        EXPECT_EQ(replies.fightLife, after) << from << " to " << to;
+        EXPECT_EQ(replies.serverTime, to);
     }
 }
 

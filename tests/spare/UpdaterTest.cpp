@@ -35,10 +35,11 @@ class Updater : public GameTest {
 protected:
     void SetUp() override { launchToMenu(); }
 
+    /// Puts a package on the server, and has the game vouch for it.
     void publish(const std::string& version, const std::string& archive) {
         server.files[settings.versionPath] = version + "\n";
         server.files[settings.packagePath] = archive;
-        server.files[settings.packagePath + ".sha256"] = package::sha256(archive) + "  package.zip\n";
+        settings.shippedDigests[version] = package::sha256(archive);
     }
 
     bool serveUntil(const std::function<bool()>& done) {
@@ -84,9 +85,16 @@ TEST_F(Updater, InstallsEachVersionOnce) {
 TEST_F(Updater, RefusesATamperedOrUnvouchedPackageAndTriesAgainLater) {
     const std::string genuine = zipped({{"a.txt", "genuine"}});
     publish("1", genuine);
-    server.files[settings.packagePath] = zipped({{"a.txt", "forged"}});
+    // The server is plain HTTP, so whoever changed the package could change a digest beside it too.
+    const std::string forged = zipped({{"a.txt", "forged"}});
+    server.files[settings.packagePath] = forged;
+    server.files[settings.packagePath + ".sha256"] = package::sha256(forged) + "  package.zip\n";
     EXPECT_EQ(update(), Failure::Refused);
-    server.files.erase(settings.packagePath + ".sha256");
+    publish("2", forged);
+    settings.shippedDigests.erase("2");
+    EXPECT_EQ(update(), Failure::Refused) << "a version that the game does not vouch for";
+    publish("1", genuine);
+    server.files.erase(settings.packagePath);
     EXPECT_EQ(update(), Failure::Network);
     publish("1", "not an archive");
     EXPECT_EQ(update(), Failure::Refused);

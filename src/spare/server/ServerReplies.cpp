@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -22,6 +23,15 @@ using Json = nlohmann::json;
 constexpr int kNameRefused = 1;
 constexpr std::int64_t kSecondsPerFightLife = 1800;
 
+/// The whole refill periods from one server time to a later one. Both are the server's word, so their difference
+/// may not fit in a number.
+std::int64_t periodsBetween(std::int64_t from, std::int64_t to) {
+    if (to <= from) return 0;
+    if (from < 0 && to > std::numeric_limits<std::int64_t>::max() + from)
+        return std::numeric_limits<std::int64_t>::max();
+    return (to - from) / kSecondsPerFightLife;
+}
+
 }  // namespace
 
 void ServerReplies::reg_callback_by_http(int status, const std::string& body) {
@@ -33,7 +43,7 @@ void ServerReplies::login_callback_by_http(int status, const std::string& body) 
     const std::int64_t before = serverTime;
     if (!timed(__func__, status, body)) return screens_.netErr();
     if (fightLife < kFullFightLife) {
-        const std::int64_t periods = (serverTime - before) / kSecondsPerFightLife;
+        const std::int64_t periods = periodsBetween(before, serverTime);
         fightLife += static_cast<int>(std::clamp<std::int64_t>(periods, 0, kFullFightLife - fightLife));
     }
     screens_.initGamedata();

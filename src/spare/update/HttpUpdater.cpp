@@ -57,7 +57,10 @@ void HttpUpdater::poll() {
 void HttpUpdater::onVersion(const std::string& body) {
     version_ = body.substr(0, body.find_last_not_of(" \r\n") + 1);
     if (version_.empty() || store_.read(kVersionKey) == Store::Value(version_)) return finish(Failure::NoNewVersion);
-    fetch(Stage::Digest, settings_.packagePath + ".sha256");
+    if (settings_.server.starts_with("https://")) return fetch(Stage::Digest, settings_.packagePath + ".sha256");
+    const auto shipped = settings_.shippedDigests.find(version_);
+    if (shipped == settings_.shippedDigests.end()) return finish(Failure::Refused);
+    onDigest(shipped->second);
 }
 
 void HttpUpdater::onDigest(const std::string& body) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -17,13 +18,17 @@ struct UpdateSettings {
     std::string packagePath = "/game/testgame/package.zip";
     std::string versionPath = "/game/testgame/version/";
     int connectSeconds = 3;
+    /// The SHA-256 of each package version that the game itself vouches for, by version.
+    std::map<std::string, std::string> shippedDigests;
 };
 
 /// Updates over HTTP, a little at each step: it fetches the server's version and, if that is not the installed one,
-/// the package's SHA-256 (its address followed by ".sha256") and the package. Only a package that matches is
-/// unpacked, and only then is the version stored, so a failed update is tried again.
+/// the package's SHA-256 and the package. Only a package that matches is unpacked, and only then is the version
+/// stored, so a failed update is tried again.
 ///
-/// The digest comes from the same server, so it proves a package whole; only an HTTPS server proves it ours.
+/// Whoever stands between the game and a plain-HTTP server can change a digest beside the package as well as the
+/// package, so from such a server the digest must be one that the game ships, and a version without one is refused.
+/// Only an HTTPS server may vouch for its own package, by a file beside it (its address followed by ".sha256").
 class HttpUpdater final : public PackageUpdater {
 public:
     static constexpr const char* kVersionKey = "PackageVersion";
