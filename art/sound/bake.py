@@ -2,18 +2,21 @@
 
 from common.paths import scratch
 from common.pictures import contact_sheet
-from sound.dsp import RATE, decibels, reseed
+from sound.dsp import RATE, reseed
 from sound.foley import FOLEY
 from sound.gunfire import REPORTS
 from sound.interface import INTERFACE
-from sound.mastering import encode, encode_loop, loudest_moment, master_effect, master_loop
+from sound.mastering import (CEILING, SOFT_CEILING, encode, encode_loop, master_effect, master_loop, measured,
+                             under_burst)
 from sound.music import LOOPS
 from sound.proofs import portrait
 from sound.voices import VOICES
 
-_MUSIC_LOUDNESS = -25
+_MUSIC_LOUDNESS = -16
+# What is heard over the music, and may peak as high as it; everything else keeps under them.
+_LOUDEST = {*REPORTS, "FightBoom.mp3", "Props_Bomb.ogg"}
 
-# Each group is {file name: (what makes the sound, its loudness in decibels below full scale)}.
+# Each group is {file name: (what makes the sound, its integrated loudness in LUFS)}.
 GROUPS = {
     "guns": {name: (report, report.loudness) for name, report in REPORTS.items()},
     "voices": VOICES,
@@ -24,15 +27,23 @@ GROUPS = {
 
 
 def _bake_group(group, names):
-    master, write = (master_loop, encode_loop) if group == "music" else (master_effect, encode)
     columns, size = (1, (1800, 330)) if group == "music" else (6, (300, 200))
     proofs = {}
     for name in names:
         make, loudness = GROUPS[group][name]
         reseed(name)
-        sound = master(make(), loudness)
-        write(sound, name)
-        figures = f"{sound.shape[1] / RATE:.2f}s loud {loudest_moment(sound):.0f} peak {decibels(abs(sound).max()):.0f}"
+        if group == "music":
+            sound = master_loop(make(), loudness)
+            encode_loop(sound, name)
+        else:
+            ceiling = CEILING if name in _LOUDEST else SOFT_CEILING
+            sound = master_effect(make(), loudness, ceiling)
+            if name in REPORTS:
+                sound = under_burst(sound, REPORTS[name].fastest)
+            encode(sound, name, ceiling)
+        loudness, peak = measured(name)
+        figures = f"{sound.shape[1] / RATE:.2f}s {loudness:.1f} LUFS peak {peak:.1f}"
+        print(f"  {name} {figures}", flush=True)
         proofs[f"{name} {figures}"] = portrait(sound, *size)
     contact_sheet(proofs, scratch("sound") / f"{group}.png", columns, (size[0] + 10, size[1] + 30))
 

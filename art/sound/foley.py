@@ -96,15 +96,15 @@ def siren():
 
 
 FOLEY = {
-    "headshotSound1_1.mp3": (lambda: skull(900), -21),
-    "headshotSound1_2.mp3": (lambda: skull(1250), -21),
-    "headshotSound1_3.mp3": (lambda: skull(660), -21),
-    "FightBoom.mp3": (lambda: explosion(2.4), -13),
-    "reloadSound.mp3": (reload, -26),
-    "emptyBulletSound.mp3": (dry_fire, -30),
-    "FightSelect.mp3": (change_gun, -25),
-    "FightButtle.mp3": (ammunition, -24),
-    "FightCooling.mp3": (quench, -23),
-    "waring.mp3": (siren, -20),
-    "Props_Bomb.ogg": (lambda: explosion(0.9), -18),
+    "headshotSound1_1.mp3": (lambda: skull(900), -20.5),
+    "headshotSound1_2.mp3": (lambda: skull(1250), -20.5),
+    "headshotSound1_3.mp3": (lambda: skull(660), -20.5),
+    "FightBoom.mp3": (lambda: explosion(2.4), -10),
+    "reloadSound.mp3": (reload, -20),
+    "emptyBulletSound.mp3": (dry_fire, -26.5),
+    "FightSelect.mp3": (change_gun, -22),
+    "FightButtle.mp3": (ammunition, -21),
+    "FightCooling.mp3": (quench, -22),
+    "waring.mp3": (siren, -17),
+    "Props_Bomb.ogg": (lambda: explosion(0.9), -11),
 }

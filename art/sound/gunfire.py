@@ -1,4 +1,8 @@
-"""The guns' reports: a crack, the blast of the barrel, the action cycling, and the street answering."""
+"""The guns' reports: a crack, the blast of the barrel, the action cycling, and the street answering.
+
+Every report is made the same way, so that the guns sound of one world. A family of guns shares the shape of its
+blast (the body) and the way the street answers it (the tail); each gun then has its own pitch, barrel and action.
+"""
 
 from dataclasses import dataclass
 
@@ -8,32 +12,64 @@ from sound.foley import clack, slide
 
 
 @dataclass(frozen=True)
-class Report:
-    """Fast guns have short bodies and tails, so that each shot of a burst stands clear of the last."""
-
-    punch: float  # The pitch that the pressure wave settles on.
-    bark: float  # The barrel's resonance.
+class Family:
     body: float  # Seconds of blast.
     crack: float  # How much of the bullet's snap is heard.
+    weight: float  # How much of the pressure wave's thump is heard.
+    gas: tuple  # The band of the muzzle's gas, in hertz.
+    echoes: tuple  # Each wall that answers: (after how long, how loud, how dull in hertz).
+    tail: float  # Seconds of the space's decay.
+    wet: float  # How loud the space answers.
+    roll: tuple  # The low roll after the shot: (seconds, level).
+    brightness: float  # Where the space's answer loses its highs.
+    loudness: float  # In LUFS; less for a gun whose quickest burst would pass the ceiling at that.
+
+
+_DENSITY = 5  # How hard the muzzle squeezes the blast, which keeps a report loud without a higher peak.
+
+# Fast guns have short bodies and tails, so that each shot of a burst stands clear of the last.
+PISTOL = Family(0.12, 0.8, 0.5, (250, 7000), ((0.045, 0.2, 3500), (0.09, 0.09, 2500)), 0.6, 0.3, (0.3, 0.05), 4000,
+                -12)
+RIFLE = Family(0.08, 1.4, 0.6, (200, 9000), ((0.19, 0.14, 2200), (0.43, 0.08, 1500), (0.72, 0.04, 1000)), 1.1, 0.15,
+               (0.9, 0.1), 3500, -13)
+MACHINE_GUN = Family(0.06, 0.9, 0.9, (150, 5000), ((0.11, 0.1, 1800),), 0.55, 0.15, (0.45, 0.16), 2500, -12)
+SHOTGUN = Family(0.25, 0.6, 1.2, (120, 6000), ((0.26, 0.16, 1500), (0.56, 0.09, 900)), 1.0, 0.25, (0.8, 0.15), 2200,
+                 -11.5)
+LAUNCHER = Family(0.2, 0.3, 1.0, (100, 3500), (), 0.8, 0.3, (0.5, 0.1), 2000, -11)
+ROTARY = Family(0.035, 0.7, 0.5, (300, 8000), ((0.06, 0.08, 3000),), 0.4, 0.2, (0.3, 0.06), 3000, -12.5)
+
+
+@dataclass(frozen=True)
+class Report:
+    family: Family
+    punch: float  # The pitch that the pressure wave settles on.
+    bark: float  # The barrel's resonance.
     action: tuple  # When the bolt closes, and at what pitch it rings.
-    tail: float  # Seconds of echo.
-    loudness: float
+    fastest: float  # Seconds between two shots at the quickest, at the gun's last level and with the haste prop.
     drive: float = 3
+    size: float = 1  # Scales the family's body and tail.
     extra: object = None  # Makes the (start, level, sound) of what only this gun does.
 
+    @property
+    def loudness(self):
+        return self.family.loudness
+
     def __call__(self):
-        gas = burst(self.body * 1.4, 200, self.bark * 4)
+        family = self.family
+        body, tail = family.body * self.size, family.tail * self.size
+        gas = burst(body * 1.4, *family.gas)
         barrel = unit(resonate(gas, self.bark, 4) + 0.6 * resonate(gas, self.bark * 2.3, 5))
-        blast = saturate(layer((0, self.crack * 0.6, burst(self.body * 0.7, 2000, 9000)), (0, 0.8, gas), (0, 1, barrel),
-                               (0.001, 0.6, thump(self.body * 1.1, self.punch * 3.2, self.punch))), self.drive)
-        wall = bandpass(blast, 250, 2200)
-        parts = [(0, self.crack, burst(0.014, 900, 12000, 0.0001)), (0.001, 1, blast),
-                 (self.action[0], 0.35, clack(self.action[1])),
-                 (self.tail * 0.17, 0.09, wall), (self.tail * 0.31, 0.04, wall),
-                 (0.02, 0.08, burst(self.tail, 90, self.bark * 1.5, 0.02))]
+        blast = saturate(layer((0, family.crack * 0.6, burst(body * 0.7, 2000, 9000)), (0, 0.8, gas), (0, 1, barrel),
+                               (0.001, family.weight, thump(body * 1.1, self.punch * 3.2, self.punch))), self.drive)
+        # The crack and the blast go through the barrel's mouth together, which rounds the crack into the blast.
+        front = saturate(layer((0, family.crack, burst(0.014, 900, 12000, 0.0001)), (0.001, 1, blast)), _DENSITY)
+        parts = [(0, 1, front), (self.action[0], 0.35, clack(self.action[1])),
+                 (0.02, family.roll[1], burst(family.roll[0] * self.size, 40, self.bark * 1.2, 0.02))]
+        parts += [(after * self.size, level, lowpass(bandpass(blast, 200, 4000), dull))
+                  for after, level, dull in family.echoes]
         if self.extra:
             parts.append(self.extra())
-        return reverberate(layer(*parts), self.tail, 0.55, 3000 + self.bark * 3)
+        return reverberate(layer(*parts), tail, family.wet, family.brightness + self.bark)
 
 
 def _casing():
@@ -53,29 +89,36 @@ def _spring():
 
 
 def _tube():
-    return 0, 0.9, layer((0, 1, ring(0.24, 190, (1, 3, 5))), (0.03, 0.15, whoosh(0.35, 1900, 700)))
+    """The tube's hollow ring, and the grenade flying off down the street."""
+    return 0, 0.9, layer((0, 1, ring(0.24, 190, (1, 3, 5))), (0.03, 0.15, whoosh(0.6, 2200, 600)))
 
 
 def _rotor(hertz):
-    """The motor's whine, and the further barrels that fire before the next report."""
-    barrels = [(shot * 0.022, 0.8, saturate(burst(0.04, 140, 2600), 2)) for shot in (1, 2)]
-    return lambda: (0, 0.7, layer((0, 0.2, lowpass(saw(hertz, 0.3), 3000) * decay(0.3, 0.01)), *barrels))
+    """The motor's whine running down, and the further barrels that fire before the next report."""
+    barrels = [(shot * 0.022, 0.8, saturate(burst(0.04, 140, 2600), 2)) for shot in (1,)]
+    whine = lowpass(saw(hertz, 0.4), 3000) * decay(0.4, 0.01)
+    return lambda: (0, 0.7, layer((0, 0.25, whine), *barrels))
+
+
+def _frames(count):
+    """Seconds between shots that are `count` frames apart, quickened by half again by the haste prop."""
+    return count / 60 / 1.5
 
 
 REPORTS = {
-    "q_M92F.mp3": Report(105, 1150, 0.15, 1.0, (0.055, 1900), 0.7, -20, extra=_casing),
-    "q_DE.mp3": Report(66, 680, 0.27, 1.0, (0.075, 1300), 1.0, -18, drive=4.5, extra=_casing),
-    "q_MP5.mp3": Report(125, 1450, 0.09, 0.5, (0.035, 2400), 0.45, -23, drive=2.2),
-    "q_UMP.mp3": Report(88, 620, 0.12, 0.35, (0.05, 1500), 0.5, -22, drive=2.5),
-    "q_M4.mp3": Report(98, 1250, 0.13, 1.3, (0.04, 2100), 0.6, -21.5),
-    "q_M16.mp3": Report(90, 1650, 0.15, 1.6, (0.045, 1800), 0.7, -21, extra=_spring),
-    "q_SCAR.mp3": Report(72, 880, 0.18, 1.1, (0.055, 1400), 0.7, -20.5, drive=3.6),
-    "q_AK47.mp3": Report(80, 560, 0.19, 1.2, (0.062, 950), 0.7, -20, drive=5),
-    "q_AUG.mp3": Report(112, 1000, 0.11, 1.4, (0.03, 2800), 0.55, -21.5, drive=4),
-    "q_FN.mp3": Report(54, 480, 0.4, 0.9, (0.02, 700), 1.2, -16.5, drive=5, extra=_pump),
-    "q_M249.mp3": Report(84, 800, 0.13, 1.0, (0.035, 1150), 0.55, -21.5, drive=3.6, extra=_belt),
-    "q_AAT.mp3": Report(60, 520, 0.14, 0.9, (0.03, 820), 0.5, -21.5, drive=4, extra=_belt),
-    "q_M32.mp3": Report(62, 300, 0.22, 0.15, (0.2, 1100), 0.8, -18, drive=2, extra=_tube),
-    "q_AAX.mp3": Report(70, 740, 0.09, 0.9, (0.011, 1600), 0.45, -21.5, drive=4, extra=_rotor(600)),
-    "q_MINIGUN.mp3": Report(95, 1050, 0.07, 0.7, (0.011, 2000), 0.45, -23.5, extra=_rotor(840)),
+    "q_M92F.mp3": Report(PISTOL, 105, 1150, (0.055, 1900), _frames(10), extra=_casing),
+    "q_DE.mp3": Report(PISTOL, 66, 680, (0.075, 1300), _frames(9), 4.5, 1.3, _casing),
+    "q_M4.mp3": Report(RIFLE, 98, 1250, (0.04, 2100), _frames(5), 3, 0.95),
+    "q_M16.mp3": Report(RIFLE, 90, 1650, (0.045, 1800), _frames(6), 3, 1.05, _spring),
+    "q_SCAR.mp3": Report(RIFLE, 72, 880, (0.055, 1400), _frames(6), 3.6, 1.2),
+    "q_AK47.mp3": Report(RIFLE, 80, 560, (0.062, 950), _frames(6), 5, 1.2),
+    "q_AUG.mp3": Report(RIFLE, 112, 1000, (0.03, 2800), _frames(5), 4, 0.85),
+    "q_MP5.mp3": Report(MACHINE_GUN, 125, 1450, (0.035, 2400), _frames(5), 2.2, 0.65),
+    "q_UMP.mp3": Report(MACHINE_GUN, 88, 620, (0.05, 1500), _frames(5), 2.5, 0.8),
+    "q_M249.mp3": Report(MACHINE_GUN, 84, 800, (0.035, 1150), _frames(5), 3.6, extra=_belt),
+    "q_AAT.mp3": Report(MACHINE_GUN, 60, 520, (0.03, 820), _frames(4), 5, 0.9, _belt),
+    "q_FN.mp3": Report(SHOTGUN, 54, 480, (0.02, 700), _frames(24), 5, extra=_pump),
+    "q_M32.mp3": Report(LAUNCHER, 62, 300, (0.2, 1100), _frames(19), 2, extra=_tube),
+    "q_AAX.mp3": Report(ROTARY, 70, 740, (0.011, 1600), _frames(4), 4, extra=_rotor(600)),
+    "q_MINIGUN.mp3": Report(ROTARY, 95, 1050, (0.011, 2000), _frames(4), 3, extra=_rotor(840)),
 }
