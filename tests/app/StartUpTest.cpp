@@ -10,6 +10,7 @@
 #include "harness/TempFolder.h"
 #include "profile/GameCom.h"
 #include "profile/UserManager.h"
+#include "support/FightTest.h"
 #include "support/FullDisk.h"
 
 namespace mg {
@@ -117,6 +118,23 @@ TEST_F(SavingTest, APlayerWhoseProgressIsNotSavedIsToldOnceInTheirLanguage) {
         step();
     }
     expectedReports = std::size(cases);
+}
+
+class SavingInAFightTest : public OnDisk, public FightTest {
+protected:
+    SavingInAFightTest() : FightTest({.saveDir = saves.path()}) {}
+};
+
+TEST_F(SavingInAFightTest, TheNoticeStandsInNoFightsWayAndWaitsForAPause) {
+    fight(1);
+    const FullDisk full;
+    context().user.setMoney(5);
+    wait(2);
+    EXPECT_FALSE(promptShows());
+    pauseFight();
+    EXPECT_TRUE(promptShows());
+    EXPECT_THAT(text("diale", "Image_1/Image_19/Text"), testing::StartsWith("Your progress is not being saved"));
+    expectedReports = 1;
 }
 
 }  // namespace
