@@ -1,5 +1,7 @@
 """Bakes assets/ from the recipes in this folder: `./run art [NAME [PIECE...]]`.
 
+`./run art --check [NAME...]` bakes instead into a scratch folder and compares; see check.py.
+
 A recipe is a folder with a bake.py whose `bake(pieces)` writes its assets. `pieces` narrows the work
 to the named ones; an empty list means all of them.
 """
@@ -13,6 +15,8 @@ LAST = ("intro",)
 
 
 def main(arguments):
+    if arguments[:1] == ["--check"]:
+        sys.exit(importlib.import_module("check").main(arguments[1:]))
     recipes = sorted(path.parent.name for path in Path(__file__).parent.glob("*/bake.py"))
     if arguments and arguments[0] not in recipes:
         sys.exit(f"No recipe '{arguments[0]}'. There are: {', '.join(recipes)}")

@@ -1,9 +1,11 @@
 """Where recipes read and write."""
 
+import os
 from pathlib import Path
 
 ART = Path(__file__).resolve().parent.parent
-ASSETS = ART.parent / "assets"
+# MARROWGATE_ASSETS sends a bake elsewhere, so that it can be compared with what is committed.
+ASSETS = Path(os.environ.get("MARROWGATE_ASSETS") or ART.parent / "assets")
 
 
 def asset(relative):
