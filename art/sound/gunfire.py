@@ -6,8 +6,8 @@ blast (the body) and the way the street answers it (the tail); each gun then has
 
 from dataclasses import dataclass
 
-from sound.dsp import (bandpass, burst, decay, layer, lowpass, resonate, reverberate, ring, saturate, saw, thump, unit,
-                       whoosh)
+from sound.dsp import (bandpass, burst, curve, decay, layer, lowpass, resonate, reverberate, ring, saturate, saw, thump,
+                       unit, whoosh)
 from sound.foley import clack, slide
 
 
@@ -27,16 +27,18 @@ class Family:
 
 _DENSITY = 5  # How hard the muzzle squeezes the blast, which keeps a report loud without a higher peak.
 
-# Fast guns have short bodies and tails, so that each shot of a burst stands clear of the last.
-PISTOL = Family(0.12, 0.8, 0.5, (250, 7000), ((0.045, 0.2, 3500), (0.09, 0.09, 2500)), 0.6, 0.3, (0.3, 0.05), 4000,
+# Fast guns have short bodies and tails, so that each shot of a burst stands clear of the last. A pistol cracks in a
+# narrow street and is gone; a rifle's crack comes back off buildings far away; a machine gun thuds, dark and short; a
+# shotgun rolls on low; a launcher coughs and its round hisses away; a rotary gun buzzes over its motor's whine.
+PISTOL = Family(0.1, 0.8, 0.4, (400, 8000), ((0.03, 0.25, 4000), (0.06, 0.12, 3000)), 0.4, 0.25, (0.2, 0.03), 4500,
                 -12)
-RIFLE = Family(0.08, 1.4, 0.6, (200, 9000), ((0.19, 0.14, 2200), (0.43, 0.08, 1500), (0.72, 0.04, 1000)), 1.1, 0.15,
-               (0.9, 0.1), 3500, -13)
-MACHINE_GUN = Family(0.06, 0.9, 0.9, (150, 5000), ((0.11, 0.1, 1800),), 0.55, 0.15, (0.45, 0.16), 2500, -12)
-SHOTGUN = Family(0.25, 0.6, 1.2, (120, 6000), ((0.26, 0.16, 1500), (0.56, 0.09, 900)), 1.0, 0.25, (0.8, 0.15), 2200,
+RIFLE = Family(0.08, 1.6, 0.5, (300, 11000), ((0.19, 0.22, 2500), (0.43, 0.13, 1800), (0.72, 0.07, 1200)), 1.1, 0.15,
+               (0.9, 0.08), 3500, -13)
+MACHINE_GUN = Family(0.06, 0.6, 1.0, (150, 3500), (), 0.5, 0.15, (0.4, 0.12), 2000, -12)
+SHOTGUN = Family(0.25, 0.4, 1.3, (100, 4000), ((0.26, 0.16, 1200), (0.56, 0.09, 800)), 1.0, 0.25, (1.0, 0.3), 1800,
                  -11.5)
-LAUNCHER = Family(0.2, 0.3, 1.0, (100, 3500), (), 0.8, 0.3, (0.5, 0.1), 2000, -11)
-ROTARY = Family(0.035, 0.7, 0.5, (300, 8000), ((0.06, 0.08, 3000),), 0.4, 0.2, (0.3, 0.06), 3000, -12.5)
+LAUNCHER = Family(0.2, 0.15, 1.2, (80, 1800), (), 0.8, 0.3, (0.5, 0.1), 2000, -11)
+ROTARY = Family(0.035, 0.5, 0.3, (500, 9000), (), 0.3, 0.15, (0.2, 0.04), 3000, -12.5)
 
 
 @dataclass(frozen=True)
@@ -65,7 +67,7 @@ class Report:
         front = saturate(layer((0, family.crack, burst(0.014, 900, 12000, 0.0001)), (0.001, 1, blast)), _DENSITY)
         parts = [(0, 1, front), (self.action[0], 0.35, clack(self.action[1])),
                  (0.02, family.roll[1], burst(family.roll[0] * self.size, 40, self.bark * 1.2, 0.02))]
-        parts += [(after * self.size, level, lowpass(bandpass(blast, 200, 4000), dull))
+        parts += [(after, level, lowpass(bandpass(blast, 200, 4000), dull))
                   for after, level, dull in family.echoes]
         if self.extra:
             parts.append(self.extra())
@@ -90,14 +92,14 @@ def _spring():
 
 def _tube():
     """The tube's hollow ring, and the grenade flying off down the street."""
-    return 0, 0.9, layer((0, 1, ring(0.24, 190, (1, 3, 5))), (0.03, 0.15, whoosh(0.6, 2200, 600)))
+    return 0, 0.9, layer((0, 1, ring(0.24, 190, (1, 3, 5))), (0.03, 0.35, whoosh(0.7, 3000, 1200)))
 
 
 def _rotor(hertz):
     """The motor's whine running down, and the further barrels that fire before the next report."""
     barrels = [(shot * 0.022, 0.8, saturate(burst(0.04, 140, 2600), 2)) for shot in (1,)]
-    whine = lowpass(saw(hertz, 0.4), 3000) * decay(0.4, 0.01)
-    return lambda: (0, 0.7, layer((0, 0.25, whine), *barrels))
+    whine = lowpass(saw(curve(0.7, hertz, hertz * 0.6), 0.7), 3000) * decay(0.7, 0.01)
+    return lambda: (0, 0.7, layer((0, 0.6, whine), *barrels))
 
 
 def _frames(count):

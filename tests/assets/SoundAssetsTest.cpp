@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <numeric>
@@ -159,6 +160,41 @@ Decoded burst(const Decoded& report, double frames) {
     return result;
 }
 
+/// How the report's energy runs in eight octaves from 100 Hz, in 20 ms steps over its first second, in decibels
+/// down to 60 under its loudest.
+std::vector<double> fingerprint(const Decoded& report) {
+    constexpr std::size_t kStep = kRate / 50;
+    std::vector<float> mono = report.mono();
+    mono.resize(kRate);
+    const std::vector<double> wide(mono.begin(), mono.end());
+    std::vector<double> result;
+    for (double centre = 100; centre < 20000; centre *= 2) {
+        const double turn = 2 * std::numbers::pi * centre / kRate, width = std::sin(turn) / (2 * 1.4);
+        const double norm = 1 + width;
+        const Biquad band{width / norm, 0, -width / norm, -2 * std::cos(turn) / norm, (1 - width) / norm};
+        const std::vector<double> passed = band.run(wide);
+        for (std::size_t start = 0; start < passed.size(); start += kStep) {
+            double power = 0;
+            for (std::size_t at = start; at < start + kStep; ++at) power += passed[at] * passed[at] / kStep;
+            result.push_back(10 * std::log10(power + 1e-12));
+        }
+    }
+    const double floor = std::ranges::max(result) - 60;
+    for (double& level : result) level = std::max(level, floor);
+    return result;
+}
+
+double correlation(std::span<const double> a, std::span<const double> b) {
+    const double meanA = std::reduce(a.begin(), a.end()) / a.size(), meanB = std::reduce(b.begin(), b.end()) / b.size();
+    double both = 0, onlyA = 0, onlyB = 0;
+    for (std::size_t at = 0; at < a.size(); ++at) {
+        both += (a[at] - meanA) * (b[at] - meanB);
+        onlyA += (a[at] - meanA) * (a[at] - meanA);
+        onlyB += (b[at] - meanB) * (b[at] - meanB);
+    }
+    return both / std::sqrt(onlyA * onlyB);
+}
+
 class SoundAssets : public testing::Test {
 protected:
     void SetUp() override {
@@ -265,6 +301,45 @@ TEST_F(SoundAssets, AHeldTriggerIsClearlyOverTheMusicAndNeverClips) {
         // The mixer adds up what plays and cuts what passes full scale; the haste prop fires half again as fast.
         const Decoded fastest = burst(report, quickest / 1.5);
         for (const auto& channel : fastest.channels) EXPECT_LE(decibels(peak(channel)), -0.5);
+    }
+}
+
+TEST_F(SoundAssets, TheReportsSoundRelatedAndEachFamilyOfGunsHasItsOwnBodyAndTail) {
+    const std::map<std::string, std::vector<std::string>> families{
+        {"pistols", {"q_M92F.mp3", "q_DE.mp3"}},
+        {"rifles", {"q_M4.mp3", "q_M16.mp3", "q_SCAR.mp3", "q_AK47.mp3", "q_AUG.mp3"}},
+        {"machine guns", {"q_MP5.mp3", "q_UMP.mp3", "q_M249.mp3", "q_AAT.mp3"}},
+        {"shotgun", {"q_FN.mp3"}},
+        {"launcher", {"q_M32.mp3"}},
+        {"rotary", {"q_AAX.mp3", "q_MINIGUN.mp3"}},
+    };
+    std::map<std::string, std::vector<double>> prints;
+    for (const auto& [family, reports] : families) {
+        for (const std::string& name : reports) prints[name] = fingerprint(decode(name));
+    }
+    const auto likeness = [&](const std::string& name, const std::vector<std::string>& others) {
+        double sum = 0;
+        int count = 0;
+        for (const std::string& other : others) {
+            if (other == name) continue;
+            sum += correlation(prints[name], prints[other]);
+            ++count;
+        }
+        return count == 0 ? std::nan("") : sum / count;
+    };
+
+    for (const auto& [family, reports] : families) {
+        for (const std::string& name : reports) {
+            SCOPED_TRACE(name);
+            for (const auto& [other, print] : prints) EXPECT_GT(correlation(prints[name], print), 0.4) << other;
+            const double own = likeness(name, reports);
+            if (std::isnan(own)) continue;
+            for (const auto& [otherFamily, others] : families) {
+                if (otherFamily != family) {
+                    EXPECT_GT(own, likeness(name, others)) << otherFamily;
+                }
+            }
+        }
     }
 }
 
