@@ -37,6 +37,10 @@ Bitmap HeadlessDisplay::capture(const Engine& engine, Color background) {
     return parts_->renderer.readPixels();
 }
 
+void HeadlessDisplay::freeEnded() {
+    parts_->renderer.freeEnded();
+}
+
 int HeadlessDisplay::drawCalls() const {
     return parts_->renderer.drawCalls();
 }

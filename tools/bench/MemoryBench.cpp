@@ -2,12 +2,15 @@
 // every texture. The figures are only true of a process that has run nothing else.
 
 #include <algorithm>
+#include <vector>
 
 #include "bench/Measuring.h"
 #include "bench/Spectator.h"
 #include "bench/Veteran.h"
+#include "core/WindowNames.h"
 #include "data/raids/Checkpoints.h"
 #include "engine/Engine.h"
+#include "harness/RaidShortcut.h"
 #include "harness/campaign/Campaigner.h"
 #include "host/HeadlessDisplay.h"
 
@@ -68,6 +71,31 @@ void memoryOverFiftyFights(benchmark::State& state) {
     require(state, late - early <= kMostGrowthMegabytes, "memory grows from fight to fight");
 }
 BENCHMARK(memoryOverFiftyFights)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A long run that relaunches, such as the monkey's or a bot's, holds no more at the end than after its first game.
+void memoryOverFortyRelaunches(benchmark::State& state) {
+    constexpr int kLaunches = 40;
+    constexpr double kMostGrowth = 100;
+    Harness harness({.draws = true});
+    harness.launch();
+    harness.set("FirstGame", true);
+    harness.set("GuideId", 23);
+    harness.set("sendLock", "1");
+    std::vector<double> held;
+    for ([[maybe_unused]] auto once : state) {
+        for (int launch = 0; launch < kLaunches; ++launch) {
+            // Into a fight, which prepares its pictures, with no frame drawn after it.
+            harness.launch();
+            harness.until(window_name::kMenu);
+            enterRaid(harness, 1);
+            held.push_back(residentMegabytes());
+        }
+    }
+    state.counters["firstLaunchMB"] = held.front();
+    state.counters["lastLaunchMB"] = held.back();
+    require(state, held.back() - held.front() <= kMostGrowth, "memory grows from launch to launch");
+}
+BENCHMARK(memoryOverFortyRelaunches)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace mg

@@ -80,7 +80,7 @@ Harness::~Harness() = default;
 
 void Harness::launch() {
     if (game_) game_->close();
-    game_.reset();
+    endGame();
     // A new process has a new bridge, with no sign-ins and no open requests.
     scripted_ = {};
     if (options_.bridge != BridgeKind::None) {
@@ -90,6 +90,16 @@ void Harness::launch() {
     Renderer* renderer = display_ ? &display_->renderer() : window_ ? &window_->renderer() : nullptr;
     game_ = std::make_unique<Game>(
         Platform{assets, log, *store, audio, calendar, random, bridge_.get(), renderer, options_.tileGame});
+}
+
+void Harness::kill() {
+    endGame();
+}
+
+void Harness::endGame() {
+    game_.reset();
+    // Without a frame to come, they would stay until the process ends.
+    if (display_) display_->freeEnded();
 }
 
 Game& Harness::game() const {

@@ -60,7 +60,7 @@ public:
     /// Ends the running game, if any, as closing its window would, and starts one on the same store.
     void launch();
     /// Ends the running game without warning, as a crash between two steps would.
-    void kill() { game_.reset(); }
+    void kill();
     bool isRunning() const { return game_ != nullptr; }
     Game& game() const;
     ScreenContext& context() const { return game().context(); }
@@ -130,6 +130,8 @@ private:
     class RecordingBridge;
 
     void answerPrompt(const std::string& button);
+    /// Ends the game, and frees its pictures from the display that outlives it.
+    void endGame();
 
     HarnessOptions options_;
     ScriptedBridge scripted_;

@@ -32,6 +32,8 @@ public:
     double filledPixels() const { return filledPixels_; }
     /// Whether the last frame left out pictures that it had no time to decode.
     bool isBehind() const { return textures_.isBehind(); }
+    /// Frees, between frames, what the textures that have ended held. A frame does so anyway.
+    void freeEnded() { textures_.freeEnded(); }
 
     double pixelDensity() const override { return target_.density; }
     void prepare(const Texture& texture) override;

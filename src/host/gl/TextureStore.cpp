@@ -158,11 +158,16 @@ const TextureStore::Page& TextureStore::scratchPage(int width, int height, bool 
 }
 
 void TextureStore::beginFrame() {
-    uploadPlaced();
     ++frame_;
     decodedBytes_ = 0;
     oversized_ = nullptr;  // A frame cut short by an error did not see to it.
     behind_ = false;
+    freeEnded();
+}
+
+void TextureStore::freeEnded() {
+    // The copies of what has been placed but not yet drawn go too.
+    uploadPlaced();
     for (const auto& page : atlas_) {
         for (const ShelfPacker::Place place : std::exchange(page->vacated, {})) page->packer->giveBack(place);
     }

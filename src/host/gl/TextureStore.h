@@ -65,6 +65,8 @@ public:
 
     /// Frees the pages and places whose textures have ended. No shapes may be waiting.
     void beginFrame();
+    /// The same between frames, for an engine that has ended where no frame may follow soon.
+    void freeEnded();
     /// Copies the small pictures placed on atlas pages since the last call to GL. A software rasteriser finishes
     /// the drawing that uses a texture before it lets the texture change, so one copy before each draw call costs
     /// far less than one for each glyph of a new window.
