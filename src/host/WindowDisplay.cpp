@@ -36,7 +36,7 @@ void WindowDisplay::run(const Client& client) {
 bool WindowDisplay::takeInput(InputMapper& input) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) return false;
-        if (event.type == SDL_WINDOWEVENT) stale_ = true;
+        if (event.type == SDL_WINDOWEVENT) next_ = Next::Handover;
         bool pressed = false;
         log_.guard([&] { pressed = input.handle(event, Letterbox(window_.pointSize())); });
         if (pressed) break;
@@ -48,17 +48,22 @@ bool WindowDisplay::show(const Engine& engine) {
     if ((SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED) != 0) return false;
     list_.begin(Letterbox(window_.pixelSize()).density);
     log_.guard([&] { engine.draw(); });
+    std::vector<Rect> changed = list_.changedAreas();
     // A picture that the last frame left out may lie anywhere.
-    const bool whole = stale_ || renderer_.isBehind() || !window_.presentsPart();
-    const std::vector<Rect> changed = whole ? std::vector{Rect::of(kScreen)} : list_.changedAreas();
+    if (next_ != Next::Part || renderer_.isBehind()) changed = {Rect::of(kScreen)};
     if (changed.empty()) return false;
-    stale_ = false;
+    if (!window_.presentsPart()) changed = {Rect::of(kScreen)};
     std::vector<Rect> drawn{Rect::of(window_.pixelSize())};
     log_.guard([&] {
         drawn = renderer_.drawParts(
             kBlack, [&](const Rect& part) { list_.replay(part); }, changed);
     });
-    window_.present(drawn);
+    if (next_ == Next::Handover || !window_.presentsPart()) {
+        window_.present();
+        next_ = Next::Whole;
+    } else {
+        next_ = window_.present(drawn) ? Next::Part : Next::Handover;
+    }
     ++framesShown_;
     pixelsFilled_ += renderer_.filledPixels();
     return true;

@@ -34,6 +34,8 @@ public:
 
     /// Draws the engine's scene and shows it, where the window does not show that already. Answers whether it drew.
     bool show(const Engine& engine);
+    /// In real pixels.
+    Size pixelSize() const { return window_.pixelSize(); }
     /// How many frames it has shown in all, and how many real pixels their shapes covered.
     int framesShown() const { return framesShown_; }
     double pixelsFilled() const { return pixelsFilled_; }
@@ -46,8 +48,10 @@ private:
     GlWindow window_;
     GlRenderer renderer_;
     DrawList list_{renderer_, GlRenderer::isOpaque};
-    /// Whether the window may have lost what it showed, or changed its size, since it was last drawn.
-    bool stale_ = true;
+    /// How the next frame must be drawn and shown: after the window has changed, it is drawn whole and shown as a
+    /// whole, which lets the driver see the window's new size; after that it is drawn whole once more.
+    enum class Next { Part, Whole, Handover };
+    Next next_ = Next::Handover;
     int framesShown_ = 0;
     double pixelsFilled_ = 0;
 };

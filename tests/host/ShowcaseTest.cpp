@@ -1,5 +1,7 @@
 // One scene with everything that the engine can draw, headless and in a real window.
 
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "Pixels.h"
@@ -58,8 +60,9 @@ protected:
         for (int step = 0; step < 30; ++step) engine.step();
     }
 
-    Bitmap drawHeadless(const std::function<void(Engine&)>& change = [](Engine&) {}) {
-        HeadlessDisplay display(assets, log);
+    Bitmap drawHeadless(
+        const std::function<void(Engine&)>& change = [](Engine&) {}, Size size = kScreen) {
+        HeadlessDisplay display(assets, log, size);
         Engine engine(assets, log, &display.renderer());
         stage(engine);
         change(engine);
@@ -176,6 +179,33 @@ TEST_F(ShowcaseTest, ARealWindowDrawsAStillSceneOnceAndThenOnlyWhatChanges) {
     EXPECT_TRUE(runFor(900, [&] { return shareAlike(desktop.capture(), moved) > 0.9995; }));
     EXPECT_EQ(window.framesShown(), shown + 1);
     EXPECT_LT(window.pixelsFilled() - filledBefore, wholeFrame / 4);
+
+    // Grown to fill the desktop, it is drawn whole at its new size, and still only in part after that. Text that
+    // has changed its size settles on whole pixels after a few steps.
+    const Size desktopSize{VirtualDesktop::kWidth, VirtualDesktop::kHeight};
+    const auto settle = [](Engine& other) {
+        for (int step = 0; step < 5; ++step) other.step();
+    };
+    const Bitmap large = drawHeadless(
+        [&](Engine& other) {
+            moveSignal(other);
+            settle(other);
+        },
+        desktopSize);
+    desktop.perform(fmt::format("search --name Marrowgate windowmove %1 0 0 windowsize --sync %1 {} {}",
+                                desktopSize.width, desktopSize.height));
+    runFor(30);
+    settle(engine);
+    EXPECT_TRUE(runFor(900, [&] { return shareAlike(desktop.capture(), large) > 0.9995; }));
+    const Bitmap movedTwice = drawHeadless(
+        [&](Engine& other) {
+            moveSignal(other);
+            settle(other);
+            moveSignal(other);
+        },
+        desktopSize);
+    moveSignal(engine);
+    EXPECT_TRUE(runFor(900, [&] { return shareAlike(desktop.capture(), movedTwice) > 0.9995; }));
 }
 
 }  // namespace

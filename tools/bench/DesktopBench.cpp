@@ -54,8 +54,18 @@ double pictureSeconds(Harness& game) {
     return seconds / kPictures;
 }
 
+/// Makes the game's window as large as the desktop, which a window manager would do for a full screen.
+void fillDesktop(const VirtualDesktop& desktop, Harness& game) {
+    desktop.perform(fmt::format("search --sync --name Marrowgate windowmove --sync %1 0 0 windowsize --sync %1 {} {}",
+                                kDesktopWidth, kDesktopHeight));
+    // For the window's events to come in.
+    game.play(1);
+}
+
 /// Plays in the window, and reports what that cost and how steadily it stepped.
-void measurePlay(benchmark::State& state, Harness& game, const Bound& most) {
+void measurePlay(benchmark::State& state, const VirtualDesktop& desktop, Harness& game, const Bound& most) {
+    fillDesktop(desktop, game);
+    const Size window = game.window().pixelSize();
     const double picture = pictureSeconds(game);
     double cores = 0;
     double stepsPerSecond = 0;
@@ -83,24 +93,25 @@ void measurePlay(benchmark::State& state, Harness& game, const Bound& most) {
     require(state, cores <= most.cores, fmt::format("it uses more than {} cores", most.cores));
     require(state, pictures <= most.pictures, fmt::format("a frame's time costs over {} pictures", most.pictures));
     require(state, stepsPerSecond >= kLeastStepsPerSecond, "it steps slower than real time");
+    require(state, window == Size{kDesktopWidth, kDesktopHeight}, "the window does not fill the desktop");
 }
 
 void desktopStillMenu(benchmark::State& state) {
     const VirtualDesktop desktop(kDesktopWidth, kDesktopHeight);
-    Veteran veteran("US", Surface::Fullscreen);
+    Veteran veteran("US", Surface::Window);
     veteran.start();
     veteran.wait(2);
-    measurePlay(state, veteran, kStillMenu);
+    measurePlay(state, desktop, veteran, kStillMenu);
 }
 BENCHMARK(desktopStillMenu)->Iterations(1)->Unit(benchmark::kSecond);
 
 void desktopWeapons(benchmark::State& state) {
     const VirtualDesktop desktop(kDesktopWidth, kDesktopHeight);
-    Veteran veteran("US", Surface::Fullscreen);
+    Veteran veteran("US", Surface::Window);
     veteran.start();
     veteran.navigator.open("Weapons", "CWq");
     veteran.wait(2);
-    measurePlay(state, veteran, kWeapons);
+    measurePlay(state, desktop, veteran, kWeapons);
 }
 BENCHMARK(desktopWeapons)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -122,13 +133,13 @@ void keepToCores(int count) {
 void desktopCrowdedFight(benchmark::State& state) {
     const VirtualDesktop desktop(kDesktopWidth, kDesktopHeight);
     keepToCores(kFightCores);
-    BusyFight fight(kCrowd, true, Surface::Fullscreen);
+    BusyFight fight(kCrowd, true, Surface::Window);
     fight.fillField();
     int steps = 0;
     fight.afterStep = [&] {
         if (++steps % BusyFight::kStepsPerRound == 0) fight.tend();
     };
-    measurePlay(state, fight, kCrowdedFight);
+    measurePlay(state, desktop, fight, kCrowdedFight);
 }
 BENCHMARK(desktopCrowdedFight)->Iterations(1)->Unit(benchmark::kSecond);
 

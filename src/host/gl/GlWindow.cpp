@@ -15,6 +15,9 @@
 namespace mg {
 namespace {
 
+/// Whether the X server has refused a request since this was last cleared.
+bool refused = false;
+
 /// Left to choose, SDL would fall back on a window that nobody can see.
 const char* videoDrivers(GlWindow::Mode mode) {
     if (mode == GlWindow::Mode::Headless) return "offscreen";
@@ -118,9 +121,9 @@ void GlWindow::present() const {
     SDL_GL_SwapWindow(window_.get());
 }
 
-void GlWindow::present(std::span<const Rect> parts) const {
-    // The drawing has the size that the server gave the window when it began, which may lag behind the size that
-    // the events have told. A copy of more than the drawing holds would be refused, and end the program.
+bool GlWindow::present(std::span<const Rect> parts) const {
+    // The drawing keeps the size that the window had when the last swap let the driver look, and a copy of more
+    // than it holds is refused. So a window whose size has changed is swapped, and a refusal is caught.
     Window root = 0;
     int x = 0;
     int y = 0;
@@ -131,12 +134,23 @@ void GlWindow::present(std::span<const Rect> parts) const {
     const bool settled = copySubBuffer_ != nullptr &&
                          XGetGeometry(display_, drawable_, &root, &x, &y, &width, &height, &border, &depth) != 0 &&
                          Size{static_cast<double>(width), static_cast<double>(height)} == pixelSize();
-    if (!settled) return present();
+    if (!settled) {
+        present();
+        return false;
+    }
     const auto rounded = [](double value) { return static_cast<int>(std::lround(value)); };
+    refused = false;
+    const auto standing = XSetErrorHandler([](Display* /*display*/, XErrorEvent* /*error*/) {
+        refused = true;
+        return 0;
+    });
     for (const Rect& part : parts) {
         copySubBuffer_(display_, drawable_, rounded(part.x), rounded(part.y), rounded(part.width),
                        rounded(part.height));
     }
+    XSync(display_, False);
+    XSetErrorHandler(standing);
+    return !refused;
 }
 
 void GlWindow::makeCurrent() const {

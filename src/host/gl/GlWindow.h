@@ -21,10 +21,12 @@ public:
     void makeCurrent() const;
     /// Shows what has been drawn, waiting for the display where it allows that.
     void present() const;
-    /// Whether it can show a part of what has been drawn, and keeps what has been drawn for the next frame.
+    /// Whether it can show a part of what has been drawn, and keeps what has been drawn for the next frame unless
+    /// the whole has been shown.
     bool presentsPart() const { return copySubBuffer_ != nullptr; }
-    /// Shows some parts, in real pixels from the bottom left; without that ability, the whole.
-    void present(std::span<const Rect> parts) const;
+    /// Shows some parts, in real pixels from the bottom left. Answers false when it could not, and has shown the
+    /// whole: what has been drawn may then be lost, and the next frame must be drawn whole.
+    bool present(std::span<const Rect> parts) const;
 
     /// In real pixels.
     Size pixelSize() const;
