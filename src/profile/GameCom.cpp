@@ -86,6 +86,10 @@ void GameCom::grantGun(int gunId) {
     user_.setScendGunLock(slots);
 }
 
+void GameCom::grantLevelReward(int level) {
+    for (const ItemAmount& reward : data_.data_levelConfigs.at(level).levelReward) addProp(reward.item, reward.amount);
+}
+
 void GameCom::BuyGold() {
     GetGold(Currency::Gold, kFreeGoldBars);
 }

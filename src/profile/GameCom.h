@@ -46,6 +46,8 @@ public:
     /// Grants a gun with its first reserve, in the first loadout slot; an owned gun keeps its level, and when it was
     /// in the second slot, the first slot's gun takes its place there.
     void grantGun(int gunId);
+    /// Grants the rewards for reaching a level.
+    void grantLevelReward(int level);
     /// Grants ten gold bars, free of charge.
     void BuyGold();
 

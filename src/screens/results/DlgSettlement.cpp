@@ -101,7 +101,7 @@ void DlgSettlement::show() {
     game.audio.playEffect("sounds/EndRise.mp3");
 
     const SettlementResult& result = game.progress;
-    booking_.emplace(game);
+    booking_.emplace(game.user, game.progress, game.ledger, game.data, RunningCount::stepFor(result.font2));
     counts_ = {RunningCount(result.font3), RunningCount(result.font4), RunningCount(result.font5),
                RunningCount(result.font6), RunningCount(result.font7), RunningCount(result.font9),
                RunningCount(result.font10)};

@@ -5,8 +5,8 @@
 
 #include "core/Timer.h"
 #include "data/config/Ids.h"
+#include "profile/ResultBooking.h"
 #include "screens/Screen.h"
-#include "screens/results/ResultBooking.h"
 #include "screens/results/RunningCount.h"
 
 namespace mg {

@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "core/WindowNames.h"
+#include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureNode.h"
@@ -12,9 +13,9 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/platform/Random.h"
 #include "engine/widgets/ImageView.h"
+#include "profile/GameCom.h"
 #include "profile/UserManager.h"
 #include "screens/common/ItemIcon.h"
-#include "screens/common/LevelReward.h"
 #include "screens/common/WeaponLook.h"
 #include "screens/rewards/Rewards.h"
 #include "ui/GameUIManager.h"
@@ -126,7 +127,7 @@ void DlgSJPrompt::launchFirework() {
 void DlgSJPrompt::get() {
     if (level_ <= paidLevel_) return;
     paidLevel_ = level_;
-    grantLevelReward(game, level_);
+    game.ledger.grantLevelReward(level_);
     refreshMenu(game);
 }
 

@@ -2,13 +2,18 @@
 
 namespace mg {
 
-struct UiContext;
+class GameCom;
+class GameDataManager;
+class TotalData;
+class UserManager;
 
-/// Takes the last fight's result into the profile, exactly once. The experience can be handed over bit by bit, for
-/// a window that shows it running; whatever is left goes in with the booking.
+/// Takes the last fight's result into the profile, exactly once: experience and levels with their rewards, dollars
+/// and gold bars, the passed raids, the experience mission and the service record. The experience can be handed over
+/// step by step, for a window that shows it running; whatever is left goes in with the booking.
 class ResultBooking final {
 public:
-    explicit ResultBooking(UiContext& game);
+    /// `step` is how much experience each step hands over.
+    ResultBooking(UserManager& user, GameDataManager& result, GameCom& ledger, const TotalData& data, int step);
 
     int level() const { return level_; }
     int experience() const { return experience_; }
@@ -26,7 +31,11 @@ public:
 private:
     void addToServiceRecord();
 
-    UiContext& game_;
+    UserManager& user_;
+    GameDataManager& result_;
+    GameCom& ledger_;
+    const TotalData& data_;
+    int step_;
     int level_;
     int experience_;
     int remaining_;
