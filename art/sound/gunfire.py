@@ -113,7 +113,7 @@ REPORTS = {
     "q_M4.mp3": Report(RIFLE, 98, 1250, (0.04, 2100), _frames(5), 3, 0.95),
     "q_M16.mp3": Report(RIFLE, 90, 1650, (0.045, 1800), _frames(6), 3, 1.05, _spring),
     "q_SCAR.mp3": Report(RIFLE, 72, 880, (0.055, 1400), _frames(6), 3.6, 1.2),
-    "q_AK47.mp3": Report(RIFLE, 80, 560, (0.062, 950), _frames(6), 5, 1.2),
+    "q_AK47.mp3": Report(RIFLE, 80, 700, (0.062, 950), _frames(6), 5),
     "q_AUG.mp3": Report(RIFLE, 112, 1000, (0.03, 2800), _frames(5), 4, 0.85),
     "q_MP5.mp3": Report(MACHINE_GUN, 125, 1450, (0.035, 2400), _frames(5), 2.2, 0.65),
     "q_UMP.mp3": Report(MACHINE_GUN, 88, 620, (0.05, 1500), _frames(5), 2.5, 0.8),
