@@ -32,9 +32,9 @@ struct Bound {
     double cores;
     double pictures;
 };
-constexpr Bound kStillMenu{0.5, 1.3};
-constexpr Bound kWeapons{0.5, 0.3};
-constexpr Bound kCrowdedFight{2, 3.5};
+constexpr Bound kStillMenu{0.5, 1};
+constexpr Bound kWeapons{0.5, 0.15};
+constexpr Bound kCrowdedFight{2, 1.5};
 constexpr double kLeastStepsPerSecond = 59;
 
 /// Draws and shows one picture that covers the screen, again and again, and answers the processor seconds of one.
