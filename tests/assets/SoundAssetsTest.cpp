@@ -151,10 +151,12 @@ Decoded burst(const Decoded& report, double frames) {
     const auto between = frames * kRate / 60;
     Decoded result{report.channels};
     for (auto& channel : result.channels) channel.assign(kRate + report.size(), 0);
-    for (double start = 0; start < kRate; start += between) {
+    for (double shot = 0; shot < kRate; shot += between) {
+        const auto start = static_cast<std::ptrdiff_t>(shot);
         for (std::size_t channel = 0; channel < result.channels.size(); ++channel) {
-            std::ranges::transform(report.channels[channel], result.channels[channel] | std::views::drop(start),
-                                   result.channels[channel].begin() + static_cast<std::ptrdiff_t>(start), std::plus{});
+            auto& mixed = result.channels[channel];
+            std::ranges::transform(report.channels[channel], mixed | std::views::drop(start), mixed.begin() + start,
+                                   std::plus{});
         }
     }
     return result;
@@ -287,7 +289,7 @@ TEST_F(SoundAssets, TheReportsStandOverTheMusicAndTheRestKeepsUnderThem) {
     }
 }
 
-TEST_F(SoundAssets, AHeldTriggerIsClearlyOverTheMusicAndNeverClips) {
+TEST_F(SoundAssets, AHeldTriggerIsClearlyOverTheMusicAndDoesNotClipByItself) {
     const TotalData data;
     double loudestLoop = -70;
     for (const char* name : kLoops) loudestLoop = std::max(loudestLoop, loudness(decode(name)));
