@@ -51,6 +51,14 @@ TEST_F(LoadoutTest, AnUnarmedPlayerIsLedToThePickerOrTheWeapons) {
     EXPECT_THAT(windows(), ElementsAre("CWq"));
 }
 
+TEST_F(LoadoutTest, ASlotHoldsOnlyAGunThatIsOwned) {
+    open({{"sendLock", "3,1"}});
+    EXPECT_EQ(storedText("sendLock"), "0,1");
+    press(kStart);
+    until("CGame");
+    EXPECT_EQ(storedNumber("Use"), 1);
+}
+
 TEST_F(LoadoutTest, TheSecondSlotIsBoughtAndFilledFromTheSpareGuns) {
     open({{"Lock", perGun({1, 0, 3, 1, 1, 1})}, {"Gold", 25}});
     buy("Button_31_0");

@@ -37,8 +37,18 @@ void GunSlots::offerSecond(int promptId) const {
                                    .deal = [this] { return ui_.deals.openSecondSlot(); }});
 }
 
+void GunSlots::dropUnowned() const {
+    const List<int> owned = equire();
+    if (owned != ui_.user.getScendGunLock()) ui_.user.setScendGunLock(owned);
+}
+
 List<int> GunSlots::equire() const {
-    return ui_.user.getScendGunLock();
+    List<int> slots = ui_.user.getScendGunLock();
+    const List<int> levels = ui_.user.getLock();
+    for (int& gunId : slots) {
+        if (gunId != 0 && levels.at(gunId) == 0) gunId = 0;
+    }
+    return slots;
 }
 
 }  // namespace mg

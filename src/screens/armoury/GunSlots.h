@@ -24,12 +24,15 @@ public:
     bool put(int slot, int gunId) const;
     /// Empties the slot that holds the gun.
     void takeOut(int gunId) const;
+    /// Empties each slot that names a gun that is not owned, as an edited or damaged profile may, so that no such
+    /// gun goes into a fight.
+    void dropUnowned() const;
 
     /// Offers the second slot in a prompt of this id, which opens it when paid.
     void offerSecond(int promptId) const;
 
 private:
-    /// The stored list, with an entry for each open slot.
+    /// The stored list, with an entry for each open slot, and 0 in place of a gun that is not owned.
     List<int> equire() const;
 
     UiContext& ui_;

@@ -93,6 +93,7 @@ void DlgGetready::settext() const {
 }
 
 void DlgGetready::show() {
+    slots_.dropUnowned();
     Screen::show();
     game.world.game_KeypadMainLayer.addKeypadMainLayer(*view, [this] { FunButtleClear(); });
     setFont();
