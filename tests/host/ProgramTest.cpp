@@ -18,6 +18,7 @@
 #include "harness/VirtualDesktop.h"
 #include "host/DesktopPlaces.h"
 #include "host/HeadlessDisplay.h"
+#include "host/Letterbox.h"
 #include "host/SqliteStore.h"
 #include "support/CapturedLog.h"
 
@@ -169,16 +170,47 @@ std::vector<Click> rehearseFirstClicks() {
     return {click("firstAmin", "Image_21"), click("Menu", "Weapons")};
 }
 
+/// Where the game's screen lies on a desktop.
+struct Placement {
+    Vec2 corner;  ///< Of the screen's top left, in desktop pixels from the top left.
+    double density = 1;
+
+    /// A window of the screen's size in the middle of the desktop.
+    static Placement centred(Size desktop) { return {desktop.center() - kScreen.center()}; }
+    /// The screen letterboxed into the whole desktop.
+    static Placement filling(Size desktop) {
+        const Letterbox box(desktop);
+        return {{box.area.x, desktop.height - box.area.top()}, box.density};
+    }
+
+    /// In desktop pixels from the top left.
+    Vec2 toDesktop(Vec2 point) const {
+        return {corner.x + point.x * density, corner.y + (kScreen.height - point.y) * density};
+    }
+    /// What the desktop shows there, one pixel for each of the screen's.
+    Bitmap screenOn(const Bitmap& desktop) const {
+        Bitmap screen{static_cast<int>(kScreen.width), static_cast<int>(kScreen.height)};
+        for (int y = static_cast<int>(kScreen.height) - 1; y >= 0; --y) {
+            for (int x = 0; x < screen.width; ++x) {
+                const Vec2 at = toDesktop({x + 0.5, y + 0.5});
+                screen.pixels.push_back(
+                    desktop.at(static_cast<int>(at.x), desktop.height - 1 - static_cast<int>(at.y)));
+            }
+        }
+        return screen;
+    }
+};
+
 /// Clicks until the desktop shows the outcome, since a busy machine may take long to get to the window that listens.
-bool repeatOn(const VirtualDesktop& desktop, const Click& click) {
+bool repeatOn(const VirtualDesktop& desktop, const Click& click,
+              const Placement& placement = Placement::centred({VirtualDesktop::kWidth, VirtualDesktop::kHeight})) {
     constexpr double kAlikeButForAnimations = 0.85;
     constexpr int kMostClicks = 200;
-    const Vec2 corner = Size{VirtualDesktop::kWidth, VirtualDesktop::kHeight}.center() - kScreen.center();
+    const Vec2 point = placement.toDesktop(click.point);
     for (int clicks = 0; clicks < kMostClicks; ++clicks) {
-        desktop.perform(fmt::format("mousemove {:.0f} {:.0f} click 1", corner.x + click.point.x,
-                                    corner.y + kScreen.height - click.point.y));
+        desktop.perform(fmt::format("mousemove {:.0f} {:.0f} click 1", point.x, point.y));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        if (shareAlike(desktop.capture(), click.outcome) > kAlikeButForAnimations) return true;
+        if (shareAlike(placement.screenOn(desktop.capture()), click.outcome) > kAlikeButForAnimations) return true;
     }
     return false;
 }
@@ -203,6 +235,21 @@ TEST_F(ProgramTest, AnInstalledCopyIsClickedThroughTheIntroToTheMenu) {
     // It was the installed assets that it read, not those of the source tree. Without a display no box waits.
     EXPECT_THAT(run("rm prefix/share/marrowgate/assets/text/en.json; env -u DISPLAY prefix/bin/marrowgate").output,
                 HasSubstr("share/marrowgate/assets"));
+}
+
+TEST_F(ProgramTest, FullscreenWithoutAWindowManagerFillsTheDisplayAndClicksLandWhereTheyPoint) {
+    const std::vector<Click> clicks = rehearseFirstClicks();
+    const Size display{1920, 1080};
+    const VirtualDesktop desktop(static_cast<int>(display.width), static_cast<int>(display.height));
+    auto playing = std::async(std::launch::async, [this] {
+        return run(R"(timeout 300 "$GAME" --fullscreen --country US &
+                      while [ ! -e done ] && kill -0 $!; do sleep 0.1; done; kill $!; wait $!)");
+    });
+    for (const Click& click : clicks) EXPECT_TRUE(repeatOn(desktop, click, Placement::filling(display)));
+    folder.write("done", "");
+    const Outcome played = playing.get();
+    EXPECT_EQ(played.status, 0);
+    EXPECT_EQ(played.output, "");
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ Size startingSize(Size wanted) {
     return {wanted.width * scale, wanted.height * scale};
 }
 
+/// A fullscreen window is made as large as the display, for a window manager may not be there to make it so.
+Size displaySize(Size fallback) {
+    SDL_DisplayMode display{};
+    if (SDL_GetDesktopDisplayMode(0, &display) != 0) return fallback;
+    return {static_cast<double>(display.w), static_cast<double>(display.h)};
+}
+
 Size sizeBy(void (*query)(SDL_Window*, int*, int*), SDL_Window* window) {
     int width = 0;
     int height = 0;
@@ -77,13 +84,15 @@ GlWindow::GlWindow(Mode mode, Size size) : video_(configureVideo(mode)) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL;
-    if (mode != Mode::Headless) {
-        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        size = startingSize(size);
+    if (mode == Mode::Windowed) size = startingSize(size);
+    if (mode != Mode::Headless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (mode == Mode::Fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        size = displaySize(size);
     }
-    if (mode == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_.reset(SDL_CreateWindow("Marrowgate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(size.width), static_cast<int>(size.height), flags));
+    const int place = mode == Mode::Fullscreen ? 0 : SDL_WINDOWPOS_CENTERED;
+    window_.reset(SDL_CreateWindow("Marrowgate", place, place, static_cast<int>(size.width),
+                                   static_cast<int>(size.height), flags));
     if (window_ != nullptr) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (context_ == nullptr) throw Error(std::string("the display offers no OpenGL ES 2.0 window: ") + SDL_GetError());
     if (mode == Mode::Headless) return;

@@ -15,7 +15,8 @@ class GlWindow final {
 public:
     enum class Mode { Windowed, Fullscreen, Headless };
 
-    /// A window on a small or a very large desktop adjusts `size`. Having no display is an Error.
+    /// A window on a small or a very large desktop adjusts `size`, and a fullscreen one takes the display's. Having no
+    /// display is an Error.
     GlWindow(Mode mode, Size size);
 
     void makeCurrent() const;
