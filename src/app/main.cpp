@@ -24,7 +24,9 @@ namespace {
 
 constexpr int kExitBadUsage = 2;
 constexpr const char* kControls =
-    "Drag with the left mouse button to aim. Hold Space or the right button to fire. Escape goes back.";
+    "Drag with the left mouse button to aim. Hold Space or the right button to fire.\n"
+    "Escape is a phone's back key, which most screens ignore: on the menu it asks whether to quit,\n"
+    "and on the loadout, the lottery and the mercenaries it goes back to the menu.";
 
 /// An empty text stands for the default.
 struct Options {

@@ -8,6 +8,11 @@
 #include "host/Letterbox.h"
 
 namespace mg {
+namespace {
+
+constexpr int kMinimisedWaitMilliseconds = 100;
+
+}  // namespace
 
 WindowDisplay::WindowDisplay(const AssetFolder& assets, Log& log, bool fullscreen)
     : log_(log),
@@ -19,6 +24,13 @@ void WindowDisplay::run(const Client& client) {
     InputMapper input(client.engine.touches(), client.input);
     FrameClock clock;
     for (auto last = Clock::now(); !client.hasQuit();) {
+        if (minimised_) {
+            // As a phone suspends a game in the background: nothing steps, and nothing is caught up afterwards.
+            SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
+            if (!takeInput(input)) return;
+            last = Clock::now();
+            continue;
+        }
         const auto now = Clock::now();
         const int steps = clock.advance(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         for (int step = 0; step < steps && !client.hasQuit(); ++step) {
@@ -36,12 +48,18 @@ void WindowDisplay::run(const Client& client) {
 bool WindowDisplay::takeInput(InputMapper& input) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) return false;
-        if (event.type == SDL_WINDOWEVENT) next_ = Next::Handover;
+        if (event.type == SDL_WINDOWEVENT) noteWindowEvent(event.window.event);
         bool pressed = false;
         log_.guard([&] { pressed = input.handle(event, Letterbox(window_.pointSize())); });
         if (pressed) break;
     }
     return true;
+}
+
+void WindowDisplay::noteWindowEvent(Uint8 event) {
+    next_ = Next::Handover;
+    if (event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+    if (event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED) minimised_ = false;
 }
 
 bool WindowDisplay::show(const Engine& engine) {

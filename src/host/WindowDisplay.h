@@ -29,7 +29,8 @@ public:
     /// different from the last one shown is drawn and shown, and a frame that would look the same not at all.
     Renderer& renderer() { return list_; }
 
-    /// Returns when the client has quit or the window has been closed.
+    /// Returns when the client has quit or the window has been closed. While the window is minimised the client is
+    /// not stepped, and it goes on from there when the window is restored.
     void run(const Client& client);
 
     /// Draws the engine's scene and shows it, where the window does not show that already. Answers whether it drew.
@@ -43,6 +44,7 @@ public:
 private:
     /// Answers false when the window has been closed.
     bool takeInput(InputMapper& input);
+    void noteWindowEvent(Uint8 event);
 
     Log& log_;
     GlWindow window_;
@@ -52,6 +54,7 @@ private:
     /// whole, which lets the driver see the window's new size; after that it is drawn whole once more.
     enum class Next { Part, Whole, Handover };
     Next next_ = Next::Handover;
+    bool minimised_ = false;
     int framesShown_ = 0;
     double pixelsFilled_ = 0;
 };

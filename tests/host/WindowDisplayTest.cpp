@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/Engine.h"
+#include "engine/base/AssetFolder.h"
+#include "harness/SourceTree.h"
+#include "harness/VirtualDesktop.h"
+#include "host/WindowDisplay.h"
+#include "support/CapturedLog.h"
+
+namespace mg {
+namespace {
+
+/// Tells the window, as the desktop would, that it has been minimised or restored.
+void send(Uint8 windowEvent) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+}
+
+TEST(WindowDisplayTest, AMinimisedWindowStepsNothingAndGoesOnWhenRestored) {
+    const VirtualDesktop desktop;
+    const AssetFolder assets(sourceAssets());
+    CapturedLog log;
+    WindowDisplay window(assets, log, false);
+    Engine engine(assets, log, &window.renderer());
+    const auto stepsFor = [&](std::chrono::milliseconds span) {
+        int steps = 0;
+        const auto end = std::chrono::steady_clock::now() + span;
+        window.run({engine, [&] { ++steps; }, [&] { return std::chrono::steady_clock::now() >= end; }, {}});
+        return steps;
+    };
+    EXPECT_GT(stepsFor(std::chrono::milliseconds(300)), 0);
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    // The step that reads the news is the last.
+    EXPECT_LE(stepsFor(std::chrono::milliseconds(600)), 1);
+    send(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_GT(stepsFor(std::chrono::milliseconds(300)), 0);
+}
+
+}  // namespace
+}  // namespace mg
