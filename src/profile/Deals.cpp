@@ -224,6 +224,15 @@ DealOutcome Deals::coolFightGun(GunInFight& gun) {
     return settle(fightCoolingPrice(gun), [&gun] { gun.coolDown(); });
 }
 
+void Deals::grantTopUpPack() {
+    user_.setTopup(topup::kBought);
+    ledger_.grantGun(kTopUpGun);
+    const FirstConfig& pack = data_.data_firstConfigs.at(1);
+    for (int slot = 1; slot <= pack.itemType.size(); ++slot) {
+        ledger_.addProp(pack.itemType.at(slot), pack.itemValue.at(slot));
+    }
+}
+
 DealOutcome Deals::buyDiamonds(const DiamondPack& pack) {
     return settle({Currency::Dollars, pack.dollars}, [this, &pack] { user_.StarIntMoney(pack.diamonds); });
 }

@@ -135,6 +135,11 @@ public:
     /// Cools the gun in hand down.
     DealOutcome coolFightGun(GunInFight& gun);
 
+    /// The gun that comes with the first top-up pack.
+    static constexpr int kTopUpGun = 5;
+    /// Grants the first top-up pack, paid in real money or restored: a gun and nine items. Marks it as bought.
+    void grantTopUpPack();
+
     static constexpr std::array<DiamondPack, 3> kDiamondPacks{{{10, 2000}, {30, 5000}, {75, 10000}}};
     DealOutcome buyDiamonds(const DiamondPack& pack);
 

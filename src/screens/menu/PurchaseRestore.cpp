@@ -7,9 +7,9 @@
 #include "core/Utils.h"
 #include "data/TotalData.h"
 #include "profile/Compute.h"
+#include "profile/Deals.h"
 #include "profile/GameCom.h"
 #include "profile/UserManager.h"
-#include "screens/common/OfferGrants.h"
 #include "ui/UiContext.h"
 
 namespace mg {
@@ -50,7 +50,7 @@ void PurchaseRestore::restoreGoods(int position) const {
     if (position == kGrenades) return game_.ledger.Prop(item::kGrenade, kSuppliesPerPack);
     if (position == kTopUpPack) {
         if (game_.user.getTopup() == topup::kBought) return;
-        grantTopUpPack(game_);
+        game_.deals.grantTopUpPack();
         return onPackGranted_();
     }
     const int gunId = game_.data.data_lostConfigs.at(position - kFirstGun + 1).buyGun;

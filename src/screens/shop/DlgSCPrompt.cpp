@@ -5,9 +5,9 @@
 #include "data/text/Strings.h"
 #include "engine/armature/ArmatureNode.h"
 #include "engine/base/NumberText.h"
+#include "profile/Deals.h"
 #include "profile/GameCom.h"
 #include "profile/sdk_test.h"
-#include "screens/common/OfferGrants.h"
 #include "screens/common/WeaponLook.h"
 #include "screens/shop/DlgShop.h"
 #include "screens/shop/ItemTile.h"
@@ -36,11 +36,11 @@ DlgSCPrompt::DlgSCPrompt(ScreenContext& context) : Screen(context, "CUI/game/SCP
 
 void DlgSCPrompt::show() {
     Screen::show();
-    poseOwnedWeapon(widget<ArmatureNode>("Stand/Weapon"), game.data.data_gunConfigs.at(kTopUpGun), game.user);
+    poseOwnedWeapon(widget<ArmatureNode>("Stand/Weapon"), game.data.data_gunConfigs.at(Deals::kTopUpGun), game.user);
 }
 
 void DlgSCPrompt::createWeapon() const {
-    const GunConfig& gun = game.data.data_gunConfigs.at(kTopUpGun);
+    const GunConfig& gun = game.data.data_gunConfigs.at(Deals::kTopUpGun);
     addWeapon(widget("Stand"));
     widget<Label>("GunName/Caption").setText(game.strings.text(kBonusText) + " " + gun.name);
 }
@@ -59,7 +59,7 @@ void DlgSCPrompt::Buy() {
 }
 
 void DlgSCPrompt::get() const {
-    grantTopUpPack(game);
+    game.deals.grantTopUpPack();
     if (const auto* shop = game.windows.find_window<DlgShop>(window_name::kShop)) {
         shop->setFont();
         shop->setLayerView();
