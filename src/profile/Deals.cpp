@@ -86,10 +86,9 @@ Charge Deals::heatRepairPrice(int gunId) const {
     return {Currency::Dollars, static_cast<std::int64_t>(data_.data_gunConfigs.at(gunId).superheatRepair) * heat};
 }
 
-DealOutcome Deals::repairHeat(int gunId) {
-    const Charge price = heatRepairPrice(gunId);
-    if (user_.getCooling().at(gunId) <= 0) return refused(price);
-    return settle(price, [this, gunId] { user_.setCooling(withEntry(user_.getCooling(), gunId, 0)); });
+DealOutcome Deals::repairHeat(int gunId, Charge quoted) {
+    if (quoted.amount <= 0) return refused(quoted);
+    return settle(quoted, [this, gunId] { user_.setCooling(withEntry(user_.getCooling(), gunId, 0)); });
 }
 
 Charge Deals::mercenaryPrice(int mercenaryId) const {

@@ -78,10 +78,11 @@ public:
     DealOutcome upgradeGun(int gunId);
     /// Adds the rounds of one purchase at the gun's level to the reserve of an owned gun.
     DealOutcome buyRounds(int gunId);
-    /// The dollars that clearing a gun's stored heat costs; none for a cool gun.
+    /// The dollars that clearing a gun's stored heat costs now; none for a cool gun.
     Charge heatRepairPrice(int gunId) const;
-    /// Clears a gun's stored heat. Refused for a cool gun.
-    DealOutcome repairHeat(int gunId);
+    /// Clears a gun's stored heat at the price quoted when the repair was offered: the menu's cooling may lower the
+    /// heat while the offer is open, and the player pays what it showed. Refused for a quote of nothing.
+    DealOutcome repairHeat(int gunId, Charge quoted);
 
     /// What hiring a mercenary costs, as for a gun, or training a hired one: dollars by its level.
     Charge mercenaryPrice(int mercenaryId) const;

@@ -150,7 +150,7 @@ const std::vector<DealCase>& dealCases() {
              heat.at(kGun) = 7;
              f.user.setCooling(heat);
          },
-         [](Shop& f) { return f.deals.repairHeat(kGun); },
+         [](Shop& f) { return f.deals.repairHeat(kGun, f.deals.heatRepairPrice(kGun)); },
          [](const TotalData& t) {
              return Charge{Currency::Dollars, 7 * gunOf(t).superheatRepair};
          },
@@ -404,7 +404,8 @@ const std::vector<RefusalCase>& refusalCases() {
          [](Shop& f) { return f.deals.upgradeGun(kGun); }, gunState},
         {"BuyRoundsForALockedGun", [](Shop& f) { ownGunAt(f, 0); }, [](Shop& f) { return f.deals.buyRounds(kGun); },
          gunState},
-        {"RepairACoolGun", [](Shop& f) { ownGunAt(f, 1); }, [](Shop& f) { return f.deals.repairHeat(kGun); }, gunState},
+        {"RepairACoolGun", [](Shop& f) { ownGunAt(f, 1); },
+         [](Shop& f) { return f.deals.repairHeat(kGun, f.deals.heatRepairPrice(kGun)); }, gunState},
         {"OpenAnOpenSecondSlot",
          [](Shop& f) {
              f.user.setScendGunLock({3, 4});
@@ -506,6 +507,20 @@ TEST_F(DealSeriesTest, TheEndlessRunsOfADayCostMoreUpToTheLastPrice) {
     EXPECT_THAT(pricesOf(7, [this] { return deals.enterEndlessRun(); }), ElementsAre(0, 2, 4, 8, 10, 12, 12));
     EXPECT_EQ(user.getEndlessChallenge(), 5);
     EXPECT_EQ(progress.getDayTask().at(mission::kEndlessRuns), 7);
+}
+
+TEST_F(DealSeriesTest, TheHeatRepairCostsWhatItsOfferShowedThoughTheGunCooledMeanwhile) {
+    List<int> heat = user.getCooling();
+    heat.at(kGun) = 7;
+    user.setCooling(heat);
+    user.setMoney(1'000'000);
+    const Charge offered = deals.heatRepairPrice(kGun);
+    heat.at(kGun) = 3;
+    user.setCooling(heat);
+
+    EXPECT_TRUE(deals.repairHeat(kGun, offered).done());
+    EXPECT_EQ(user.getMoney(), 1'000'000 - 7 * gunOf(data).superheatRepair);
+    EXPECT_EQ(user.getCooling().at(kGun), 0);
 }
 
 TEST_F(DealSeriesTest, ALotteryReelUsesItsFreeSpinsFirstAndEverySpinWinsItsDrawnPrize) {

@@ -133,10 +133,12 @@ void DlgWq::FunButtle07() const {
         game.diale.setDiaDig(Dialage::kToast, {.text = game.strings.text(kAlreadyCoolText)});
         return;
     }
-    game.diale.setDiaDig(kRepairPrompt, {.text = game.strings.text(kRepairText),
-                                         .kind = PromptKind::Dollars,
-                                         .amount = game.deals.heatRepairPrice(use).amount,
-                                         .deal = [this, gunId = use] { return game.deals.repairHeat(gunId); }});
+    const Charge price = game.deals.heatRepairPrice(use);
+    game.diale.setDiaDig(kRepairPrompt,
+                         {.text = game.strings.text(kRepairText),
+                          .kind = PromptKind::Dollars,
+                          .amount = price.amount,
+                          .deal = [this, gunId = use, price] { return game.deals.repairHeat(gunId, price); }});
 }
 
 void DlgWq::btnDeblocking() {
