@@ -77,6 +77,13 @@ void DlgNewMonster::onhide(Callback done) {
 }
 
 bool DlgNewMonster::canStart(ScreenContext& game, const RaidConfig& raid) {
+    // The windows on the way in, which report for themselves when they cannot be built.
+    for (const char* window : {window_name::kPreview, window_name::kSceneLoading, window_name::kHud}) {
+        if (!game.windows.buildWindow(window)) {
+            game.diale.setDiaDig(Dialage::kToast, {.text = game.strings.named("fight.damaged")});
+            return false;
+        }
+    }
     try {
         checkFight(game.battle.services, raid);
         return true;
