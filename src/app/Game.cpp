@@ -14,6 +14,7 @@
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
 #include "engine/Engine.h"
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Store.h"
 #include "engine/text/Fonts.h"
@@ -113,6 +114,9 @@ Game::Game(const Platform& platform) {
         managers_ = std::make_unique<Managers>(platform);
         managers_->states.init(engine().scene());
         managers_->states.set_state("loading");
+    } catch (const AssetError&) {
+        // A damaged or missing file is the player's to mend, and its one line says which: no stack trace.
+        throw;
     } catch (const std::exception& exception) {
         platform.log.report(exception);
         throw;

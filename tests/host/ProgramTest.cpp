@@ -64,6 +64,7 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneClearLineAndABoxOnTheDesktop) {
     const VirtualDesktop desktop;
     const SqliteStore otherCopy(folder.path() + "/busy", log);
     folder.write("fonts.conf", "<fontconfig><cachedir>.</cachedir></fontconfig>");
+    ASSERT_EQ(run(R"(mkdir -p damaged/text && echo '{"texts":' >damaged/text/en.json)").status, 0);
     struct Case {
         std::string line;
         std::string reason;
@@ -76,6 +77,7 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneClearLineAndABoxOnTheDesktop) {
         {R"("$GAME" --save-dir fonts.conf/saves)", "cannot write to the save folder", true},
         {R"("$GAME" --save-dir busy)", "another copy", true},
         {R"(env FONTCONFIG_FILE="$PWD/fonts.conf" "$GAME")", "is not installed", true},
+        {R"("$GAME" --assets damaged)", "text/en.json", true},
         // With no display the box cannot be shown either, which must not matter.
         {R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$GAME")", "no display", false}};
     // The game waits until its box is closed, and then ends.
