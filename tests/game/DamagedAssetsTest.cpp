@@ -133,6 +133,7 @@ TEST(DamagedAssetsTest, AWindowThatCannotBeBuiltKeepsThePlayerWhereTheyWereAndTh
          {"Menu", "CTask"},
          {"CTask", "Gun"},
          "CWq"},
+        {"CUI/game/Task.json", {{"Menu", "Checkpoint1"}}, {"Menu"}, {"Menu", "Weapons"}, "CWq"},
     };
     for (const auto& [path, taps, stays, next, opens] : cases) {
         SCOPED_TRACE(path);

@@ -180,6 +180,7 @@ void DlgMenu::openEndlessRaid() {
         game.diale.setDiaDig(Dialage::kToast, {.text = notice});
         return;
     }
+    if (!game.windows.buildWindow(window_name::kBriefing)) return;
     game.progress.setTaskPostion(features_.endless.button.position());
     game.progress.setCurrentCheckpoint(kEndlessRaidId);
     game.windows.show_window(window_name::kBriefing);
@@ -187,6 +188,7 @@ void DlgMenu::openEndlessRaid() {
 }
 
 void DlgMenu::onCheckpointTap(int checkpoint) {
+    if (!game.windows.buildWindow(window_name::kBriefing)) return;
     CurrentCheckpoint = checkpoint;
     game.progress.setCurrentCheckpoint(checkpoint);
     game.windows.show_window(window_name::kBriefing);
@@ -194,7 +196,8 @@ void DlgMenu::onCheckpointTap(int checkpoint) {
 }
 
 void DlgMenu::growBriefing() {
-    game.windows.find_window<DlgTask>(window_name::kBriefing)->showTask();
+    // The marker's animation goes on, though the briefing could not be built.
+    if (auto* briefing = game.windows.find_window<DlgTask>(window_name::kBriefing)) briefing->showTask();
 }
 
 void DlgMenu::askToExit() {
