@@ -79,7 +79,7 @@ TEST_F(ShopTest, ALockedPropIsOfferedAtTheShowAfterItsLevel) {
     tap("CShop", "Tab2");
     EXPECT_FALSE(showsPart(2, 4, "Buy"));
     EXPECT_TRUE(showsPart(2, 4, "Lock"));
-    EXPECT_EQ(text("CShop", "Page2/Row4/Lock/Caption"), "level 2 unlocked");
+    EXPECT_EQ(text("CShop", "Page2/Row4/Lock/Caption"), "Unlocks at level 2");
 
     leaveFor("Menu", "CShop", "Back");
     user().setlevel(2);
