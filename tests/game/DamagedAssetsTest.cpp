@@ -193,7 +193,7 @@ TEST(DamagedAssetsTest, AFightWithADamagedFileIsRefusedOnTheLoadoutBeforeItStart
         {"CUI/sence/map1.tmx", withoutFloor}, {"CUI/Armature/pelterno_monster1.armature.json", halved},
         {"CUI/Armature/M92F.png", emptied},   {"models/effect_boom_1.png", removed},
         {"CUI/game/NewMonster.json", halved}, {"CUI/game/SceneLoading.json", halved},
-        {"CUI/game/PlayUI.json", halved},
+        {"CUI/game/PlayUI.json", halved},     {"CUI/game/Settlement.json", halved},
     };
     for (const auto& [path, damage] : cases) {
         SCOPED_TRACE(path);

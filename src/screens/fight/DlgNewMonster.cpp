@@ -77,8 +77,9 @@ void DlgNewMonster::onhide(Callback done) {
 }
 
 bool DlgNewMonster::canStart(ScreenContext& game, const RaidConfig& raid) {
-    // The windows on the way in, which report for themselves when they cannot be built.
-    for (const char* window : {window_name::kPreview, window_name::kSceneLoading, window_name::kHud}) {
+    // The windows on the way in and out, which report for themselves when they cannot be built.
+    for (const char* window :
+         {window_name::kPreview, window_name::kSceneLoading, window_name::kHud, window_name::kResults}) {
         if (!game.windows.buildWindow(window)) {
             game.diale.setDiaDig(Dialage::kToast, {.text = game.strings.named("fight.damaged")});
             return false;

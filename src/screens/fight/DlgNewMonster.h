@@ -23,9 +23,9 @@ public:
     void show() override;
     void onhide(Callback done) override;
 
-    /// Builds the windows on the way into the raid's fight and reads every file of the fight, before anything is
-    /// spent on it. When one is damaged, the error goes to the error hook, a toast tells the player, and the answer
-    /// is false.
+    /// Builds the windows on the way into the raid's fight and out of it, and reads every file of the fight, before
+    /// anything is spent on it. When one is damaged, the error goes to the error hook, a toast tells the player, and
+    /// the answer is false.
     static bool canStart(ScreenContext& game, const RaidConfig& raid);
 
     /// The battle entry: loads the monsters behind the loading overlay, then enters the chosen checkpoint. A
