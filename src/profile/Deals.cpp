@@ -175,7 +175,11 @@ DealOutcome Deals::buyShopProp(const ShopConfig& row) {
 DealOutcome Deals::buyCurrency(const ShopConfig& row) {
     const Charge price{row.buy.currency, row.buy.whole()};
     if (price.currency == Currency::RealMoney) return refused(price);
-    return settle(price, [this, &row] { ledger_.addProp(row.itemType.at(1), row.totalAmount()); });
+    return settle(price, [this, &row] { grantCurrencyPack(row); });
+}
+
+void Deals::grantCurrencyPack(const ShopConfig& row) {
+    ledger_.addProp(row.itemType.at(1), row.totalAmount());
 }
 
 DealOutcome Deals::buyGunOffer(const LostConfig& offer) {

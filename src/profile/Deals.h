@@ -118,6 +118,8 @@ public:
     DealOutcome buyShopProp(const ShopConfig& row);
     /// Buys a pack of one currency for the other. Refused for a real-money price, which is not paid here.
     DealOutcome buyCurrency(const ShopConfig& row);
+    /// Grants a currency pack with its bonus, bought for real money.
+    void grantCurrencyPack(const ShopConfig& row);
     /// Buys a gun offer for dollars or gold bars. Refused for a real-money price, which is not paid here.
     DealOutcome buyGunOffer(const LostConfig& offer);
     /// Grants a gun offer's gun and items.

@@ -141,7 +141,7 @@ void DlgShop::buyCurrency(const ShopConfig& offer) {
     }
     game.ledger.RMBmode(offer.payid, [this, &offer](const std::string& status, const std::string& /*data*/) {
         if (status != bridge_status::kSuccess) return;
-        game.ledger.addProp(offer.itemType.at(1), offer.totalAmount());
+        game.deals.grantCurrencyPack(offer);
         setFont();
     });
 }
