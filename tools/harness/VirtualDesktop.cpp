@@ -15,10 +15,24 @@
 namespace mg {
 
 VirtualDesktop::VirtualDesktop(int width, int height) : width_(width), height_(height) {
+    // Servers that start at the same moment may reach for the same display number, and the loser gives up: try again.
+    constexpr int kTries = 5;
+    std::string name;
+    for (int attempt = 1; attempt <= kTries && name.empty(); ++attempt) {
+        name = startServer();
+        if (name.empty()) usleep(200'000 * attempt);
+    }
+    if (name.empty()) throw Error("Xvfb did not start");
+    setenv("DISPLAY", name.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+std::string VirtualDesktop::startServer() {
     std::array<int, 2> channel{};
     if (pipe(channel.data()) != 0) throw Error("cannot make a pipe");
     const std::string writer = std::to_string(channel[1]);
-    const std::string screen = fmt::format("{}x{}x24", width, height);
+    const std::string screen = fmt::format("{}x{}x24", width_, height_);
     server_ = fork();
     if (server_ < 0) throw Error("cannot start Xvfb");
     if (server_ == 0) {
@@ -28,14 +42,14 @@ VirtualDesktop::VirtualDesktop(int width, int height) : width_(width), height_(h
         _exit(EXIT_FAILURE);
     }
     close(channel[1]);
-    // The server writes its number, as one line, once it is ready.
+    // The server writes its number, as one line, once it is ready; one that gives up closes the pipe unwritten.
     std::string name = ":";
     for (char digit = 0; read(channel[0], &digit, 1) == 1 && digit != '\n';) name += digit;
     close(channel[0]);
-    if (name == ":") throw Error("Xvfb did not start");
-    setenv("DISPLAY", name.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
+    if (name != ":") return name;
+    waitpid(server_, nullptr, 0);
+    server_ = 0;
+    return {};
 }
 
 VirtualDesktop::~VirtualDesktop() {

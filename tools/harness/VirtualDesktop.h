@@ -28,6 +28,8 @@ public:
     Color pixelAt(int x, int y) const;
 
 private:
+    /// Starts one server, and gives its display's name, or nothing when it gave up.
+    std::string startServer();
     TempFolder folder_;
     int width_;
     int height_;
