@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace mg {
@@ -7,5 +8,9 @@ namespace mg {
 /// Shows a sentence in a box of the desktop's own, for a player who started the game from a launcher and sees no
 /// terminal, and returns when it has been closed. Where there is no desktop to show it on, it does nothing.
 void showErrorBox(const std::string& sentence);
+
+/// The sentence broken at spaces into lines of at most `width` characters, since some desktops' boxes do not wrap
+/// and show only the middle of a long line. A longer word has a line of its own, and breaks that it has stay.
+std::string wrapped(const std::string& sentence, std::size_t width);
 
 }  // namespace mg
