@@ -80,10 +80,16 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneClearLineAndABoxOnTheDesktop) {
         {R"("$GAME" --assets damaged)", "text/en.json", true},
         // With no display the box cannot be shown either, which must not matter.
         {R"(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$GAME")", "no display", false}};
-    // The game waits until its box is closed, and then ends.
+    // The game waits until its box is closed, and then ends. The game's own window may be found first, as it
+    // closes, so the box is looked for again until the game has ended.
     const std::string closeBox = R"sh(
         timeout 30 sh -c 'until xwininfo -name Marrowgate -int >box 2>&1; do sleep 0.1; done'
-        xdotool key --window "$(sed -n 's/.*Window id: \([0-9]*\).*/\1/p' box)" Return 2>/dev/null;)sh";
+        for try in $(seq 100); do
+            kill -0 $game 2>/dev/null || break
+            xwininfo -name Marrowgate -int >found 2>&1 &&
+                xdotool key --window "$(sed -n 's/.*Window id: \([0-9]*\).*/\1/p' found)" Return 2>/dev/null
+            sleep 0.2
+        done;)sh";
     for (const auto& [line, reason, showsBox] : cases) {
         const Outcome outcome =
             run(fmt::format("rm -f box; timeout 60 {} & game=$!; {} wait $game", line, showsBox ? closeBox : ""));
