@@ -256,11 +256,11 @@ TEST_F(TutorialTest, EveryHandStaysOnScreenAndAtItsControlAsItBobs) {
     const auto onScreen = [](const Rect& box) {
         return box.x >= 0 && box.y >= 0 && box.right() <= kScreen.width && box.top() <= kScreen.height;
     };
-    // How far a point lies outside the area's outline, or inside it.
+    // How far a point lies outside the area's outline; less than 0 inside it.
     const auto offOutline = [](const Rect& area, Vec2 point) {
         const double across = std::max(area.x - point.x, point.x - area.right());
         const double along = std::max(area.y - point.y, point.y - area.top());
-        return std::abs(std::max(across, along));
+        return std::max(across, along);
     };
     launchToMenu();
     for (const NewHandConfig& lesson : context().data.data_newHandConfigs) {
@@ -273,7 +273,11 @@ TEST_F(TutorialTest, EveryHandStaysOnScreenAndAtItsControlAsItBobs) {
             for (int frame = 0; frame < 40; ++frame) {
                 step();
                 ASSERT_TRUE(onScreen(node("guide", "Panel/Image_hand/Picture").worldBox()));
-                ASSERT_LE(offOutline(area, node("guide", "Panel/Image_hand").position()), 21);
+                // The fingertip bobs out from the control's edge and never into the control, whose caption it
+                // would cover.
+                const double off = offOutline(area, node("guide", "Panel/Image_hand").position());
+                ASSERT_GE(off, -1);
+                ASSERT_LE(off, 41);
             }
         }
     }

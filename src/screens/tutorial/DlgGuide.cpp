@@ -200,6 +200,18 @@ HandPlace placeOf(HandSide side) {
     return {{1, 0.5}, 0, {1, 0}};
 }
 
+/// The way from the control's edge to the far end of the hand's bob, which points away from the control.
+Vec2 bobSwing(HandSide side) {
+    constexpr double kSwing = 2 * kBobDistance;
+    switch (side) {
+        case HandSide::Left: return {-kSwing, 0};
+        case HandSide::Top: return {0, kSwing};
+        case HandSide::Bottom: return {0, -kSwing};
+        case HandSide::Right: break;
+    }
+    return {kSwing, 0};
+}
+
 }  // namespace
 
 DlgGuide::DlgGuide(ScreenContext& context)
@@ -349,11 +361,12 @@ Rect DlgGuide::handReach(const Rect& area, HandSide side) {
     hand.setPosition({TransformX(area, side), TransformY(area, side)});
     hand.setRotation(Transform(side));
     Rect reach = hand.get("Picture").worldBox();
-    const Vec2 bob = placeOf(side).firstBob * kBobDistance;
-    reach.x -= std::abs(bob.x);
-    reach.y -= std::abs(bob.y);
-    reach.width += 2 * std::abs(bob.x);
-    reach.height += 2 * std::abs(bob.y);
+    // The fingertip bobs between the control's edge and a point beyond it.
+    const Vec2 swing = bobSwing(side);
+    reach.x += std::min(0.0, swing.x);
+    reach.y += std::min(0.0, swing.y);
+    reach.width += std::abs(swing.x);
+    reach.height += std::abs(swing.y);
     return reach;
 }
 
@@ -363,13 +376,18 @@ void DlgGuide::handRunAction(const Rect& area, HandSide side) {
     if (shiftOnScreen(handReach(area, side)) != Vec2{} && shiftOnScreen(handReach(area, opposite(side))) == Vec2{})
         side = opposite(side);
     const Vec2 point = Vec2{TransformX(area, side), TransformY(area, side)} + shiftOnScreen(handReach(area, side));
-    const Vec2 bob = placeOf(side).firstBob * kBobDistance;
+    // It never reaches into the control, whose caption it would cover, and it first moves as the table says.
+    const Vec2 swing = bobSwing(side);
+    const Vec2 firstBob = placeOf(side).firstBob;
+    const bool outFirst = firstBob.x * swing.x + firstBob.y * swing.y > 0;
+    const Vec2 from = outFirst ? point : point + swing;
+    const Vec2 to = outFirst ? point + swing : point;
     Node& hand = widget("Image_hand");
     hand.stopAllActions();
-    hand.setPosition(point);
+    hand.setPosition(from);
     hand.setRotation(Transform(side));
-    hand.runAction(act::repeatForever(act::sequence(act::moveTo(kBobSeconds, point + bob, ease::sineInOut),
-                                                    act::moveTo(kBobSeconds, point - bob, ease::sineInOut))));
+    hand.runAction(act::repeatForever(
+        act::sequence(act::moveTo(kBobSeconds, to, ease::sineInOut), act::moveTo(kBobSeconds, from, ease::sineInOut))));
 }
 
 }  // namespace mg
