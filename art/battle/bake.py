@@ -20,7 +20,8 @@ def bake_bar():
 
 
 def bake_headshot():
-    lettering("ImageView/PlayUI/Headshot_1.png", HEADSHOT, (170, 48), Finish.AMBER, font_size=42, slant=0.18)
+    lettering("ImageView/PlayUI/Headshot_1.png", HEADSHOT, (170, 48), Finish.AMBER, font_size=42, slant=0.18,
+              widen=True)
 
 
 def bake_ammunition():

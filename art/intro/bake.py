@@ -66,12 +66,13 @@ def _save_pictures(sets, pieces):
 
 
 def _save_skip_button():
+    """A plate that keeps its right edge where the layout puts it and grows to the left for a long word."""
     def backing(canvas):
         plate = canvas.box(3, cut=9)
         canvas.raised(plate, Finish.GUNMETAL, bevel=2)
-        canvas.emboss(canvas.symbol("skip", 160, 25, 24), Finish.AMBER)
+        canvas.emboss(canvas.symbol("skip", canvas.width - 26, 25, 24), Finish.AMBER)
 
-    lettering("ImageView/skip.png", SKIP, (186, 50), font_size=28, margin=46, backing=backing)
+    lettering("ImageView/skip.png", SKIP, (186, 50), font_size=28, margin=46, backing=backing, widen=True)
 
 
 def bake(pieces):

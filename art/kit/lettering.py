@@ -1,5 +1,7 @@
 """Words baked as pictures, one for each language."""
 
+import math
+
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
@@ -14,6 +16,8 @@ _CJK_FACES = {"Japanese": 0, "China": 2, "Character": 3}
 _CJK_SHRINK = 0.8  # Ideographs fill their em square, where capitals take seven tenths of it.
 _ACCENT_STRETCH = 1.35
 _LAST_LATIN = "\u2e7f"
+# A word drawn smaller than this share of its size looks like a mistake beside the words around it.
+SMALLEST_SHARE = 0.8
 
 
 def _with_strong_accents(sheet, cap_line, em):
@@ -28,39 +32,60 @@ def _with_strong_accents(sheet, cap_line, em):
     return sheet
 
 
-def text_mask(canvas, text, x, y, size, width=None, language="English", slant=0.0):
-    """The mask of `text` centred on (x, y), shrunk to `width` if need be and leaning right by `slant`."""
+def _words(text, size, language, slant, scale):
+    """The ink of `text` at `size`, cropped to it, at `scale` file pixels per design pixel."""
     latin = max(text) <= _LAST_LATIN
     if not latin:
-        font = ImageFont.truetype("NotoSansCJK-Bold.ttc", round(size * _CJK_SHRINK * canvas.scale),
+        font = ImageFont.truetype("NotoSansCJK-Bold.ttc", round(size * _CJK_SHRINK * scale),
                                   index=_CJK_FACES.get(language, 0))
     else:
-        font = ImageFont.truetype("BebasNeue-Bold.otf", round(size * canvas.scale))
+        font = ImageFont.truetype("BebasNeue-Bold.otf", round(size * scale))
     sheet = Image.new("L", (font.size * (len(text) + 3), font.size * 2 * (text.count("\n") + 1)))
     ImageDraw.Draw(sheet).multiline_text((font.size, font.size // 2), text, 255, font, align="center")
     if latin and not text.isascii():
         sheet = _with_strong_accents(sheet, font.size // 2 + font.getbbox("H")[1], font.size)
     sheet = sheet.transform(sheet.size, Image.AFFINE, (1, slant, 0, 0, 1, 0), Image.BICUBIC)
-    words = sheet.crop(sheet.getbbox())
+    return sheet.crop(sheet.getbbox())
+
+
+def ink_size(canvas, text, size, language="English", slant=0.0):
+    """The width and height of `text` at full size on `canvas`, in design pixels."""
+    words = _words(text, size, language, slant, canvas.scale)
+    return words.width / canvas.scale, words.height / canvas.scale
+
+
+def text_mask(canvas, text, x, y, size, width=None, language="English", slant=0.0):
+    """The mask of `text` centred on (x, y), shrunk to `width` if need be and leaning right by `slant`."""
+    words = _words(text, size, language, slant, canvas.scale)
     words.thumbnail(((width or canvas.width) * canvas.scale, canvas.shape[0]), Image.LANCZOS)
     mask = Image.new("L", canvas.shape[::-1])
     mask.paste(words, (round(x * canvas.scale - words.width / 2), round(y * canvas.scale - words.height / 2)))
     return np.asarray(mask, np.float32) / 255
 
 
-def lettering(relative, words, size, material=Finish.BONE, font_size=None, margin=8, slant=0.0, backing=None):
+def lettering(relative, words, size, material=Finish.BONE, font_size=None, margin=8, slant=0.0, backing=None,
+              widen=False):
     """Bakes `words` (nine, in the order of LANGUAGES) as `relative` in each language's folder.
 
-    `backing(canvas)` paints what lies behind the word. Answers {language: image}.
+    `backing(canvas)` paints what lies behind the word. With `widen`, a language's picture grows wider than `size`
+    where its word needs the room at full size, so its backing must draw from the canvas's own width. A word that
+    would still shrink below SMALLEST_SHARE of its size is refused. Answers {language: image}.
     """
     width, height = size
     font_size = font_size or height * 0.85
     images = {}
     for language, word in zip(LANGUAGES, words, strict=True):
         canvas = Canvas(width, height)
+        ink_width, ink_height = ink_size(canvas, word, font_size, language, slant)
+        if widen and ink_width > width - 2 * margin:
+            canvas = Canvas(math.ceil(ink_width) + 2 * margin, height)
+        share = min(1, (canvas.width - 2 * margin) / ink_width, height / ink_height)
+        if share < SMALLEST_SHARE:
+            raise ValueError(f"{relative}: {word!r} would shrink to {share:.0%} of its size")
         if backing:
             backing(canvas)
-        mask = text_mask(canvas, word, width / 2, height / 2, font_size, width - 2 * margin, language, slant)
+        mask = text_mask(canvas, word, canvas.width / 2, height / 2, font_size, canvas.width - 2 * margin, language,
+                         slant)
         canvas.emboss(mask, material, bevel=font_size / 45, outline=1 + font_size / 40)
         images[language] = canvas.image()
         save_png(images[language], f"CUI/game/Font/{language}/{relative}")

@@ -23,6 +23,7 @@ def bubble(canvas):
 
 
 def bake():
-    lettering("ImageView/Checkpoint/qipao.png", NEXT, (112, 80), font_size=34, margin=16, slant=0.12, backing=bubble)
+    lettering("ImageView/Checkpoint/qipao.png", NEXT, (112, 80), font_size=34, margin=16, slant=0.12, backing=bubble,
+              widen=True)
     lettering("ImageView/DlgTask/font01.png", DIFFICULTY, (150, 36), Finish.AMBER, font_size=27)
     lettering("ImageView/DlgTask/font02.png", SUGGESTED_GUN, (220, 36), Finish.AMBER, font_size=27)

@@ -51,7 +51,7 @@ TEST_F(FirstAnimationTest, SkippingInAPauseStartsNoFurtherPart) {
 
 TEST_F(FirstAnimationTest, OnlyATouchThatEndsOnTheSkipPictureSkips) {
     tap(kScreen.center());
-    drag(node(kIntro, "Image_21").position(), kScreen.center());
+    drag(node(kIntro, "Image_21").worldBox().center(), kScreen.center());
     EXPECT_TRUE(shows(kIntro));
     EXPECT_TRUE(film().isPlaying());
 }
@@ -71,8 +71,14 @@ protected:
     GermanFirstAnimationTest() : FirstAnimationTest({.saveDir = {}, .country = "DE", .assets = {}}) {}
 };
 
-TEST_F(GermanFirstAnimationTest, TheSkipPictureIsInThePlayersLanguage) {
-    EXPECT_THAT(dynamic_cast<ImageView&>(node(kIntro, "Image_21")).texturePath(), testing::HasSubstr("German"));
+TEST_F(GermanFirstAnimationTest, TheSkipPictureIsInThePlayersLanguageAndStaysInTheBlackBar) {
+    const auto& skip = dynamic_cast<ImageView&>(node(kIntro, "Image_21"));
+    EXPECT_THAT(skip.texturePath(), testing::HasSubstr("German"));
+    // The longest word has the widest plate, which grows leftwards from the right edge of the others.
+    const Rect box = skip.worldBox();
+    EXPECT_GT(box.width, 200);
+    EXPECT_NEAR(box.right(), 1121, 1);
+    EXPECT_TRUE(box.x > 0 && box.y > 0 && box.top() < 60) << box.x << ", " << box.y << ", " << box.top();
 }
 
 }  // namespace
