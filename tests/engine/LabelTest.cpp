@@ -54,6 +54,7 @@ TEST_F(LabelTest, EvensItsLinesOutAndBreaksWhereAReaderPauses) {
     EXPECT_THAT(lineLengths("Out of ammo! Buy a new pack now?", 14), ElementsAre(10, 15));
     EXPECT_THAT(lineLengths("倒れた。立ち上がるか？", 9.1), ElementsAre(4, 7));
     EXPECT_THAT(lineLengths("救急キットをすぐ使え", 9.1), ElementsAre(6, 4));
+    EXPECT_THAT(lineLengths("救急キット3個", 5.1), ElementsAre(5, 2));
     EXPECT_THAT(lineLengths("一二三四五六\n\n一二", 5.1), ElementsAre(3, 3, 2));
 }
 

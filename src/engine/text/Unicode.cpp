@@ -18,6 +18,11 @@ bool isHiragana(char32_t character) {
     return character >= U'ぁ' && character <= U'ゟ';
 }
 
+/// Loanwords are written in katakana, so where a run of it meets a number or a kanji, one word ends.
+bool isKatakana(char32_t character) {
+    return character >= U'゠' && character <= U'ヿ';
+}
+
 bool isAmong(std::u32string_view characters, char32_t character) {
     return characters.find(character) != std::u32string_view::npos;
 }
@@ -50,7 +55,8 @@ Seam seamBetween(char32_t before, char32_t after) {
     if (isAmong(U",;，、；", before)) return Seam::Clause;
     if (before == U'-' || (before >= U'0' && before <= U'9')) return Seam::WithinPhrase;
     if (!isWrittenWithoutSpaces(before) && !isWrittenWithoutSpaces(after)) return Seam::Phrase;
-    const bool endsPhrase = isAmong(U"を了的", before) || (isHiragana(before) && !isHiragana(after));
+    const bool endsWord = isKatakana(before) && !isKatakana(after) && !isHiragana(after);
+    const bool endsPhrase = isAmong(U"を了的", before) || (isHiragana(before) && !isHiragana(after)) || endsWord;
     return endsPhrase ? Seam::Phrase : Seam::WithinPhrase;
 }
 
