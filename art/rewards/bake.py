@@ -13,17 +13,20 @@ CARD_COLOURS = (("#2C5A1C", "#B4F06A"), ("#7A4A0C", "#FFD870"), ("#164A66", "#7C
 
 
 def cards():
-    """A steel frame with a strip for the day, a lit window for the reward and a strip for its name."""
+    """A steel frame with a strip for the day, a lit window for the reward and a strip for its name.
+
+    The name's strip is wide enough for "救急キット" and holds two lines, since some names need them.
+    """
     for number, (ground, light) in enumerate(CARD_COLOURS, 1):
-        card = Canvas(120, 210, seed=number)
+        card = Canvas(132, 210, seed=number)
         card.raised(card.box(2, cut=9), Finish.STEEL, bevel=3, wear=0.8)
         card.sunk(card.box(8, 8, 8, 172, cut=5), depth=3)
-        card.sunk(card.box(8, 156, 8, 8, cut=5), depth=3)
+        card.sunk(card.box(8, 138, 8, 8, cut=5), depth=3)
 
-        window = card.box(8, 42, 8, 58, cut=3)
+        window = card.box(8, 42, 8, 76, cut=3)
         card.sunk(window, depth=3)
-        across, down = card.x - 60, card.y - 98
-        falloff = np.exp(-(np.hypot(across, down) / 52) ** 2)
+        across, down = card.x - 66, card.y - 88
+        falloff = np.exp(-(np.hypot(across, down) / 46) ** 2)
         rays = np.clip(np.cos(np.arctan2(down, across) * 12) * 4, 0, 1)
         card.paint(card.grow(window, -1), ground, 0.7)
         card.paint(window * falloff * (0.6 + 0.4 * rays), light, 0.9)

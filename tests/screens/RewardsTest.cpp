@@ -1,4 +1,7 @@
 #include "data/TotalData.h"
+#include "data/text/Language.h"
+#include "engine/base/NumberText.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "profile/GameDataManager.h"
@@ -68,6 +71,23 @@ TEST_F(RewardsTest, AWeekOfLoginsPaysEachDayOnceAndThenStops) {
     EXPECT_EQ(storedNumber("Grenade"), 2);
     EXPECT_EQ(storedNumber("kit"), 3);
 }
+
+class LoginCardsTest : public RewardsTest, public testing::WithParamInterface<CountryLanguage> {
+protected:
+    LoginCardsTest() : RewardsTest({.country = std::string(GetParam().country)}) {}
+};
+
+TEST_P(LoginCardsTest, NameEachDaysRewardAtFullSize) {
+    launchToMenu({{"level", 4}, {"dayend", 0}});
+    ASSERT_TRUE(shows("CDLPrompt"));
+    for (int day = 1; day <= 7; ++day) {
+        const auto& name = dynamic_cast<const Label&>(node("CDLPrompt", "Day" + numberText(day) + "/Label_mony"));
+        EXPECT_DOUBLE_EQ(name.fittedFontSize(), name.fontSize()) << name.text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nine, LoginCardsTest, testing::ValuesIn(Text_Language),
+                         [](const auto& row) { return std::string(row.param.country); });
 
 TEST_F(RewardsTest, TheLoginRewardOpensAtLevelFourAndHoldsALessonBack) {
     launchToMenu({{"level", 3}, {"dayend", 0}});

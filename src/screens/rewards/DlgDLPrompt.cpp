@@ -17,7 +17,7 @@
 namespace mg {
 namespace {
 
-constexpr Size kCell{150, 278};
+constexpr Size kCell{160, 278};
 constexpr const char* kClaimButton = "Button_75";
 
 }  // namespace
