@@ -26,7 +26,9 @@ bool openDeviceQuietly() {
     const int terminal = dup(STDERR_FILENO);
     const int nowhere = open("/dev/null", O_WRONLY);
     dup2(nowhere, STDERR_FILENO);
-    const bool opened = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+    // The channels are summed in floating point, which holds a sum far past full scale; the limiter then brings it
+    // under full scale before the device's own format can cut it.
+    const bool opened = Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples) == 0;
     dup2(terminal, STDERR_FILENO);
     close(nowhere);
     close(terminal);
@@ -39,6 +41,13 @@ MixerAudio::MixerAudio(const AssetFolder& assets, Log& log) : assets_(assets), l
     open_ = subsystem_.isRunning() && openDeviceQuietly();
     if (open_) {
         Mix_AllocateChannels(kChannelCount);
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        if (format == AUDIO_F32SYS) {
+            limiter_.emplace(rate, channels);
+            Mix_SetPostMix(&MixerAudio::limit, &*limiter_);
+        }
     } else {
         log.debug(std::string("running without sound: ") + SDL_GetError());
     }
@@ -49,6 +58,10 @@ MixerAudio::~MixerAudio() {
     effects_.clear();
     if (open_) Mix_CloseAudio();
     Mix_Quit();
+}
+
+void MixerAudio::limit(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
 void MixerAudio::playMusic(const std::string& path, bool loop) {

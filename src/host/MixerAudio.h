@@ -4,9 +4,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 #include "engine/base/Owned.h"
 #include "engine/platform/Audio.h"
+#include "host/Limiter.h"
 #include "host/SdlSubsystem.h"
 
 namespace mg {
@@ -15,7 +17,8 @@ class AssetFolder;
 class Log;
 
 /// Sound through SDL_mixer, which allows one such object at a time. With no sound device it is mute. Music is
-/// streamed, and an effect is decoded at its first use and then kept.
+/// streamed, and an effect is decoded at its first use and then kept. Every file plays at its own level, less the
+/// limiter's headroom, and what they add up to is limited so that it never reaches full scale.
 class MixerAudio final : public Audio {
 public:
     MixerAudio(const AssetFolder& assets, Log& log);
@@ -47,6 +50,8 @@ private:
         bool loops = false;
     };
 
+    /// Runs on the sound device's thread, after all that plays is summed.
+    static void limit(void* limiter, Uint8* stream, int bytes);
     /// Null for one that cannot be played.
     Mix_Chunk* effect(const std::string& path);
     std::optional<int> channelOf(SoundId id) const;
@@ -58,6 +63,7 @@ private:
     Log& log_;
     SdlSubsystem subsystem_{SDL_INIT_AUDIO};
     bool open_ = false;
+    std::optional<Limiter> limiter_;
     Owned<Mix_Music, Mix_FreeMusic> music_;
     double musicVolume_ = 1;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
