@@ -6,15 +6,15 @@ from sound.dsp import RATE, reseed
 from sound.foley import FOLEY
 from sound.gunfire import REPORTS
 from sound.interface import INTERFACE
-from sound.mastering import (CEILING, SOFT_CEILING, encode, encode_loop, master_effect, master_loop, measured,
-                             under_burst)
+from sound.mastering import CEILING, SOFT_CEILING, encode, encode_loop, master_effect, master_loop, measured, up_to
 from sound.music import LOOPS
 from sound.proofs import portrait
 from sound.voices import VOICES
 
 _MUSIC_LOUDNESS = -16
-# What is heard over the music, and may peak as high as it; everything else keeps under them.
+# What is heard over the music, and peaks as high as a file may; everything else keeps under them.
 _LOUDEST = {*REPORTS, "FightBoom.mp3", "Props_Bomb.ogg"}
+_NEAR_CEILING = 0.15  # How far under the ceiling in dB that those may peak.
 
 # Each group is {file name: (what makes the sound, its integrated loudness in LUFS)}.
 GROUPS = {
@@ -38,11 +38,11 @@ def _bake_group(group, names):
         else:
             ceiling = CEILING if name in _LOUDEST else SOFT_CEILING
             sound = master_effect(make(), loudness, ceiling)
-            if name in REPORTS:
-                sound = under_burst(sound, REPORTS[name].fastest)
-            encode(sound, name, ceiling)
+            if name in _LOUDEST:
+                sound = up_to(sound, ceiling)
+            encode(sound, name, ceiling, _NEAR_CEILING if name in _LOUDEST else None)
         loudness, peak = measured(name)
-        figures = f"{sound.shape[1] / RATE:.2f}s {loudness:.1f} LUFS peak {peak:.1f}"
+        figures = f"{sound.shape[1] / RATE:.2f}s {loudness:.1f} LUFS peak {peak:.2f}"
         print(f"  {name} {figures}", flush=True)
         proofs[f"{name} {figures}"] = portrait(sound, *size)
     contact_sheet(proofs, scratch("sound") / f"{group}.png", columns, (size[0] + 10, size[1] + 30))

@@ -22,7 +22,7 @@ class Family:
     wet: float  # How loud the space answers.
     roll: tuple  # The low roll after the shot: (seconds, level).
     brightness: float  # Where the space's answer loses its highs.
-    loudness: float  # In LUFS; less for a gun whose quickest burst would pass the ceiling at that.
+    loudness: float  # In LUFS, at least: a report whose peak still has room under the ceiling is raised to it.
 
 
 _DENSITY = 5  # How hard the muzzle squeezes the blast, which keeps a report loud without a higher peak.
@@ -47,7 +47,6 @@ class Report:
     punch: float  # The pitch that the pressure wave settles on.
     bark: float  # The barrel's resonance.
     action: tuple  # When the bolt closes, and at what pitch it rings.
-    fastest: float  # Seconds between two shots at the quickest, at the gun's last level and with the haste prop.
     drive: float = 3
     size: float = 1  # Scales the family's body and tail.
     extra: object = None  # Makes the (start, level, sound) of what only this gun does.
@@ -102,25 +101,20 @@ def _rotor(hertz):
     return lambda: (0, 0.7, layer((0, 0.6, whine), *barrels))
 
 
-def _frames(count):
-    """Seconds between shots that are `count` frames apart, quickened by half again by the haste prop."""
-    return count / 60 / 1.5
-
-
 REPORTS = {
-    "q_M92F.mp3": Report(PISTOL, 105, 1150, (0.055, 1900), _frames(10), extra=_casing),
-    "q_DE.mp3": Report(PISTOL, 66, 680, (0.075, 1300), _frames(9), 4.5, 1.3, _casing),
-    "q_M4.mp3": Report(RIFLE, 98, 1250, (0.04, 2100), _frames(5), 3, 0.95),
-    "q_M16.mp3": Report(RIFLE, 90, 1650, (0.045, 1800), _frames(6), 3, 1.05, _spring),
-    "q_SCAR.mp3": Report(RIFLE, 72, 880, (0.055, 1400), _frames(6), 3.6, 1.2),
-    "q_AK47.mp3": Report(RIFLE, 80, 700, (0.062, 950), _frames(6), 5),
-    "q_AUG.mp3": Report(RIFLE, 112, 1000, (0.03, 2800), _frames(5), 4, 0.85),
-    "q_MP5.mp3": Report(MACHINE_GUN, 125, 1450, (0.035, 2400), _frames(5), 2.2, 0.65),
-    "q_UMP.mp3": Report(MACHINE_GUN, 88, 620, (0.05, 1500), _frames(5), 2.5, 0.8),
-    "q_M249.mp3": Report(MACHINE_GUN, 84, 800, (0.035, 1150), _frames(5), 3.6, extra=_belt),
-    "q_AAT.mp3": Report(MACHINE_GUN, 60, 520, (0.03, 820), _frames(4), 5, 0.9, _belt),
-    "q_FN.mp3": Report(SHOTGUN, 54, 480, (0.02, 700), _frames(24), 5, extra=_pump),
-    "q_M32.mp3": Report(LAUNCHER, 62, 300, (0.2, 1100), _frames(19), 2, extra=_tube),
-    "q_AAX.mp3": Report(ROTARY, 70, 740, (0.011, 1600), _frames(4), 4, extra=_rotor(600)),
-    "q_MINIGUN.mp3": Report(ROTARY, 95, 1050, (0.011, 2000), _frames(4), 3, extra=_rotor(840)),
+    "q_M92F.mp3": Report(PISTOL, 105, 1150, (0.055, 1900), extra=_casing),
+    "q_DE.mp3": Report(PISTOL, 66, 680, (0.075, 1300), 4.5, 1.3, _casing),
+    "q_M4.mp3": Report(RIFLE, 98, 1250, (0.04, 2100), 3, 0.95),
+    "q_M16.mp3": Report(RIFLE, 90, 1650, (0.045, 1800), 3, 1.05, _spring),
+    "q_SCAR.mp3": Report(RIFLE, 72, 880, (0.055, 1400), 3.6, 1.2),
+    "q_AK47.mp3": Report(RIFLE, 80, 700, (0.062, 950), 5),
+    "q_AUG.mp3": Report(RIFLE, 112, 1000, (0.03, 2800), 4, 0.85),
+    "q_MP5.mp3": Report(MACHINE_GUN, 125, 1450, (0.035, 2400), 2.2, 0.65),
+    "q_UMP.mp3": Report(MACHINE_GUN, 88, 620, (0.05, 1500), 2.5, 0.8),
+    "q_M249.mp3": Report(MACHINE_GUN, 84, 800, (0.035, 1150), 3.6, extra=_belt),
+    "q_AAT.mp3": Report(MACHINE_GUN, 60, 520, (0.03, 820), 5, 0.9, _belt),
+    "q_FN.mp3": Report(SHOTGUN, 54, 480, (0.02, 700), 5, extra=_pump),
+    "q_M32.mp3": Report(LAUNCHER, 62, 300, (0.2, 1100), 2, extra=_tube),
+    "q_AAX.mp3": Report(ROTARY, 70, 740, (0.011, 1600), 4, extra=_rotor(600)),
+    "q_MINIGUN.mp3": Report(ROTARY, 95, 1050, (0.011, 2000), 3, extra=_rotor(840)),
 }

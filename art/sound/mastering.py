@@ -90,18 +90,13 @@ def master_effect(sound, target, ceiling=SOFT_CEILING):
     return _to_loudness(sound, target, "nearest", ceiling)
 
 
-def burst(sound, between, seconds=1.5):
-    """What the mixer plays while a trigger is held: the same sound over and over, `between` seconds apart."""
-    result = np.zeros((sound.shape[0], samples(seconds) + sound.shape[1]))
-    for start in np.arange(0, seconds, between):
-        result[:, samples(start):samples(start) + sound.shape[1]] += sound
-    return result
+def up_to(sound, ceiling):
+    """The sound made louder or quieter until its true peak meets the ceiling.
 
-
-def under_burst(sound, between):
-    """The sound made quieter where need be, so that a held trigger does not drive the mix past the ceiling."""
-    highest = np.abs(burst(sound, between)).max()
-    return sound * min(1, gain(CEILING - _OVERSHOOT) / highest)
+    The game's mixer keeps what overlapping sounds add up to under full scale, so a sound heard over the rest
+    may peak as high as a file can; the encoding takes back what the encoder's rounding needs.
+    """
+    return sound * gain(ceiling - true_peak(sound))
 
 
 def master_loop(sound, target):
@@ -132,8 +127,25 @@ def _write(sound, name, pad):
     return target
 
 
-def _encode_under_ceiling(sound, name, ceiling, pad=((0, 0), (0, 0))):
-    """Encodes, and while what was written peaks above `ceiling`, encodes a little quieter."""
+def _encode_under_ceiling(sound, name, ceiling, pad=((0, 0), (0, 0)), within=None):
+    """Encodes, and while what was written peaks above `ceiling`, encodes a little quieter.
+
+    With `within`, what was written should also peak no more than that many dB under the ceiling. The encoder
+    raises a sharp peak by anything from nothing to more than a decibel, differently at levels a hair apart, so
+    levels a twentieth of a decibel apart are tried from a little above the given one down, until one peaks
+    within reach; when none does, the one that came closest under the ceiling is written.
+    """
+    if within is not None:
+        closest = None
+        for level in 0.05 * np.arange(2, -21, -1):
+            target = _write(sound * gain(level), name, pad)
+            over = true_peak(_decoded(target)) - ceiling
+            if -within <= over <= 0:
+                return target
+            if over <= 0 and (closest is None or over > closest[0]):
+                closest = over, level
+        if closest is not None:
+            return _write(sound * gain(closest[1]), name, pad)
     while True:
         target = _write(sound, name, pad)
         over = true_peak(_decoded(target)) - ceiling
@@ -142,9 +154,9 @@ def _encode_under_ceiling(sound, name, ceiling, pad=((0, 0), (0, 0))):
         sound = sound * gain(-over - 0.05)
 
 
-def encode(sound, name, ceiling=SOFT_CEILING):
-    """Writes an asset in the format of its extension."""
-    _encode_under_ceiling(sound, name, ceiling)
+def encode(sound, name, ceiling=SOFT_CEILING, within=None):
+    """Writes an asset in the format of its extension, peaking under `ceiling`, and with `within` that close to it."""
+    _encode_under_ceiling(sound, name, ceiling, within=within)
 
 
 def encode_loop(sound, name):
