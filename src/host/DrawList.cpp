@@ -48,18 +48,31 @@ Rect DrawList::List::boundsOf(std::size_t index) const {
     return bounds;
 }
 
-bool DrawList::alike(const List& one, std::size_t index, const List& other, std::size_t otherIndex) {
+bool DrawList::alike(const List& one, std::size_t index, const List& other, std::size_t otherIndex, std::size_t limit) {
     const Entry& a = one.entries[index];
     const Entry& b = other.entries[otherIndex];
     // Bit for bit, which is also quicker than comparing the numbers.
     const bool nested = a.kind != Kind::Shape;
+    const auto within = [&](std::size_t end, std::size_t start) { return std::min(end, limit) - start; };
     return a.kind == b.kind && a.paint == b.paint && a.count == b.count && a.quad == b.quad && a.rect == b.rect &&
            a.inverted == b.inverted &&
-           (!nested || (a.middle - index == b.middle - otherIndex && a.end - index == b.end - otherIndex)) &&
+           (!nested || (within(a.middle, index) == within(b.middle, otherIndex) &&
+                        within(a.end, index) == within(b.end, otherIndex))) &&
            std::memcmp(one.vertices.data() + a.first, other.vertices.data() + b.first, a.count * sizeof(Vertex)) == 0;
 }
 
+std::size_t DrawList::alikeHead(const List& one, const List& other) {
+    const std::size_t most = std::min(one.entries.size(), other.entries.size());
+    std::size_t head = 0;
+    while (head < most && alike(one, head, other, head)) ++head;
+    return head;
+}
+
 void DrawList::begin(double density) {
+    const std::size_t head = alikeHead(current_, last_);
+    const bool same = !current_.fresh && head == current_.entries.size() && head == last_.entries.size();
+    lastHead_ = same ? 0 : head;
+    planned_ = false;
     std::swap(current_, last_);
     current_.entries.clear();
     current_.vertices.clear();
@@ -73,8 +86,7 @@ std::vector<Rect> DrawList::changedAreas() const {
     // them alike. Wherever no entry of that stretch, old or new, may colour a pixel, the pixel keeps its colour.
     const std::size_t count = current_.entries.size();
     const std::size_t lastCount = last_.entries.size();
-    std::size_t head = 0;
-    while (head < std::min(count, lastCount) && alike(current_, head, last_, head)) ++head;
+    const std::size_t head = alikeHead(current_, last_);
     std::size_t tail = 0;
     while (tail < std::min(count, lastCount) - head && alike(current_, count - 1 - tail, last_, lastCount - 1 - tail))
         ++tail;
@@ -201,19 +213,82 @@ bool DrawList::hides(const Entry& entry, const Rect& part) const {
            std::min(bottomLeft.y, topLeft.y) <= part.y && std::max(bottomLeft.y, topLeft.y) >= part.top();
 }
 
-void DrawList::replay(const Rect& part) const {
+std::size_t DrawList::startOf(std::size_t head) const {
+    for (std::size_t index = 0; index < head;) {
+        const Entry& entry = current_.entries[index];
+        if (entry.kind == Kind::Shape || entry.end <= head) {
+            index = entry.kind == Kind::Shape ? index + 1 : entry.end;
+        } else if (entry.kind == Kind::Stencil && head < entry.middle) {
+            return index;
+        } else {
+            ++index;
+        }
+    }
+    return head;
+}
+
+bool DrawList::backdropHolds() const {
+    if (current_.fresh || density_ != keptDensity_ || current_.entries.size() < keptEnd_) return false;
+    for (std::size_t index = 0; index < keptEnd_; ++index) {
+        if (!alike(current_, index, kept_, index, keptEnd_)) return false;
+        // A picture that has newly taken the place of another.
+        const Texture* texture = current_.entries[index].paint.texture;
+        if (texture != nullptr && texture->residence == nullptr) return false;
+    }
+    return true;
+}
+
+void DrawList::keepBackdrop() {
+    planned_ = true;
+    if (!backdrop_.keep || (keptEnd_ > 0 && backdropHolds())) return;
+    keptEnd_ = 0;
+    // What lay alike under the changes of the last two frames. A single change is drawn without a backdrop.
+    const std::size_t steady = startOf(std::min(alikeHead(current_, last_), lastHead_));
+    if (current_.fresh ||
+        std::count_if(current_.entries.begin(), current_.entries.begin() + static_cast<std::ptrdiff_t>(steady),
+                      [](const Entry& entry) { return entry.kind == Kind::Shape; }) < 2) {
+        return;
+    }
+    if (!backdrop_.keep([&] { replay(0, steady, steady); })) return;
+    kept_ = current_;
+    keptEnd_ = steady;
+    keptDensity_ = density_;
+}
+
+void DrawList::replay(const Rect& part) {
+    if (!planned_) keepBackdrop();
     std::size_t from = 0;
     for (std::size_t index = 0; index < current_.entries.size();) {
         const Entry& entry = current_.entries[index];
         if (hides(entry, part)) from = index;
         index = entry.kind == Kind::Shape ? index + 1 : entry.end;
     }
+    if (from < keptEnd_) {
+        if (backdrop_.show()) return replayFrom(keptEnd_, 0, current_.entries.size());
+        keptEnd_ = 0;
+    }
     replay(from, current_.entries.size());
 }
 
-void DrawList::replay(std::size_t from, std::size_t to) const {
-    for (std::size_t index = from; index < to; ++index) {
+void DrawList::replayFrom(std::size_t start, std::size_t from, std::size_t to) const {
+    for (std::size_t index = from; index < to;) {
+        if (index >= start) return replay(index, to);
         const Entry& entry = current_.entries[index];
+        const std::size_t next = entry.kind == Kind::Shape ? index + 1 : entry.end;
+        if (next > start && entry.kind == Kind::Clip) {
+            target_.clipToRect(entry.rect, [&] { replayFrom(start, index + 1, entry.end); });
+        } else if (next > start) {
+            target_.clipToStencil([&] { replay(index + 1, entry.middle); }, entry.inverted,
+                                  [&] { replayFrom(start, entry.middle, entry.end); });
+        }
+        index = next;
+    }
+}
+
+void DrawList::replay(std::size_t from, std::size_t to, std::size_t limit) const {
+    for (std::size_t index = from; index < std::min(to, limit); ++index) {
+        const Entry& entry = current_.entries[index];
+        const std::size_t end = std::min(entry.end, limit);
         switch (entry.kind) {
             case Kind::Shape: {
                 const std::span vertices(current_.vertices.data() + entry.first, entry.count);
@@ -227,12 +302,12 @@ void DrawList::replay(std::size_t from, std::size_t to) const {
                 break;
             }
             case Kind::Clip:
-                target_.clipToRect(entry.rect, [&] { replay(index + 1, entry.end); });
+                target_.clipToRect(entry.rect, [&] { replay(index + 1, end, limit); });
                 index = entry.end - 1;
                 break;
             case Kind::Stencil:
-                target_.clipToStencil([&] { replay(index + 1, entry.middle); }, entry.inverted,
-                                      [&] { replay(entry.middle, entry.end); });
+                target_.clipToStencil([&] { replay(index + 1, entry.middle, limit); }, entry.inverted,
+                                      [&] { replay(entry.middle, end, limit); });
                 index = entry.end - 1;
                 break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -14,9 +15,19 @@ namespace mg {
 /// since what it shows may end with the drawing.
 class DrawList final : public Renderer {
 public:
+    /// A picture of the whole screen that the renderer may keep from frame to frame. While something changes in
+    /// frame after frame, the picture holds what lies under it, which stays the same, so that a part is drawn as
+    /// the picture and what changes, with what lies over that.
+    struct Backdrop {
+        /// Clears the picture and draws into it as into a whole frame. Answers whether it holds all of it.
+        std::function<bool(const Drawing& content)> keep;
+        /// Fills the part being drawn with the picture. Answers false, having drawn nothing, when it cannot.
+        std::function<bool()> show;
+    };
+
     /// `opaque` tells of a texture whether it hides all that it is drawn over.
-    DrawList(Renderer& target, std::function<bool(const Texture&)> opaque)
-        : target_(target), opaque_(std::move(opaque)) {}
+    DrawList(Renderer& target, std::function<bool(const Texture&)> opaque, Backdrop backdrop = {})
+        : target_(target), opaque_(std::move(opaque)), backdrop_(std::move(backdrop)) {}
 
     /// Keeps the list drawn so far as the last one, and starts an empty one for a frame at this density.
     void begin(double density);
@@ -25,8 +36,11 @@ public:
     /// that the renderer has not yet seen counts as different wherever it is drawn.
     std::vector<Rect> changedAreas() const;
     /// Draws the list with the real renderer, where it shows in a part of the screen: without what lies under a
-    /// shape that hides all of the part.
-    void replay(const Rect& part) const;
+    /// shape that hides all of the part, or under what the backdrop holds. The first part of a frame sees whether
+    /// the backdrop still holds what the list draws there, and draws it anew when it does not.
+    void replay(const Rect& part);
+    /// How many of the list's first entries the backdrop holds, for this frame: none when there is no backdrop.
+    std::size_t kept() const { return keptEnd_; }
 
     double pixelDensity() const override { return passing_ > 0 ? target_.pixelDensity() : density_; }
     void prepare(const Texture& texture) override { target_.prepare(texture); }
@@ -60,15 +74,29 @@ private:
         Rect boundsOf(std::size_t index) const;
     };
 
-    /// Whether two entries draw alike, with what they hold.
+    static constexpr std::size_t kAll = SIZE_MAX;
+
     /// Joins areas whose union covers no more than they do together, and all of them when there are many.
     static std::vector<Rect> merge(std::vector<Rect> areas);
-    static bool alike(const List& one, std::size_t index, const List& other, std::size_t otherIndex);
+    /// Whether two entries draw alike, with what they hold before `limit`.
+    static bool alike(const List& one, std::size_t index, const List& other, std::size_t otherIndex,
+                      std::size_t limit = kAll);
+    /// How many entries begin both lists alike.
+    static std::size_t alikeHead(const List& one, const List& other);
 
     void addShape(std::span<const Vertex> vertices, const Paint& paint, bool quad);
     /// Adds an entry that holds what `content` adds.
     std::size_t addNested(Entry entry, const Drawing& content);
-    void replay(std::size_t from, std::size_t to) const;
+    /// Replays entries, of which those that a clip or stencil holds only up to `limit`.
+    void replay(std::size_t from, std::size_t to, std::size_t limit = kAll) const;
+    /// Replays entries from `start` on, within the clips and stencils that hold it.
+    void replayFrom(std::size_t start, std::size_t from, std::size_t to) const;
+    /// Where a part may begin to be drawn over a backdrop of the entries before `head`: not within a stencil's
+    /// own shapes.
+    std::size_t startOf(std::size_t head) const;
+    /// Sees, once a frame, whether the backdrop holds what it should, and draws it anew when it does not.
+    void keepBackdrop();
+    bool backdropHolds() const;
     /// Whether an entry hides all that lies under it in the part.
     bool hides(const Entry& entry, const Rect& part) const;
 
@@ -78,6 +106,14 @@ private:
     int passing_ = 0;  ///< While above 0, everything goes straight to the renderer.
     List current_;
     List last_;
+    Backdrop backdrop_;
+    /// The list as it was when the backdrop was drawn, which holds its first `keptEnd_` entries.
+    List kept_;
+    std::size_t keptEnd_ = 0;
+    double keptDensity_ = 0;
+    /// How many entries began the last list as they began the one before it; none when the two were alike.
+    std::size_t lastHead_ = 0;
+    bool planned_ = false;  ///< Whether this frame has seen to its backdrop.
 };
 
 }  // namespace mg

@@ -49,7 +49,10 @@ private:
     Log& log_;
     GlWindow window_;
     GlRenderer renderer_;
-    DrawList list_{renderer_, GlRenderer::isOpaque};
+    DrawList list_{renderer_,
+                   GlRenderer::isOpaque,
+                   {[this](const Renderer::Drawing& content) { return renderer_.keepBackdrop(content); },
+                    [this] { return renderer_.showBackdrop(); }}};
     /// How the next frame must be drawn and shown: after the window has changed, it is drawn whole and shown as a
     /// whole, which lets the driver see the window's new size; after that it is drawn whole once more.
     enum class Next { Part, Whole, Handover };

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <map>
 
 #include "engine/draw/Texture.h"
 
@@ -50,7 +53,10 @@ private:
     }
 };
 
-struct Resident final : Texture::Residence {};
+struct Resident final : Texture::Residence {
+    explicit Resident(int serial = 0) : serial(serial) {}
+    int serial;  ///< Tells apart what different uploads of a texture hold.
+};
 
 Quad square(double x, double y, double side, Color color = kWhite) {
     const auto corner = [&](double cornerX, double cornerY) {
@@ -212,6 +218,168 @@ TEST_F(DrawListTest, AreasThatLieCloseAreDrawnAsOneAndManyAsOneThatHoldsThemAll)
     EXPECT_EQ(frame(squares(2, 100)), (std::vector<Rect>{{-2, -2, 14, 14}, {98, -2, 14, 14}}));
     frame(squares(0, 0));
     EXPECT_THAT(frame(squares(100, 11.5)), ElementsAre(Rect{-2, -2, 99 * 11.5 + 14, 14}));
+}
+
+/// A screen that shows shapes, each written down with the clips that hold it and the pixels of its texture, and that
+/// keeps a backdrop as such a list. So what it shows can be compared with what drawing the frame straight would show.
+class Screen final : public Renderer {
+public:
+    double pixelDensity() const override { return density; }
+    void prepare(const Texture& /*texture*/) override {}
+    void drawQuad(const Quad& quad, const Paint& paint) override { show("quad", quad, paint); }
+    void drawTriangles(std::span<const Vertex> vertices, const Paint& paint) override {
+        show("triangles", vertices, paint);
+    }
+    void clipToRect(const Rect& rect, const Drawing& content) override {
+        within(fmt::format("clip {} {} {} {}", rect.x, rect.y, rect.width, rect.height), content);
+    }
+    void clipToStencil(const Drawing& stencil, bool inverted, const Drawing& content) override {
+        std::vector<std::string> shape;
+        std::swap(shape, *into_);
+        stencil();
+        std::swap(shape, *into_);
+        within(fmt::format("{} [{}]", inverted ? "outside" : "inside", fmt::join(shape, ", ")), content);
+    }
+    void drawInto(const Texture& canvas, const Drawing& content) override {
+        ++paintings_[&canvas];
+        std::vector<std::string> ignored;
+        std::swap(ignored, *into_);
+        content();
+        std::swap(ignored, *into_);
+    }
+
+    /// What drawing straight shows.
+    std::vector<std::string> straight(const std::function<void(Renderer&)>& draw) {
+        std::vector<std::string> lines;
+        std::swap(lines, shown);
+        draw(*this);
+        std::swap(lines, shown);
+        return lines;
+    }
+
+    DrawList::Backdrop backdrop() {
+        return {[this](const Drawing& content) {
+                    ++keptFrames;
+                    fits = true;
+                    kept.clear();
+                    into_ = &kept;
+                    content();
+                    into_ = &shown;
+                    // A picture that had to wait is missing from it.
+                    if (!holdsAll && !kept.empty()) kept.pop_back();
+                    return holdsAll;
+                },
+                [this] {
+                    if (!fits) return false;
+                    ++backdropsShown;
+                    shown.insert(shown.end(), kept.begin(), kept.end());
+                    return true;
+                }};
+    }
+
+    double density = 2;
+    bool holdsAll = true;  ///< Whether a backdrop holds all that is drawn into it.
+    bool fits = true;      ///< Whether a backdrop fits the window, as it does once kept.
+    std::vector<std::string> shown;
+    std::vector<std::string> kept;
+    int keptFrames = 0;
+    int backdropsShown = 0;
+
+private:
+    void show(const char* kind, std::span<const Vertex> vertices, const Paint& paint) {
+        std::string text = fmt::format("{}{} at {}", clips_, kind, density);
+        if (const Texture* texture = paint.texture) {
+            // Drawing uploads what the renderer has not seen.
+            if (texture->residence == nullptr) texture->residence = std::make_unique<Resident>(++uploads_);
+            text += fmt::format(" {} {} {}", texture->path(), static_cast<const Resident&>(*texture->residence).serial,
+                                paintings_[texture]);
+        }
+        for (const Vertex& vertex : vertices) text += fmt::format(" {},{} {}", vertex.x, vertex.y, vertex.color.a);
+        into_->push_back(text);
+    }
+    void within(const std::string& clip, const Drawing& content) {
+        const std::string outer = clips_;
+        clips_ += clip + " / ";
+        content();
+        clips_ = outer;
+    }
+
+    std::vector<std::string>* into_ = &shown;
+    std::string clips_;
+    std::map<const Texture*, int> paintings_;
+    int uploads_ = 0;
+};
+
+TEST_F(DrawListTest, ABackdropShowsOnlyWhatItsFrameWouldDrawUnderWhatMoves) {
+    // The ground, in which a clip holds a still shape and one that moves, under a translucent cover.
+    struct Ground {
+        std::uint8_t tint = 255;
+        double x = 100;
+        bool square = true;
+        bool inClip = false;
+        bool paintsCanvas = false;
+        bool forgetsPicture = false;
+        double density = 2;
+        bool holdsAll = true;
+        bool resizes = false;
+    };
+    const auto scene = [&](Renderer& renderer, const Ground& ground, int frame) {
+        renderer.drawQuad(square(0, 0, 1136), {&picture});
+        if (ground.square) renderer.drawQuad(square(ground.x, 100, 300, kWhite.withAlpha(ground.tint)), {});
+        renderer.drawQuad(square(700, 100, 20), {&canvas});
+        renderer.clipToRect({50, 50, 800, 500}, [&] {
+            renderer.drawQuad(square(60, 60, 50), {&picture});
+            if (ground.inClip) renderer.drawQuad(square(70, 70, 50), {});
+            renderer.drawQuad(square(400 + frame, 300, 40), {&picture});
+            renderer.drawQuad(square(200, 200, 10), {});
+        });
+        renderer.drawQuad(square(0, 0, 1136, kBlack.withAlpha(90)), {&picture});
+    };
+    struct Case {
+        const char* what;
+        Ground changed;
+        bool keptAgain;  ///< Whether, with the change kept, a backdrop is kept again.
+    };
+    const Case cases[] = {
+        {"a tint under it", {.tint = 200}, true},
+        {"a shape moved under it", {.x = 120}, true},
+        {"a shape gone from under it", {.square = false}, true},
+        {"a shape added in its clip, under it", {.inClip = true}, true},
+        {"a canvas painted anew", {.paintsCanvas = true}, true},
+        {"a picture that the renderer has let go", {.forgetsPicture = true}, true},
+        {"another density", {.density = 3}, true},
+        {"a tint under it, and a backdrop that lacks a picture", {.tint = 200, .holdsAll = false}, false},
+        {"a window of another size", {.resizes = true}, true},
+    };
+    for (const auto& [what, changed, keptAgain] : cases) {
+        Screen screen;
+        DrawList moving{screen, [](const Texture&) { return false; }, screen.backdrop()};
+        for (int frame = 0; frame < 10; ++frame) {
+            const bool changes = frame >= 5;
+            const Ground ground = changes ? changed : Ground{};
+            screen.holdsAll = ground.holdsAll;
+            if (frame == 5 && ground.resizes) screen.fits = false;
+            screen.density = ground.density;
+            if (frame == 5 && ground.forgetsPicture) picture.residence.reset();
+            const auto draw = [&](Renderer& renderer) {
+                if (frame == 5 && ground.paintsCanvas) renderer.drawInto(canvas, [] {});
+                scene(renderer, ground, frame);
+            };
+            screen.shown.clear();
+            moving.begin(ground.density);
+            draw(moving);
+            moving.changedAreas();
+            moving.replay(Rect::of(kScreen));
+            EXPECT_EQ(screen.shown, screen.straight([&](Renderer& renderer) { scene(renderer, ground, frame); }))
+                << what << ", frame " << frame;
+            if (frame == 4) {
+                // Kept in the third frame in which the same shape moved, and shown since.
+                EXPECT_EQ(screen.keptFrames, 1) << what;
+                EXPECT_EQ(screen.backdropsShown, 3) << what;
+            }
+        }
+        EXPECT_EQ(moving.kept() > 0, keptAgain) << what;
+    }
 }
 
 }  // namespace

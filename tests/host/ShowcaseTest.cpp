@@ -44,6 +44,7 @@ protected:
 
         engine.armatures().load("showcase/signal.armature.json");
         auto& signal = scene.add<ArmatureNode>("signal");
+        signal.setName("Signal");
         signal.setPosition({620, 300});
         signal.play("swing");
 
@@ -206,6 +207,49 @@ TEST_F(ShowcaseTest, ARealWindowDrawsAStillSceneOnceAndThenOnlyWhatChanges) {
         desktopSize);
     moveSignal(engine);
     EXPECT_TRUE(runFor(900, [&] { return shareAlike(desktop.capture(), movedTwice) > 0.9995; }));
+}
+
+TEST_F(ShowcaseTest, ARealWindowKeepsWhatLiesUnderAnAnimationTillThatChanges) {
+    // The signal stands for an animation over the ground, which the window keeps as a backdrop.
+    const auto swing = [](Engine& engine, double pixels) {
+        Node& signal = engine.scene().get("Signal");
+        signal.setPosition(signal.position() + Vec2{pixels, 0});
+    };
+    const auto moveGrey = [](Engine& engine) {
+        Node& button = engine.scene().get("Grey");
+        button.setPosition(button.position() + Vec2{40, 10});
+    };
+    const Bitmap swung = drawHeadless([&](Engine& engine) { swing(engine, 30); });
+    const Bitmap changed = drawHeadless([&](Engine& engine) {
+        swing(engine, 60);
+        moveGrey(engine);
+    });
+    const VirtualDesktop desktop;
+    WindowDisplay window(assets, log, false);
+    Engine engine(assets, log, &window.renderer());
+    stage(engine);
+    const auto& list = dynamic_cast<const DrawList&>(window.renderer());
+    // Each step swings the signal a pixel, and after the last the scene keeps still.
+    const auto play = [&](int steps, const std::function<void(int step)>& each) {
+        window.run({engine, [&] { each(--steps); }, [&] { return steps == 0; }, {}});
+    };
+    const auto shows = [&](const Bitmap& picture) {
+        int stepsLeft = 900;
+        window.run({engine,
+                    [&] { --stepsLeft; },
+                    [&] { return stepsLeft == 0 || shareAlike(desktop.capture(), picture) > 0.9995; },
+                    {}});
+        return stepsLeft > 0;
+    };
+    play(30, [&](int /*step*/) { swing(engine, 1); });
+    EXPECT_GT(list.kept(), 0U);
+    EXPECT_TRUE(shows(swung));
+
+    play(30, [&](int step) {
+        swing(engine, 1);
+        if (step == 15) moveGrey(engine);
+    });
+    EXPECT_TRUE(shows(changed));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/base/Error.h"
@@ -124,11 +125,49 @@ private:
 
 }  // namespace
 
+/// A picture that is drawn like the window, pixel for pixel, and kept.
+class GlRenderer::Backdrop final {
+public:
+    explicit Backdrop(Size size) : size_(size) {
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        // Each of its pixels is shown on one of the window's.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(size.width), static_cast<int>(size.height), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        framebuffer_.emplace(texture_, size);
+    }
+    ~Backdrop() {
+        framebuffer_.reset();
+        glDeleteTextures(1, &texture_);
+    }
+    Backdrop(const Backdrop&) = delete;
+    Backdrop& operator=(const Backdrop&) = delete;
+
+    Size size() const { return size_; }
+    GLuint texture() const { return texture_; }
+    GLuint framebuffer() const { return framebuffer_->name(); }
+
+private:
+    Size size_;
+    GLuint texture_ = 0;
+    std::optional<CanvasFramebuffer> framebuffer_;
+};
+
 GlRenderer::GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& log)
     : window_(window), textures_(window, assets, log) {
     batch_.setBeforeDraw([this] { textures_.uploadPlaced(); });
     const Letterbox box(window.pixelSize());
     target_ = {.viewport = box.area, .density = box.density};
+}
+
+GlRenderer::~GlRenderer() {
+    if (backdrop_ == nullptr) return;
+    window_.makeCurrent();
+    backdrop_.reset();
 }
 
 void GlRenderer::drawFrame(Color background, const Drawing& content) {
@@ -145,6 +184,7 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
                                         std::span<const Rect> parts) {
     window_.makeCurrent();
     textures_.beginFrame();
+    background_ = background;
     rehearse();
     const int callsBefore = batch_.callCount();
     const Letterbox box(window_.pixelSize());
@@ -169,6 +209,41 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
     filledPixels_ = std::exchange(filled_, 0);
     textures_.endFrame();
     return drawn;
+}
+
+bool GlRenderer::keepBackdrop(const Drawing& content) {
+    const Size size = window_.pixelSize();
+    batch_.flush();
+    if (backdrop_ == nullptr || backdrop_->size() != size) {
+        backdrop_.reset();
+        backdrop_ = std::make_unique<Backdrop>(size);
+    }
+    const Letterbox box(size);
+    drawWith({.framebuffer = backdrop_->framebuffer(),
+              .viewport = box.area,
+              .density = box.density,
+              .clip = Rect::of(kScreen)},
+             [&] {
+                 clear(background_);
+                 content();
+             });
+    return !textures_.isBehind();
+}
+
+bool GlRenderer::showBackdrop() {
+    const Size size = window_.pixelSize();
+    if (backdrop_ == nullptr || backdrop_->size() != size || target_.framebuffer != 0) return false;
+    const Rect& part = target_.clip;
+    const auto corner = [&](double x, double y) {
+        return Vertex{static_cast<float>(x), static_cast<float>(y),
+                      static_cast<float>((target_.viewport.x + x * target_.density) / size.width),
+                      static_cast<float>((target_.viewport.y + y * target_.density) / size.height), kWhite};
+    };
+    const Quad corners{corner(part.x, part.y), corner(part.right(), part.y), corner(part.right(), part.top()),
+                       corner(part.x, part.top())};
+    filled_ += areaOf(part) * target_.density * target_.density;
+    batch_.add(corners, {Batch::Shader::Picture, backdrop_->texture(), false});
+    return true;
 }
 
 void GlRenderer::rehearse() {
@@ -235,15 +310,19 @@ void GlRenderer::drawInto(const Texture& canvas, const Drawing& content) {
     if (slot.page == nullptr) return;
     batch_.flush();
     const CanvasFramebuffer framebuffer(slot.page->name, canvas.pixelSize());
-    drawWith({framebuffer.name(), Rect::of(canvas.pixelSize()), canvas.density(), Rect::of(canvas.size())}, [&] {
-        clear(kTransparent);
-        content();
-    });
+    drawWith({.framebuffer = framebuffer.name(),
+              .viewport = Rect::of(canvas.pixelSize()),
+              .density = canvas.density(),
+              .clip = Rect::of(canvas.size()),
+              .flipped = true},
+             [&] {
+                 clear(kTransparent);
+                 content();
+             });
 }
 
 Rect GlRenderer::scissorOf(const Target& target) {
-    const auto& [framebuffer, viewport, density, clip, stencilBits, stencilValue, writtenBit] = target;
-    const bool flipped = framebuffer != 0;
+    const auto& [framebuffer, viewport, density, clip, stencilBits, stencilValue, writtenBit, flipped] = target;
     const int left = rounded(clip.x * density);
     const int bottom = rounded(clip.y * density);
     const int top = rounded(clip.top() * density);
@@ -256,9 +335,8 @@ Rect GlRenderer::scissorOf(const Target& target) {
 void GlRenderer::aimAt(const Target& target) {
     batch_.flush();
     target_ = target;
-    const auto& [framebuffer, viewport, density, clip, stencilBits, stencilValue, writtenBit] = target_;
     // A canvas is read as pictures are, from its top row down.
-    const bool flipped = framebuffer != 0;
+    const auto& [framebuffer, viewport, density, clip, stencilBits, stencilValue, writtenBit, flipped] = target_;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(rounded(viewport.x), rounded(viewport.y), rounded(viewport.width), rounded(viewport.height));
     batch_.project({viewport.width / density, viewport.height / density}, flipped);

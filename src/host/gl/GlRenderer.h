@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/platform/Renderer.h"
 #include "host/Bitmap.h"
 #include "host/gl/Batch.h"
@@ -15,6 +17,9 @@ class GlWindow;
 class GlRenderer final : public Renderer {
 public:
     GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& log);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
 
     /// Clears the window and draws the screen, letterboxed, into it.
     void drawFrame(Color background, const Drawing& content);
@@ -22,6 +27,13 @@ public:
     /// was. Answers those parts in the window's real pixels, from the bottom left.
     std::vector<Rect> drawParts(Color background, const std::function<void(const Rect& part)>& content,
                                 std::span<const Rect> parts);
+    /// While drawParts draws: clears a picture of the window's size, which is kept from frame to frame, and draws
+    /// into it as into a whole frame. Answers whether it holds all that was drawn, which it does not when a picture
+    /// had to wait.
+    bool keepBackdrop(const Drawing& content);
+    /// While drawParts draws: fills the part with the kept picture. Answers false, and draws nothing, when there is
+    /// none of the window's present size.
+    bool showBackdrop();
     /// Whether a texture is known to have no pixel that lets through what lies under it.
     static bool isOpaque(const Texture& texture);
     /// The window's pixels, as the last frame left them.
@@ -53,7 +65,9 @@ private:
         unsigned stencilBits = 0;   ///< One for each stencil in force.
         unsigned stencilValue = 0;  ///< What those bits must be.
         unsigned writtenBit = 0;    ///< While a stencil is being drawn, its bit.
+        bool flipped = false;       ///< Whether the top is in the first row, as in a canvas.
     };
+    class Backdrop;
 
     /// A driver compiles code for each manner of drawing when it first meets it, which can take several frames'
     /// time. So each of the first frames, while the game loads, draws an empty shape in one of them.
@@ -72,6 +86,8 @@ private:
     Batch batch_;
     TextureStore textures_;
     Target target_;
+    std::unique_ptr<Backdrop> backdrop_;
+    Color background_;  ///< Of the frame being drawn.
     unsigned lastAtlasPage_ = 0;
     std::size_t frameCount_ = 0;
     int drawCalls_ = 0;
