@@ -11,6 +11,7 @@
 #include "data/text/Language.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "harness/Bot.h"
 #include "harness/RaidShortcut.h"
@@ -272,7 +273,10 @@ TEST_F(TutorialTest, EveryHandStaysOnScreenAndAtItsControlAsItBobs) {
             const Rect& area = lesson.area.at(page + 1);
             for (int frame = 0; frame < 40; ++frame) {
                 step();
-                ASSERT_TRUE(onScreen(node("guide", "Panel/Image_hand/Picture").worldBox()));
+                for (const char* part : {"Finger", "Palm"}) {
+                    ASSERT_TRUE(
+                        onScreen(node("guide", std::string("Panel/Image_hand/Picture/Footprint/") + part).worldBox()));
+                }
                 // The fingertip bobs out from the control's edge and never into the control, whose caption it
                 // would cover.
                 const double off = offOutline(area, node("guide", "Panel/Image_hand").position());
@@ -378,7 +382,9 @@ protected:
             kSpotlit, [&](const Spotlit& spot) { return spot.lesson == currentStep() && spot.page == page; });
         SCOPED_TRACE(testing::Message() << "lesson " << currentStep() << ", page " << page << " in "
                                         << GetParam().code);
-        readText(page);
+        const std::vector<Rect> reach = handReach();
+        readText(page, reach);
+        keepsInSight(row == kSpotlit.end() ? nullptr : &*row, reach, page);
         if (row == kSpotlit.end()) return;
         seen_.insert(static_cast<std::size_t>(row - kSpotlit.begin()));
         SCOPED_TRACE(row->control);
@@ -392,16 +398,89 @@ protected:
                                << hole.right() << " and y " << hole.y << " to " << hole.top();
     }
 
-    /// The page's text is whole, on screen, and off its hole and whatever it speaks of.
-    void readText(int page) {
-        const auto overlaps = [](const Rect& a, const Rect& b) {
-            return a.x < b.right() && b.x <= a.right() && a.y < b.top() && b.y <= a.top();
+    static bool overlaps(const Rect& a, const Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+    }
+
+    static Rect joined(const Rect& a, const Rect& b) {
+        const double x = std::min(a.x, b.x);
+        const double y = std::min(a.y, b.y);
+        return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
+    }
+
+    /// What the hand's finger and palm cover as it bobs to and fro.
+    std::vector<Rect> handReach() {
+        const Node& footprint = node("guide", "Panel/Image_hand/Picture/Footprint");
+        std::vector<Rect> reach;
+        for (int frame = 0; frame < 40; ++frame, step()) {
+            for (std::size_t part = 0; part < footprint.children().size(); ++part) {
+                const Rect box = footprint.children()[part]->worldBox();
+                if (reach.size() <= part) reach.push_back(box);
+                reach[part] = joined(reach[part], box);
+            }
+        }
+        return reach;
+    }
+
+    /// The frontmost widget that a tap at a point would reach, leaving the tutorial aside.
+    std::optional<std::size_t> reachedAt(const std::vector<ShownWidget>& shown, Vec2 point) const {
+        std::optional<std::size_t> reached;
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            const Widget& widget = *shown[at].widget;
+            if (shown[at].window != "guide" && widget.isTouchEnabled() && widget.hitTest(point)) reached = at;
+        }
+        return reached;
+    }
+
+    /// What a page's hand must leave in sight: every control that a tap would reach, and every caption that is not
+    /// under a pop-up, besides the page's own control and what is on it.
+    std::vector<std::pair<std::string, Rect>> othersInSight(const Spotlit* spot) const {
+        const std::vector<ShownWidget> shown = widgets();
+        const auto within = [](const std::string& path, const std::string& outer) {
+            return path == outer || path.starts_with(outer + "/");
         };
+        std::vector<std::pair<std::string, Rect>> others;
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            const auto& [window, path, widget] = shown[at];
+            if (window == "guide" || !widget->isShown()) continue;
+            if (spot != nullptr && window == spot->window &&
+                (within(path, spot->control) || within(spot->control, path)))
+                continue;
+            const Rect box = widget->worldBox();
+            // A pop-up's shade takes the touches beside the pop-up, and is no control.
+            if (box.width >= kScreen.width && box.height >= kScreen.height) continue;
+            const std::optional<std::size_t> reached = reachedAt(shown, box.center());
+            const auto* label = dynamic_cast<const Label*>(widget);
+            const bool caption = label != nullptr && !label->text().empty() && (!reached || *reached < at);
+            const bool control = widget->isTouchEnabled() && reached == at && !dynamic_cast<const ScrollView*>(widget);
+            if (caption || control) others.emplace_back(window + ": " + path, box);
+        }
+        return others;
+    }
+
+    /// The hand covers no control or caption but the one it points at, and nothing that the page speaks of.
+    void keepsInSight(const Spotlit* spot, const std::vector<Rect>& hand, int page) const {
+        std::vector<std::pair<std::string, Rect>> sights = othersInSight(spot);
+        if (const auto subjects = kSpokenOf.find({currentStep(), page}); subjects != kSpokenOf.end()) {
+            for (const std::string& path : subjects->second.second) {
+                sights.emplace_back(path, node(subjects->second.first, path).worldBox());
+            }
+        }
+        for (const auto& [name, box] : sights) {
+            EXPECT_FALSE(std::ranges::any_of(hand, [&](const Rect& part) { return overlaps(part, box); }))
+                << "the hand covers " << name;
+        }
+    }
+
+    /// The page's text is whole, on screen, and off its hole, the hand and whatever it speaks of.
+    void readText(int page, const std::vector<Rect>& hand) {
         const Node& box = node("guide", "Panel/Image_57");
         if (!box.isShown()) return;
         const Rect text = box.worldBox();
         EXPECT_TRUE(text.x >= 0 && text.y >= 0 && text.right() <= kScreen.width && text.top() <= kScreen.height);
         EXPECT_FALSE(overlaps(text, hole()));
+        EXPECT_FALSE(std::ranges::any_of(hand, [&](const Rect& part) { return overlaps(text, part); }))
+            << "the text covers the hand";
         const auto& label = dynamic_cast<const Label&>(node("guide", "Panel/Image_57/Label"));
         EXPECT_EQ(label.fittedFontSize(), label.fontSize()) << label.text();
         const auto subjects = kSpokenOf.find({currentStep(), page});
@@ -414,6 +493,9 @@ protected:
     /// What a page speaks of besides its control, by lesson and page: a window and paths in it.
     inline static const std::map<std::pair<int, int>, std::pair<std::string, std::vector<std::string>>> kSpokenOf{
         {{2, 1}, {"CWq", {"Bench/Name", "Bench/Model"}}},
+        {{4, 1}, {"CTask", {"Briefing/RaidText/Story", "Briefing/RaidText/Goal"}}},
+        {{5, 1}, {"CGetready", {"Panel/ImageView_bg/ImageView_03/ImageView_04"}}},
+        {{21, 1}, {"Mercenary", {"Carousel/Card1"}}},
         {{22, 1}, {"CGetready", {"Panel/ImageView_bg/ImageView_02/ImageView_01"}}},
     };
 

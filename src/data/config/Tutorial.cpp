@@ -73,43 +73,44 @@ Table<NewHandStepConfig> makeNewHandStepConfigs() {
 
 Table<NewHandConfig> makeNewHandConfigs() {
     using enum HandSide;
-    // Two text boxes are moved from where they would hide what they speak of: the first gun's name and picture on
-    // the bench, and the armour.
+    // Text boxes are moved from where they would hide what they speak of (the first gun's name and picture on the
+    // bench, the orders, the loaded gun, the mercenary, the armour), the buttons of the fight, or the hand; and the
+    // hand of the armour points from the left, since from above it would hide the armour.
     // clang-format off
     return {
-        page(1, 101, {{{35, 45, 130, 130}, Right, Vec2{250, 230}}}),
+        page(1, 101, {{{35, 45, 130, 130}, Right, Vec2{290, 230}}}),
         page(2, 102, {{{20, 385, 307, 135}, Right, Vec2{350, 262}},
                       {{757, 15, 343, 99}, Left, Vec2{300, 220}},
                       {{765, 160, 335, 112}, Left, Vec2{300, 260}},
-                      {{760, 83, 348, 80}, Left, Vec2{300, 250}},
+                      {{760, 83, 348, 80}, Left, Vec2{345, 290}},
                       {{320, 134, 172, 75}, Left, Vec2{600, 240}},
                       {{5, 542, 130, 100}, Right}}),
         page(3, 103, {{{815, 349, 100, 100}, Right, Vec2{500, 280}}}),
-        page(4, 104, {{{690, 85, 190, 90}, Right, Vec2{200, 260}}}),
-        page(5, 105, {{{755, 2, 355, 95}, Left, Vec2{310, 210}}}),
-        page(6, 106, {{{5, 5, 380, 380}, Right, Vec2{470, 220}},
-                      {{891, 75, 160, 160}, Left, Vec2{300, 220}}}),
-        page(7, 107, {{{870, 470, 261, 164}, Bottom, Vec2{700, 410}},
-                      {{1037, 227, 80, 80}, Left, Vec2{630, 230}},
-                      {{5, 550, 85, 85}, Bottom, Vec2{50, 510}}}),
+        page(4, 104, {{{690, 85, 190, 90}, Right, Vec2{540, 304}}}),
+        page(5, 105, {{{755, 2, 355, 95}, Left, Vec2{336, 210}}}),
+        page(6, 106, {{{5, 5, 380, 380}, Right, Vec2{420, 280}},
+                      {{891, 75, 160, 160}, Left, Vec2{230, 280}}}),
+        page(7, 107, {{{870, 470, 261, 164}, Bottom, Vec2{600, 440}},
+                      {{1037, 227, 80, 80}, Left, Vec2{500, 290}},
+                      {{5, 550, 85, 85}, Bottom, Vec2{130, 520}}}),
         page(8, 126, {{{300, 225, 490, 80}, Right, Vec2{500, 200}}}),
-        page(9, 108, {{{715, 65, 80, 80}, Top, Vec2{300, 220}}}),
+        page(9, 108, {{{715, 65, 80, 80}, Top, Vec2{230, 280}}}),
         page(10, 109, {{{612, 67, 80, 80}, Top, Vec2{100, 220}}}),
-        page(11, 110, {{{35, 45, 130, 130}, Left, Vec2{250, 230}}}),
+        page(11, 110, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
         page(12, 111, {{{750, 160, 365, 112}, Left, Vec2{300, 260}}}),
-        page(13, 112, {{{35, 45, 130, 130}, Left, Vec2{250, 230}}}),
-        page(14, 113, {{{21, 261, 300, 123}, Left, Vec2{420, 410}},
+        page(13, 112, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
+        page(14, 113, {{{21, 261, 300, 123}, Left, Vec2{440, 410}},
                        {{757, 5, 343, 109}, Left, Vec2{300, 220}},
-                       {{759, 83, 358, 80}, Left, Vec2{300, 250}}}),
-        page(15, 114, {{{968, 398, 130, 130}, Left, Vec2{420, 540}}}),
-        page(16, 115, {{{35, 45, 130, 130}, Left, Vec2{250, 230}}}),
-        page(17, 116, {{{35, 45, 130, 130}, Left, Vec2{250, 230}}}),
-        page(18, 117, {{{35, 45, 130, 130}, Left, Vec2{250, 230}}}),
-        page(19, 118, {{{35, 45, 130, 130}, Left, Vec2{250, 230}}}),
-        page(20, 119, {{{25, 222, 130, 130}, Right, Vec2{270, 350}}}),
-        page(21, 120, {{{90, 2, 340, 95}, Top, Vec2{540, 210}},
-                       {{690, 2, 340, 95}, Top, Vec2{260, 210}}}),
-        page(22, 121, {{{735, 120, 181, 80}, Top, Vec2{240, 300}}}),
+                       {{759, 83, 358, 80}, Left, Vec2{345, 290}}}),
+        page(15, 114, {{{968, 398, 130, 130}, Left, Vec2{360, 540}}}),
+        page(16, 115, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
+        page(17, 116, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
+        page(18, 117, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
+        page(19, 118, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
+        page(20, 119, {{{25, 222, 130, 130}, Right, Vec2{290, 350}}}),
+        page(21, 120, {{{90, 2, 340, 95}, Top, Vec2{560, 170}},
+                       {{690, 2, 340, 95}, Top, Vec2{260, 222}}}),
+        page(22, 121, {{{735, 120, 181, 80}, Left, Vec2{170, 270}}}),
     };
     // clang-format on
 }

@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "battle/Battle.h"
+#include "core/GameWorld.h"
 #include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "engine/Engine.h"
@@ -16,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/ScrollView.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
 #include "screens/fight/DlgGame.h"
@@ -28,6 +31,10 @@ constexpr double kPollSeconds = 0.5;
 constexpr double kBobSeconds = 0.3;
 constexpr double kBobDistance = 20;
 constexpr double kOutlineMargin = 8;
+/// How far the hand slides along a control's edge at a time, while it looks for a clear place, and how near it
+/// may come to the edge's end.
+constexpr double kSlideStep = 4;
+constexpr double kSlideMargin = 12;
 
 const NewHandStepConfig* currentStep(const ScreenContext& game) {
     return game.data.data_newHandStepConfigs.find(game.user.getGuideId());
@@ -181,6 +188,54 @@ HandSide opposite(HandSide side) {
     return HandSide::Top;
 }
 
+Rect joined(const Rect& a, const Rect& b) {
+    const double x = std::min(a.x, b.x);
+    const double y = std::min(a.y, b.y);
+    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
+}
+
+/// The area that two boxes share, 0 when they do not meet.
+double sharedArea(const Rect& a, const Rect& b) {
+    const double across = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+    const double along = std::min(a.top(), b.top()) - std::max(a.y, b.y);
+    return across > 0 && along > 0 ? across * along : 0;
+}
+
+/// The area of the sights that the hand would hide as it bobs.
+double hiddenBy(const HandSweep& sweep, const std::vector<Rect>& sights) {
+    double hidden = 0;
+    for (const Rect& part : sweep.parts) {
+        for (const Rect& sight : sights) hidden += sharedArea(part, sight);
+    }
+    return hidden;
+}
+
+bool onScreen(const Rect& box) {
+    return box.x >= 0 && box.y >= 0 && box.right() <= kScreen.width && box.top() <= kScreen.height;
+}
+
+/// A widget on screen, whether one of the widgets on it takes touches, and whether it scrolls in a view.
+struct Shown {
+    const Widget* widget;
+    bool holdsControls;
+    bool scrolls;
+};
+
+/// Collects the shown widgets under a node in drawing order, and answers whether one of them takes touches.
+bool collectShown(const Node& parent, std::vector<Shown>& found, bool scrolls = false) {
+    bool touchable = false;
+    for (const NodePtr& child : parent.children()) {
+        if (!child->isVisible() || child->opacity() == 0) continue;
+        const auto* widget = dynamic_cast<const Widget*>(child.get());
+        const std::size_t at = found.size();
+        if (widget != nullptr) found.push_back({widget, false, scrolls});
+        const bool inner = collectShown(*child, found, scrolls || dynamic_cast<const ScrollView*>(widget) != nullptr);
+        if (widget != nullptr) found[at].holdsControls = inner;
+        touchable = touchable || inner || (widget != nullptr && widget->isTouchEnabled());
+    }
+    return touchable;
+}
+
 /// How far a box must move to lie wholly on screen.
 Vec2 shiftOnScreen(const Rect& box) {
     const auto shift = [](double low, double high, double limit) {
@@ -188,6 +243,13 @@ Vec2 shiftOnScreen(const Rect& box) {
         return high > limit ? limit - high : 0.0;
     };
     return {shift(box.x, box.right(), kScreen.width), shift(box.y, box.top(), kScreen.height)};
+}
+
+/// The sides from which the hand may point at a control: the table's first, then the opposite one, then the
+/// other two.
+std::array<HandSide, 4> sidesFrom(HandSide side) {
+    const HandSide across = side == HandSide::Left || side == HandSide::Right ? HandSide::Top : HandSide::Right;
+    return {side, opposite(side), across, opposite(across)};
 }
 
 HandPlace placeOf(HandSide side) {
@@ -322,9 +384,13 @@ void DlgGuide::showPage() {
     game.user.setGuideIdIndex(page_++);
     const Rect& area = pages_->area.at(page_);
     mask_.drawPolygon(getpoints(area));
-    pointAt(area, pages_->arrow.at(page_));
     setVisibleImage(false);
+    showText();
+    // After the text, which the hand keeps clear of.
+    pointAt(area, pages_->arrow.at(page_));
+}
 
+void DlgGuide::showText() {
     Node& box = widget("Image_57");
     box.setVisible(pages_->frame.has(page_) && !pages_->info.at(page_).empty());
     if (!box.isVisible()) return;
@@ -341,7 +407,12 @@ void DlgGuide::pointAt(const Rect& area, HandSide side) {
     outline.setPosition(area.center());
     outline.setSize({area.width + 2 * kOutlineMargin, area.height + 2 * kOutlineMargin});
 
+    outline.stopAllActions();
+    stand_.reset();
     handRunAction(area, side);
+    // The control acts on the touch that turned the page, and a pop-up may still be closing: the hand looks again
+    // at what it must keep clear of once a bob.
+    outline.every(2 * kBobSeconds, [this, area, side] { handRunAction(area, side); });
 }
 
 double DlgGuide::Transform(HandSide side) {
@@ -356,26 +427,97 @@ double DlgGuide::TransformY(const Rect& area, HandSide side) {
     return area.y + area.height * placeOf(side).share.y;
 }
 
-Rect DlgGuide::handReach(const Rect& area, HandSide side) {
+HandSweep DlgGuide::handReach(const Rect& area, HandSide side, std::optional<Vec2> point) {
+    // Measured in place, and put back where it was, whose bob goes on.
     Node& hand = widget("Image_hand");
-    hand.setPosition({TransformX(area, side), TransformY(area, side)});
+    const Vec2 position = hand.position();
+    const double rotation = hand.rotation();
+    hand.setPosition(point.value_or(Vec2{TransformX(area, side), TransformY(area, side)}));
     hand.setRotation(Transform(side));
-    Rect reach = hand.get("Picture").worldBox();
     // The fingertip bobs between the control's edge and a point beyond it.
     const Vec2 swing = bobSwing(side);
-    reach.x += std::min(0.0, swing.x);
-    reach.y += std::min(0.0, swing.y);
-    reach.width += std::abs(swing.x);
-    reach.height += std::abs(swing.y);
-    return reach;
+    HandSweep sweep;
+    for (const NodePtr& part : hand.get("Picture/Footprint").children()) {
+        Rect reach = part->worldBox();
+        reach.x += std::min(0.0, swing.x);
+        reach.y += std::min(0.0, swing.y);
+        reach.width += std::abs(swing.x);
+        reach.height += std::abs(swing.y);
+        sweep.parts.push_back(reach);
+        sweep.whole = sweep.parts.size() == 1 ? reach : joined(sweep.whole, reach);
+    }
+    hand.setPosition(position);
+    hand.setRotation(rotation);
+    return sweep;
+}
+
+std::vector<Rect> DlgGuide::sightsBeside(const Rect& area) const {
+    std::vector<Shown> shown;
+    for (const NodePtr& window : game.world.layers.get_layer_ui()->children()) {
+        if (window != view && window->isVisible()) collectShown(*window, shown);
+    }
+    std::vector<Rect> sights;
+    for (const auto& [part, holdsControls, scrolls] : shown) {
+        const Rect box = part->worldBox();
+        // A pop-up's shade hides whatever lies beneath it.
+        if (!scrolls && part->isTouchEnabled() && box.contains({0, 0}) &&
+            box.contains({kScreen.width, kScreen.height})) {
+            sights.clear();
+            continue;
+        }
+        // The control itself, what is on it, and what holds it.
+        if (area.contains(box.center()) || box.contains(area.center())) continue;
+        const auto* label = dynamic_cast<const Label*>(part);
+        const bool caption = label != nullptr && !label->text().empty();
+        const bool control =
+            part->isTouchEnabled() && !holdsControls && dynamic_cast<const ScrollView*>(part) == nullptr;
+        if (caption || control) sights.push_back(box);
+    }
+    Node& text = widget("Image_57");
+    if (text.isVisible()) sights.push_back(text.worldBox());
+    return sights;
+}
+
+std::optional<HandStand> DlgGuide::standAlong(const Rect& area, HandSide side, const std::vector<Rect>& sights) {
+    const Vec2 middle{TransformX(area, side), TransformY(area, side)};
+    const bool upright = side == HandSide::Left || side == HandSide::Right;
+    const double room = std::max(0.0, (upright ? area.height : area.width) / 2 - kSlideMargin);
+    std::optional<HandStand> best;
+    for (double slide = 0; slide <= room; slide += kSlideStep) {
+        for (const double way : {1.0, -1.0}) {
+            const Vec2 point = middle + (upright ? Vec2{0, way * slide} : Vec2{way * slide, 0});
+            const HandSweep sweep = handReach(area, side, point);
+            if (!onScreen(sweep.whole)) continue;
+            const double hidden = hiddenBy(sweep, sights);
+            if (!best || hidden < best->hidden) best = HandStand{side, point, hidden};
+            if (hidden == 0) return best;
+        }
+    }
+    return best;
 }
 
 void DlgGuide::handRunAction(const Rect& area, HandSide side) {
-    // Beside a control at the screen's edge the hand points from the control's other side, or failing that slides
-    // along its edge until it is wholly in sight.
-    if (shiftOnScreen(handReach(area, side)) != Vec2{} && shiftOnScreen(handReach(area, opposite(side))) == Vec2{})
-        side = opposite(side);
-    const Vec2 point = Vec2{TransformX(area, side), TransformY(area, side)} + shiftOnScreen(handReach(area, side));
+    // The hand stands wholly on screen and hides no other control, no caption and not the page's text: it points
+    // from the table's side if it can, else from another, and slides along the control's edge as far as it needs.
+    // Where nothing is clear it hides as little as it can, and beside the screen's edge slides into sight.
+    const std::vector<Rect> sights = sightsBeside(area);
+    std::optional<HandStand> stand;
+    for (const HandSide from : sidesFrom(side)) {
+        const std::optional<HandStand> along = standAlong(area, from, sights);
+        if (along && (!stand || along->hidden < stand->hidden)) stand = along;
+        if (stand && stand->hidden == 0) break;
+    }
+    if (!stand) {
+        if (shiftOnScreen(handReach(area, side).whole) != Vec2{} &&
+            shiftOnScreen(handReach(area, opposite(side)).whole) == Vec2{})
+            side = opposite(side);
+        const Vec2 shift = shiftOnScreen(handReach(area, side).whole);
+        stand = HandStand{side, Vec2{TransformX(area, side), TransformY(area, side)} + shift, 0};
+    }
+    if (stand_ && stand_->side == stand->side && stand_->point == stand->point) return;
+    stand_ = stand;
+    side = stand->side;
+    const Vec2 point = stand->point;
     // It never reaches into the control, whose caption it would cover, and it first moves as the table says.
     const Vec2 swing = bobSwing(side);
     const Vec2 firstBob = placeOf(side).firstBob;
