@@ -87,12 +87,13 @@ void play(MixerAudio& audio, std::vector<Cue> cues) {
     SDL_Delay(1000);
 }
 
-/// The report of the gun that fires fastest of all at its last level, and the frames between two of its shots.
+/// The report of the gun that fires fastest of all at any of its levels, and the frames between two of its shots.
 std::pair<std::string, int> quickestGun(const TotalData& data) {
     std::pair<std::string, int> quickest{"", INT_MAX};
     for (const GunConfig& gun : data.data_gunConfigs) {
-        for (const GunProperties& level : gun.updatePropertyArray) {
-            if (level.Frequency < quickest.second) quickest = {"sounds/" + gun.fightSound, level.Frequency};
+        for (int level = 0; level < static_cast<int>(gun.updatePropertyArray.size()); ++level) {
+            const int frames = gun.propertiesAt(level).Frequency;
+            if (frames < quickest.second) quickest = {"sounds/" + gun.fightSound, frames};
         }
     }
     return quickest;
