@@ -276,7 +276,7 @@ TEST_F(SoundAssets, TheReportsStandOverTheMusicAndTheRestKeepsUnderThem) {
     for (const std::string& name : reports) {
         const Decoded report = decode(name);
         const double level = loudness(report);
-        EXPECT_GE(level, loudestLoop - 1) << name;
+        EXPECT_GE(level, loudestLoop + 1) << name;
         EXPECT_GE(truePeak(report), -1.7) << name;
         quietestReport = std::min(quietestReport, level);
     }
