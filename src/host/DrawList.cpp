@@ -24,6 +24,22 @@ Rect unite(const Rect& one, const Rect& other) {
     return {x, y, std::max(one.right(), other.right()) - x, std::max(one.top(), other.top()) - y};
 }
 
+/// What of one rectangle lies outside another: up to four bands, below, above, left and right of it.
+std::vector<Rect> without(const Rect& one, const Rect& other) {
+    const double bottom = std::max(one.y, other.y);
+    const double top = std::min(one.top(), other.top());
+    if (std::max(one.x, other.x) >= std::min(one.right(), other.right()) || bottom >= top) return {one};
+    std::vector<Rect> rest;
+    const auto add = [&](double x, double y, double width, double height) {
+        if (width > 0 && height > 0) rest.push_back({x, y, width, height});
+    };
+    add(one.x, one.y, one.width, bottom - one.y);
+    add(one.x, top, one.width, one.top() - top);
+    add(one.x, bottom, other.x - one.x, top - bottom);
+    add(other.right(), bottom, one.right() - other.right(), top - bottom);
+    return rest;
+}
+
 Rect boundsOf(std::span<const Vertex> vertices) {
     const auto [left, right] = std::ranges::minmax(vertices, {}, &Vertex::x);
     const auto [bottom, top] = std::ranges::minmax(vertices, {}, &Vertex::y);
@@ -129,7 +145,21 @@ std::vector<Rect> DrawList::merge(std::vector<Rect> areas) {
             }
         }
     }
-    if (areas.size() <= kMostAreas) return areas;
+    // What two areas share is drawn once.
+    std::vector<Rect> apart;
+    for (const Rect& area : areas) {
+        std::vector<Rect> pieces{area};
+        for (std::size_t before = 0, count = apart.size(); before < count; ++before) {
+            std::vector<Rect> left;
+            for (const Rect& piece : pieces) {
+                const std::vector<Rect> rest = without(piece, apart[before]);
+                left.insert(left.end(), rest.begin(), rest.end());
+            }
+            pieces = std::move(left);
+        }
+        apart.insert(apart.end(), pieces.begin(), pieces.end());
+    }
+    if (apart.size() <= kMostAreas) return apart;
     Rect all;
     for (const Rect& area : areas) all = unite(all, area);
     return {all};

@@ -76,7 +76,8 @@ private:
 
     static constexpr std::size_t kAll = SIZE_MAX;
 
-    /// Joins areas whose union covers no more than they do together, and all of them when there are many.
+    /// Joins areas whose union covers no more than they do together, and all of them when there are many; leaves out
+    /// of each what those before it cover.
     static std::vector<Rect> merge(std::vector<Rect> areas);
     /// Whether two entries draw alike, with what they hold before `limit`.
     static bool alike(const List& one, std::size_t index, const List& other, std::size_t otherIndex,

@@ -206,7 +206,7 @@ TEST_F(DrawListTest, WhatAnOpaqueUprightShapeHidesInAPartIsLeftOut) {
     }
 }
 
-TEST_F(DrawListTest, AreasThatLieCloseAreDrawnAsOneAndManyAsOneThatHoldsThemAll) {
+TEST_F(DrawListTest, AreasThatLieCloseAreDrawnAsOneManyAsOneThatHoldsThemAllAndWhatTheyShareOnce) {
     const auto squares = [&](int count, double spacing) {
         return [=](Renderer& renderer) {
             for (int index = 0; index < count; ++index) renderer.drawQuad(square(index * spacing, 0, 10), {});
@@ -218,6 +218,13 @@ TEST_F(DrawListTest, AreasThatLieCloseAreDrawnAsOneAndManyAsOneThatHoldsThemAll)
     EXPECT_EQ(frame(squares(2, 100)), (std::vector<Rect>{{-2, -2, 14, 14}, {98, -2, 14, 14}}));
     frame(squares(0, 0));
     EXPECT_THAT(frame(squares(100, 11.5)), ElementsAre(Rect{-2, -2, 99 * 11.5 + 14, 14}));
+    // Two that overlap too little to be joined share a corner, which only the first of them draws.
+    const auto corners = [](Renderer& renderer) {
+        renderer.drawQuad(square(0, 0, 100), {});
+        renderer.drawQuad(square(60, 60, 100), {});
+    };
+    frame(squares(0, 0));
+    EXPECT_EQ(frame(corners), (std::vector<Rect>{{-2, -2, 104, 104}, {58, 102, 104, 60}, {102, 58, 60, 44}}));
 }
 
 /// A screen that shows shapes, each written down with the clips that hold it and the pixels of its texture, and that
