@@ -1,5 +1,6 @@
 #include "ui/Dialage.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/GameWorld.h"
@@ -32,6 +33,13 @@ constexpr double kFollowUpSeconds = 0.8;
 constexpr double kPurchasePatienceSeconds = 30;
 
 constexpr int kPurchaseFailedText = 1711;
+
+constexpr double kAmountRowY = 100;
+constexpr double kJapaneseAmountRowY = 70;
+constexpr double kPriceAloneY = 85;
+constexpr double kPriceUnderAmountY = 28;
+/// From the amount's middle down to the price's: half the icon, a gap and half the price's capitals.
+constexpr double kAmountToPrice = 46;
 
 /// One of the two buttons. The label key gives its caption's font, and the numbered text its default wording.
 struct Choice {
@@ -179,17 +187,22 @@ void Dialage::showRecord(const PromptRecord& record) {
 
     showAmount(record);
 
+    // The amount's row stands lower in Japanese, and the price beneath it moves down to keep clear of its icon.
     auto& price = panel_->get<Label>("BitmapLabel_55");
     price.setVisible(record.price.has_value());
-    price.setY(record.amount ? 28 : 85);
+    price.setY(record.amount ? std::min(kPriceUnderAmountY, amountRowY() - kAmountToPrice) : kPriceAloneY);
     const std::string digits = numberText(record.price.value_or(0), 2);
     price.setText(ui_.strings.language() == CHINESE_ ? digits + "元" : "$ " + digits);
+}
+
+double Dialage::amountRowY() const {
+    return ui_.strings.language() == RIYU ? kJapaneseAmountRowY : kAmountRowY;
 }
 
 void Dialage::showAmount(const PromptRecord& record) {
     Node& row = panel_->get("Image_19/AmountRow");
     row.setVisible(record.amount.has_value());
-    row.setY(ui_.strings.language() == RIYU ? 70 : 100);
+    row.setY(amountRowY());
     if (!record.amount) return;
 
     auto& amount = row.get<Label>("Amount");

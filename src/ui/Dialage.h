@@ -97,6 +97,7 @@ private:
     void showButtons(const PromptOptions& options);
     void showRecord(const PromptRecord& record);
     void showAmount(const PromptRecord& record);
+    double amountRowY() const;
     void confirm();
     void cancel();
     void purchase(const PromptPtr& prompt);

@@ -1,11 +1,11 @@
 #include "data/TotalData.h"
-#include "data/text/Language.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
+#include "support/EveryLanguage.h"
 #include "support/GameTest.h"
 #include "ui/GameUIManager.h"
 
@@ -86,8 +86,7 @@ TEST_P(LoginCardsTest, NameEachDaysRewardAtFullSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Nine, LoginCardsTest, testing::ValuesIn(Text_Language),
-                         [](const auto& row) { return std::string(row.param.country); });
+INSTANTIATE_TEST_SUITE_P(Nine, LoginCardsTest, testing::ValuesIn(Text_Language), countryOf);
 
 TEST_F(RewardsTest, TheLoginRewardOpensAtLevelFourAndHoldsALessonBack) {
     launchToMenu({{"level", 3}, {"dayend", 0}});

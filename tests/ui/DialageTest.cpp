@@ -1,5 +1,6 @@
 #include "profile/GameCom.h"
 #include "profile/sdk_test.h"
+#include "support/EveryLanguage.h"
 #include "ui/TestWindow.h"
 
 namespace mg {
@@ -138,6 +139,24 @@ TEST_F(DialageTest, APromptOpenedDuringTheSlideOutArrives) {
     confirmPrompt();
     EXPECT_EQ(storedNumber("Gold"), 28);
 }
+
+class PromptPlacesTest : public GameTest, public testing::WithParamInterface<CountryLanguage> {
+protected:
+    PromptPlacesTest() : GameTest({.country = std::string(GetParam().country)}) { launchToMenu(); }
+};
+
+// The amount's row stands lower in Japanese than in the other languages.
+TEST_P(PromptPlacesTest, ThePriceLineStandsBetweenTheAmountAndTheButtons) {
+    context().diale.setDiaDig(3, {"?", PromptKind::Medkit, 5, 1.0, 1});
+    wait(0.5);
+    const Rect icon = node("diale", "AmountRow/Image_39").worldBox();
+    const Rect price = node("diale", "BitmapLabel_55").worldBox();
+    const Rect button = node("diale", "Button_20").worldBox();
+    EXPECT_LE(price.top(), icon.y);
+    EXPECT_GE(price.y, button.top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nine, PromptPlacesTest, testing::ValuesIn(Text_Language), countryOf);
 
 }  // namespace
 }  // namespace mg

@@ -15,17 +15,12 @@
 #include "screens/fight/DlgGame.h"
 #include "screens/fight/DlgNewMonster.h"
 #include "screens/menu/DlgTask.h"
+#include "support/EveryLanguage.h"
 #include "support/GameTest.h"
 #include "ui/Dialage.h"
 #include "ui/GameUIManager.h"
 
 namespace mg {
-
-/// Names the language in a failure's message.
-std::ostream& operator<<(std::ostream& out, const CountryLanguage& row) {
-    return out << row.code;
-}
-
 namespace {
 
 constexpr const char* kPrompt = "diale";
@@ -380,8 +375,7 @@ TEST_P(LanguageTour, SideGame) {
     look("mainUI", "saved");
 }
 
-INSTANTIATE_TEST_SUITE_P(Nine, LanguageTour, testing::ValuesIn(Text_Language),
-                         [](const auto& row) { return std::string(row.param.country); });
+INSTANTIATE_TEST_SUITE_P(Nine, LanguageTour, testing::ValuesIn(Text_Language), countryOf);
 
 }  // namespace
 }  // namespace mg
