@@ -26,6 +26,7 @@ public:
     void setAlign(TextAlign align);
     /// The text shrinks until it fits the box; 0 is no limit. With `wrap` it first breaks at the box's width.
     void setBox(Size box, bool wrap);
+    Size box() const { return box_; }
     /// Lets wrapping end a line inside a word.
     void setBreaksWords(bool breaks);
 

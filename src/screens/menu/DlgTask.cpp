@@ -27,6 +27,12 @@ constexpr int kDifficultyMarks = 5;
 constexpr int kRewardsText = 1902;
 constexpr int kMinuteText = 706;
 
+// The well's text runs down from its top: the story, a divider, and the goal in what is left.
+constexpr double kGoalBottom = 8;
+constexpr double kDividerGap = 9;
+/// From the top of the goal's first line to the middle of the mark beside it.
+constexpr double kGoalMarkDrop = 15;
+
 }  // namespace
 
 DlgTask::DlgTask(ScreenContext& context)
@@ -119,8 +125,17 @@ void DlgTask::showText() {
     // The first line tells the story, and the others the goal.
     const std::string& text = setdateConfig->raidInfo;
     const std::size_t storyEnd = text.find('\n');
-    widget<Label>("Story").setText(text.substr(0, storyEnd));
-    widget<Label>("Goal").setText(storyEnd == std::string::npos ? "" : text.substr(storyEnd + 1));
+    auto& story = widget<Label>("Story");
+    auto& goal = widget<Label>("Goal");
+    story.setText(text.substr(0, storyEnd));
+    goal.setText(storyEnd == std::string::npos ? "" : text.substr(storyEnd + 1));
+
+    const double divider = story.position().y - story.contentSize().height - kDividerGap;
+    widget("Divider").setY(divider);
+    const double goalTop = divider - kDividerGap;
+    goal.setY(goalTop);
+    goal.setBox({goal.box().width, goalTop - kGoalBottom}, true);
+    widget("GoalMark").setY(goalTop - kGoalMarkDrop);
     raidText_.setVisible(false);
 }
 
