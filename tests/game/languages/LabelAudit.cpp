@@ -19,6 +19,8 @@ constexpr double kSmallestBody = 14;
 /// The display face is narrow, and its ideographs are drawn smaller than its em.
 constexpr double kSmallestDisplay = 16.5;
 constexpr double kHardestSqueeze = 0.7;
+/// A caption shrunk further to fit its box looks like a mistake beside its neighbours at their full size.
+constexpr double kLeastFittedShare = 0.8;
 /// The room that text leaves at the sides of its plate.
 constexpr double kSideMargin = 3;
 
@@ -81,6 +83,8 @@ std::string typeFault(const Label& label) {
     const double size = label.fittedFontSize() * upright;
     if (size < (face == Face::Display ? kSmallestDisplay : kSmallestBody)) return "is of size " + numberText(size, 1);
     if (std::min(across, upright) < kHardestSqueeze * std::max(across, upright)) return "is squeezed";
+    const double share = label.fittedFontSize() / label.fontSize();
+    if (share < kLeastFittedShare) return "shrinks to " + numberText(100 * share, 0) + "%";
     return {};
 }
 

@@ -20,6 +20,10 @@ TEST_F(LabelAuditTest, FindsEachKindOfFault) {
              label.setBox({20, 0}, false);
          }},
         {"is squeezed", [](Label& label) { label.setScaleX(0.6); }},
+        {"shrinks to 7",
+         [](Label& label) {
+             label.setBox({0.75 * label.contentSize().width, 0}, false);
+         }},
         {"leaves the screen", [](Label& label) { label.setY(kScreen.height); }},
         {"leaves its plate", [](Label& label) { label.setX(label.position().x + 110); }},
         {"runs into other", [](Label& label) { label.setY(400); }},
