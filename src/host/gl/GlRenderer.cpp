@@ -208,6 +208,9 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
     drawCalls_ = batch_.callCount() - callsBefore;
     filledPixels_ = std::exchange(filled_, 0);
     textures_.endFrame();
+    // A backdrop that goes unused while frame after frame is drawn, as in a fight, gives back its memory.
+    constexpr std::size_t kIdleFrames = 120;
+    if (backdrop_ != nullptr && frameCount_ - backdropUsed_ > kIdleFrames) backdrop_.reset();
     return drawn;
 }
 
@@ -218,6 +221,7 @@ bool GlRenderer::keepBackdrop(const Drawing& content) {
         backdrop_.reset();
         backdrop_ = std::make_unique<Backdrop>(size);
     }
+    backdropUsed_ = frameCount_;
     const Letterbox box(size);
     drawWith({.framebuffer = backdrop_->framebuffer(),
               .viewport = box.area,
@@ -241,6 +245,7 @@ bool GlRenderer::showBackdrop() {
     };
     const Quad corners{corner(part.x, part.y), corner(part.right(), part.y), corner(part.right(), part.top()),
                        corner(part.x, part.top())};
+    backdropUsed_ = frameCount_;
     filled_ += areaOf(part) * target_.density * target_.density;
     batch_.add(corners, {Batch::Shader::Picture, backdrop_->texture(), false});
     return true;

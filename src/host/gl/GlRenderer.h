@@ -87,7 +87,8 @@ private:
     TextureStore textures_;
     Target target_;
     std::unique_ptr<Backdrop> backdrop_;
-    Color background_;  ///< Of the frame being drawn.
+    std::size_t backdropUsed_ = 0;  ///< The last frame that drew or showed it.
+    Color background_;              ///< Of the frame being drawn.
     unsigned lastAtlasPage_ = 0;
     std::size_t frameCount_ = 0;
     int drawCalls_ = 0;
