@@ -109,6 +109,18 @@ def highlight():
     return canvas
 
 
+def highlight_round(open_corner=False):
+    """The same outline round a round thing: its inner edge lies at 42 of the picture's 100. An open corner leaves
+    the lower right quarter to the count that such a thing shows there."""
+    canvas = Canvas(100, 100)
+    line = canvas.disc(50, 50, 45) * (1 - canvas.disc(50, 50, 42))
+    if open_corner:
+        line = line * (1 - canvas.polygon((50, 50), (100, 50), (100, 100), (50, 100)))
+    canvas.glow(line, AMBER, 3, 2.2)
+    canvas.paint(line, "#FFE9A8")
+    return canvas
+
+
 def icon(name, material=Finish.BONE, size=64):
     canvas = Canvas(size, size)
     canvas.emboss(canvas.symbol(name, size / 2, size / 2 - 0.7, size * 0.86), material, size / 48, 1 + size / 90)
@@ -137,6 +149,7 @@ def _controls():
         "checkOff": partial(check_box, False), "checkOn": partial(check_box, True),
         "switchOff": partial(switch, False), "switchOn": partial(switch, True),
         "thumb": thumb, "track": track, "badge": badge, "highlight": highlight,
+        "highlightRound": highlight_round, "highlightArc": partial(highlight_round, open_corner=True),
         "starOn": partial(icon, "star", Finish.GOLD), "starOff": partial(icon, "star", Finish.DEAD),
         "done": partial(icon, "tick", Finish.GREEN), "pointer": partial(icon, "hand", size=110),
         **_with_pressed("back", (112, 76), Finish.STEEL, symbol="back"),

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "battle/Battle.h"
+#include "core/GameWorld.h"
 #include "data/TotalData.h"
 #include "data/text/Language.h"
 #include "engine/base/NumberText.h"
@@ -15,6 +16,7 @@
 #include "engine/widgets/Widget.h"
 #include "harness/Bot.h"
 #include "harness/RaidShortcut.h"
+#include "host/HeadlessDisplay.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
 #include "screens/fight/DlgGame.h"
@@ -325,6 +327,56 @@ TEST_F(TutorialTest, TheLessonAboutALossIsSkippedAfterAWin) {
     comeBackFrom(20, Outcome::Won);
     EXPECT_FALSE(shows("guide"));
     EXPECT_EQ(currentStep(), 20);
+}
+
+/// The tutorial as it is drawn.
+class DrawnTutorialTest : public TutorialTest {
+protected:
+    DrawnTutorialTest() : TutorialTest({.draws = true}) {}
+
+    /// The share of a patch's light that the overlay leaves: 1 where it is lit, about 0.4 where it is shaded.
+    double lightLeft(const Rect& patch) {
+        const auto light = [&](const Bitmap& frame) {
+            double sum = 0;
+            for (int y = static_cast<int>(patch.y); y < patch.top(); ++y) {
+                for (int x = static_cast<int>(patch.x); x < patch.right(); ++x) {
+                    const Color pixel = frame.at(x, y);
+                    sum += pixel.r + pixel.g + pixel.b;
+                }
+            }
+            return sum;
+        };
+        Node* guide = nullptr;
+        for (const NodePtr& view : context().world.layers.get_layer_ui()->children()) {
+            if (view->name() == "guide") guide = view.get();
+        }
+        const double lit = light(display().capture(game().engine()));
+        guide->setVisible(false);
+        const double bare = light(display().capture(game().engine()));
+        guide->setVisible(true);
+        EXPECT_GT(bare, 30 * patch.width * patch.height) << "too dark to tell";
+        return lit / bare;
+    }
+};
+
+TEST_F(DrawnTutorialTest, ARoundButtonIsLitAsADiscWithItsCountAndNothingBesideIt) {
+    launchArmed(10);
+    enterRaid(*this, 2);
+    until("guide");
+    wait(1);
+    const Rect hole = this->hole();
+    ASSERT_EQ(hole, (Rect{612, 67, 80, 80})) << "the medkit";
+    EXPECT_LT(lightLeft({hole.x, hole.top() - 4, 4, 4}), 0.6) << "the corner beside the round button";
+    EXPECT_GT(lightLeft({hole.center().x - 3, hole.center().y - 3, 6, 6}), 0.9) << "the button";
+    EXPECT_GT(lightLeft({hole.right() - 10, hole.y + 4, 6, 6}), 0.9) << "its count";
+}
+
+TEST_F(DrawnTutorialTest, ASquareControlIsLitToItsCorners) {
+    launchArmed(7, {{"bulletNum", "20,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}});
+    enterRaid(*this, 1);
+    Bot(*this).play();
+    ASSERT_EQ(hole(), (Rect{870, 470, 261, 164})) << "the ammunition";
+    EXPECT_GT(lightLeft({hole().x + 14, hole().top() - 20, 6, 6}), 0.9);
 }
 
 /// A control that a lesson points at, and the hole that the lesson cuts for it.

@@ -12,6 +12,7 @@ struct Highlight {
     Rect area;
     HandSide hand;
     std::optional<Vec2> textCorner{};
+    HoleShape shape = HoleShape::Box;
 };
 
 NewHandConfig page(int id, int text, std::initializer_list<Highlight> highlights) {
@@ -19,6 +20,7 @@ NewHandConfig page(int id, int text, std::initializer_list<Highlight> highlights
     for (const Highlight& highlight : highlights) {
         config.area.push_back(highlight.area);
         config.arrow.push_back(highlight.hand);
+        config.shape.push_back(highlight.shape);
         if (highlight.textCorner) config.frame.push_back(*highlight.textCorner);
     }
     return config;
@@ -73,9 +75,11 @@ Table<NewHandStepConfig> makeNewHandStepConfigs() {
 
 Table<NewHandConfig> makeNewHandConfigs() {
     using enum HandSide;
-    // Text boxes are moved from where they would hide what they speak of (the first gun's name and picture on the
-    // bench, the orders, the loaded gun, the mercenary, the armour), the buttons of the fight, or the hand; and the
-    // hand of the armour points from the left, since from above it would hide the armour.
+    using enum HoleShape;
+    // The round buttons of the fight are lit as discs, not as squares that show what lies beside them. Text boxes
+    // are moved from where they would hide what they speak of (the first gun's name and picture on the bench, the
+    // orders, the loaded gun, the mercenary, the armour), the buttons of the fight, or the hand; and the hand of the
+    // armour points from the left, since from above it would hide the armour.
     // clang-format off
     return {
         page(1, 101, {{{35, 45, 130, 130}, Right, Vec2{290, 230}}}),
@@ -89,13 +93,13 @@ Table<NewHandConfig> makeNewHandConfigs() {
         page(4, 104, {{{690, 85, 190, 90}, Right, Vec2{540, 304}}}),
         page(5, 105, {{{755, 2, 355, 95}, Left, Vec2{336, 210}}}),
         page(6, 106, {{{5, 5, 380, 380}, Right, Vec2{420, 280}},
-                      {{891, 75, 160, 160}, Left, Vec2{230, 280}}}),
+                      {{891, 75, 160, 160}, Left, Vec2{230, 280}, Disc}}),
         page(7, 107, {{{870, 470, 261, 164}, Bottom, Vec2{600, 440}},
-                      {{1037, 227, 80, 80}, Left, Vec2{500, 290}},
-                      {{5, 550, 85, 85}, Bottom, Vec2{130, 520}}}),
+                      {{1037, 227, 80, 80}, Left, Vec2{500, 290}, Disc},
+                      {{5, 550, 85, 85}, Bottom, Vec2{130, 520}, Disc}}),
         page(8, 126, {{{300, 225, 490, 80}, Right, Vec2{500, 200}}}),
-        page(9, 108, {{{715, 65, 80, 80}, Top, Vec2{230, 280}}}),
-        page(10, 109, {{{612, 67, 80, 80}, Top, Vec2{100, 220}}}),
+        page(9, 108, {{{715, 65, 80, 80}, Top, Vec2{230, 280}, DiscAndCount}}),
+        page(10, 109, {{{612, 67, 80, 80}, Top, Vec2{100, 220}, DiscAndCount}}),
         page(11, 110, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
         page(12, 111, {{{750, 160, 365, 112}, Left, Vec2{300, 260}}}),
         page(13, 112, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),

@@ -49,12 +49,17 @@ struct NewHandStepConfig {
 /// The edge of an area at which the pointing hand stands.
 enum class HandSide { Left = 1, Right, Top, Bottom };
 
+/// What is lit of an area: all of it; the disc within it, round a round control; or that disc and the area's lower
+/// right corner, where such a control shows a count.
+enum class HoleShape { Box, Disc, DiscAndCount };
+
 /// What a tutorial step shows: areas of the screen, highlighted one after another.
 struct NewHandConfig {
     int id = 0;
     List<Rect> area{};
-    List<HandSide> arrow{};  ///< By area.
-    List<Vec2> frame{};      ///< By area, the top left corner of its text box. A last area without text has none.
+    List<HandSide> arrow{};   ///< By area.
+    List<HoleShape> shape{};  ///< By area.
+    List<Vec2> frame{};       ///< By area, the top left corner of its text box. A last area without text has none.
     int Languageinfo = 0;
     List<std::string> info{};  ///< By area; an empty text shows no box.
 };

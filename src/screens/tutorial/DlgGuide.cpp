@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/scene/PolygonNode.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ScrollView.h"
@@ -31,6 +32,11 @@ constexpr double kPollSeconds = 0.5;
 constexpr double kBobSeconds = 0.3;
 constexpr double kBobDistance = 20;
 constexpr double kOutlineMargin = 8;
+/// The round outline's inside, as a share of its picture's width.
+constexpr double kRingInside = 0.84;
+/// The shade of the corners beside a round control, as the mask's own.
+constexpr int kShadeAlpha = 150;
+constexpr int kArcSteps = 24;
 /// How far the hand slides along a control's edge at a time, while it looks for a clear place, and how near it
 /// may come to the edge's end.
 constexpr double kSlideStep = 4;
@@ -387,7 +393,7 @@ void DlgGuide::showPage() {
     setVisibleImage(false);
     showText();
     // After the text, which the hand keeps clear of.
-    pointAt(area, pages_->arrow.at(page_));
+    pointAt(area, pages_->arrow.at(page_), pages_->shape.at(page_));
 }
 
 void DlgGuide::showText() {
@@ -402,10 +408,20 @@ void DlgGuide::showText() {
     text.setX(kTextLeft + (room - width) / 2);
 }
 
-void DlgGuide::pointAt(const Rect& area, HandSide side) {
+void DlgGuide::pointAt(const Rect& area, HandSide side, HoleShape shape) {
     auto& outline = widget<ImageView>("Outline");
     outline.setPosition(area.center());
     outline.setSize({area.width + 2 * kOutlineMargin, area.height + 2 * kOutlineMargin});
+    outline.setVisible(shape == HoleShape::Box);
+    auto& ring = widget<ImageView>("Ring");
+    const double ringSize = std::min(area.width, area.height) / kRingInside;
+    // Open where the count stands.
+    ring.loadTexture(shape == HoleShape::DiscAndCount ? "CUI/game/Kit/highlightArc.png"
+                                                      : "CUI/game/Kit/highlightRound.png");
+    ring.setPosition(area.center());
+    ring.setSize({ringSize, ringSize});
+    ring.setVisible(shape != HoleShape::Box);
+    shadeCorners(area, shape);
 
     outline.stopAllActions();
     stand_.reset();
@@ -413,6 +429,27 @@ void DlgGuide::pointAt(const Rect& area, HandSide side) {
     // The control acts on the touch that turned the page, and a pop-up may still be closing: the hand looks again
     // at what it must keep clear of once a bob.
     outline.every(2 * kBobSeconds, [this, area, side] { handRunAction(area, side); });
+}
+
+void DlgGuide::shadeCorners(const Rect& area, HoleShape shape) {
+    Node& corners = widget("Corners");
+    corners.removeAllChildren();
+    if (shape == HoleShape::Box) return;
+    // Each corner of the hole outside the disc, as the point of the corner and the arc of the disc across it.
+    const Vec2 center = area.center();
+    const double radius = std::min(area.width, area.height) / 2;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const Vec2 away{quarter == 0 || quarter == 3 ? 1.0 : -1.0, quarter < 2 ? 1.0 : -1.0};
+        // The count of a round control stands in its lower right corner, which stays lit.
+        if (shape == HoleShape::DiscAndCount && away.x > 0 && away.y < 0) continue;
+        std::vector<Vec2> corner;
+        for (int step = 0; step <= kArcSteps; ++step) {
+            const double angle = kPi / 2 * (quarter + static_cast<double>(step) / kArcSteps);
+            corner.push_back(center + Vec2{std::cos(angle), std::sin(angle)} * radius);
+        }
+        corner.push_back(center + Vec2{away.x * area.width / 2, away.y * area.height / 2});
+        corners.addChild(std::make_shared<PolygonNode>(game.engine, std::move(corner), kBlack.withAlpha(kShadeAlpha)));
+    }
 }
 
 double DlgGuide::Transform(HandSide side) {

@@ -13,6 +13,7 @@ namespace mg {
 struct NewHandConfig;
 struct NewHandStepConfig;
 enum class HandSide;
+enum class HoleShape;
 
 /// The boxes that the hand's finger and palm sweep as it bobs, and the box round both.
 struct HandSweep {
@@ -56,7 +57,9 @@ private:
     void next();
     void showPage();
     void showText();
-    void pointAt(const Rect& area, HandSide side);
+    void pointAt(const Rect& area, HandSide side, HoleShape shape);
+    /// Shades the corners of the hole round a round control, as the mask shades what lies beyond it.
+    void shadeCorners(const Rect& area, HoleShape shape);
     /// What the hand must leave in sight beside the area: the controls and captions of the windows beneath, and the
     /// page's text.
     std::vector<Rect> sightsBeside(const Rect& area) const;
