@@ -45,4 +45,8 @@ int HeadlessDisplay::drawCalls() const {
     return parts_->renderer.drawCalls();
 }
 
+double HeadlessDisplay::filledPixels() const {
+    return parts_->renderer.filledPixels();
+}
+
 }  // namespace mg

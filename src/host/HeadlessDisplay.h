@@ -27,6 +27,8 @@ public:
     Bitmap capture(const Engine& engine, Color background = kBlack);
     /// The draw calls of the last frame.
     int drawCalls() const;
+    /// The real pixels that the shapes of the last frame filled.
+    double filledPixels() const;
     /// Frees the pictures of an engine that has ended, which would otherwise wait for the next frame.
     void freeEnded();
 

@@ -142,6 +142,47 @@ TEST_F(GlRendererTest, AFinePatternDrawnSmallAveragesOut) {
     EXPECT_THAT(display.capture(engine).at(20, 20), LooksLike(Color{64, 64, 64}));
 }
 
+/// A picture too large for the atlas, clear but for a red block in its middle and some white texels, in the middle
+/// of the screen.
+Sprite& addBlockPicture(Node& parent, AssetFolder& assets, const std::string& path,
+                        const std::vector<std::pair<int, int>>& shown) {
+    constexpr int kSide = 600;
+    Bitmap bitmap{kSide, kSide, std::vector(kSide * kSide, kTransparent)};
+    for (int y = 250; y < 350; ++y) std::fill_n(bitmap.pixels.begin() + y * kSide + 250, 100, kPureRed);
+    for (const auto& [x, y] : shown) bitmap.pixels[y * kSide + x] = kWhite;
+    bitmap.savePng(assets.fullPath(path));
+    auto& sprite = parent.add<Sprite>(path);
+    sprite.setPosition({568, 320});
+    return sprite;
+}
+
+TEST_F(GlRendererTest, ALargePictureFillsLittleMoreThanTheOctagonAroundWhatShowsOfIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> shown;  ///< White texels from the top left.
+        double mostFilled;                       ///< Of the picture's area.
+    };
+    const Case cases[] = {
+        {"a block", {}, 0.1},
+        {"and a texel at the right edge", {{599, 300}}, 0.3},
+        {"and a texel along a diagonal", {{500, 100}}, 0.3},
+        {"and texels in two corners", {{0, 0}, {599, 599}}, 1},
+    };
+    for (const auto& [name, shown, mostFilled] : cases) {
+        SCOPED_TRACE(name);
+        Sprite& sprite = addBlockPicture(scene, assets, std::string(name) + ".png", shown);
+        display.draw(engine);
+        const Bitmap shot = display.capture(engine, kPureBlue);
+        EXPECT_LE(display.filledPixels(), mostFilled * 600 * 600);
+        // The picture's top left lies at (268, 619).
+        const auto at = [&](std::pair<int, int> texel) { return shot.at(268 + texel.first, 619 - texel.second); };
+        EXPECT_THAT(at({300, 300}), LooksLike(kPureRed));
+        EXPECT_THAT(at({200, 300}), LooksLike(kPureBlue));
+        for (const auto& texel : shown) EXPECT_THAT(at(texel), LooksLike(kWhite));
+        sprite.removeFromParent();
+    }
+}
+
 TEST_F(GlRendererTest, APictureIsDecodedOnlyInSightAndATruncatedOneIsReportedOnce) {
     Sprite& sprite = addPicture(scene, {-100, 0}, 40, kPureRed, kPureRed);
     folder.write("1.png", assets.read("1.png", 60));

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -384,20 +385,120 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint) 
 
     const bool isStencil = target_.writtenBit != 0;
     const bool large = visibleArea >= kLargeArea && !isStencil;
-    Quad storage;
-    const std::span placed(storage.begin(), std::ranges::copy(corners, storage.begin()).out);
+    Octagon storage;
+    std::span placed(storage.begin(), std::ranges::copy(corners, storage.begin()).out);
     bool opaque = slot == nullptr || slot->opaque;
     for (Vertex& corner : placed) {
         if (!isStencil) corner.color = premultiplied(corner.color, paint);
         opaque = opaque && corner.color.a == 255;
     }
 
-    filled_ += visibleArea * target_.density * target_.density;
     Batch::Material material = slot != nullptr ? placePicture(placed, *slot) : placeFill(placed, large);
+    double filledArea = visibleArea;
+    if (slot != nullptr && placed.size() == 4) {
+        if (const std::size_t count = outline(placed, *slot, storage); count > 0) {
+            placed = {storage.begin(), count};
+            filledArea = areaOf(overlapOf(boundsOf(placed), target_.clip));
+        }
+    }
+    filled_ += filledArea * target_.density * target_.density;
     if (paint.grey && slot != nullptr) material.shader = Batch::Shader::Grey;
     if (isStencil) material.shader = Batch::Shader::Stencil;
     material.blends = !(opaque && large);
     batch_.add(placed, material);
+}
+
+std::size_t GlRenderer::outline(std::span<const Vertex> quad, const TextureStore::Slot& slot, Octagon& out) const {
+    // Copies, since `out` may hold the quad.
+    const Vertex origin = quad[0];
+    const Vertex across = quad[1];
+    const Vertex far = quad[2];
+    const Vertex up = quad[3];
+    // A parallelogram of one tint, onto which an upright part of the page is stretched: a point's texture point
+    // and tint then follow from where it lies, the same in any shape.
+    const Vec2 alongAcross{across.x - origin.x, across.y - origin.y};
+    const Vec2 alongUp{up.x - origin.x, up.y - origin.y};
+    constexpr double kTolerance = 1e-3;
+    if ((Vec2{far.x - origin.x, far.y - origin.y} - alongAcross - alongUp).length() > kTolerance) return 0;
+    if (origin.u != up.u || across.u != far.u || origin.v != across.v || up.v != far.v) return 0;
+    if (origin.u == across.u || origin.v == up.v) return 0;
+    if (!std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.color == origin.color; })) return 0;
+    const double acrossPixels = alongAcross.length() * target_.density;
+    const double upPixels = alongUp.length() * target_.density;
+    if (!(acrossPixels > 0) || !(upPixels > 0)) return 0;
+
+    const Rect shown{std::min(origin.u, across.u), std::min(origin.v, up.v), std::abs(across.u - origin.u),
+                     std::abs(up.v - origin.v)};
+    const std::optional<TextureStore::Outline> showing = TextureStore::outlineOf(slot, shown);
+    if (!showing) return 0;
+    const double width = slot.page->width;
+    const double height = slot.page->height;
+    // Filtering reads the texels around a point, and a smaller mipmap reads further.
+    const double perPixel = std::max({1.0, shown.width * width / acrossPixels, shown.height * height / upPixels});
+    const double margin = 4 * perPixel + 1;
+    const double diagonalMargin = margin * std::numbers::sqrt2;
+
+    // The part's rectangle, in texels, cut down to the octagon around what shows.
+    struct Point {
+        double x;
+        double y;
+    };
+    std::array<Point, 8> polygon{};
+    std::array<Point, 8> cut{};
+    const double left = std::max(shown.x * width, showing->least[0] - margin);
+    const double right = std::min(shown.right() * width, showing->most[0] + margin);
+    const double top = std::max(shown.y * height, showing->least[1] - margin);
+    const double bottom = std::min(shown.top() * height, showing->most[1] + margin);
+    if (!(left < right) || !(top < bottom)) return 0;
+    polygon[0] = {left, top};
+    polygon[1] = {right, top};
+    polygon[2] = {right, bottom};
+    polygon[3] = {left, bottom};
+    std::size_t count = 4;
+    // Each keeps the side where a x + b y <= c.
+    const std::array<std::array<double, 3>, 4> sides{{
+        {1, 1, showing->most[2] + diagonalMargin},
+        {-1, -1, -(showing->least[2] - diagonalMargin)},
+        {1, -1, showing->most[3] + diagonalMargin},
+        {-1, 1, -(showing->least[3] - diagonalMargin)},
+    }};
+    for (const auto& [a, b, c] : sides) {
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < count; ++index) {
+            const Point from = polygon[index];
+            const Point to = polygon[(index + 1) % count];
+            const double fromBeyond = a * from.x + b * from.y - c;
+            const double toBeyond = a * to.x + b * to.y - c;
+            if (fromBeyond <= 0) cut[kept++] = from;
+            if ((fromBeyond <= 0) != (toBeyond <= 0)) {
+                const double share = fromBeyond / (fromBeyond - toBeyond);
+                cut[kept++] = {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
+            }
+        }
+        if (kept < 3) return 0;
+        count = kept;
+        polygon = cut;
+    }
+
+    // Only worth the extra corners where it saves a good share of the pixels.
+    constexpr double kWorthwhile = 0.9;
+    double twiceArea = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        const Point& from = polygon[index];
+        const Point& to = polygon[(index + 1) % count];
+        twiceArea += from.x * to.y - to.x * from.y;
+    }
+    if (std::abs(twiceArea) / 2 > kWorthwhile * shown.width * width * shown.height * height) return 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        const double u = polygon[index].x / width;
+        const double v = polygon[index].y / height;
+        const double s = (u - origin.u) / (across.u - origin.u);
+        const double t = (v - origin.v) / (up.v - origin.v);
+        const Vec2 point = Vec2{origin.x, origin.y} + alongAcross * s + alongUp * t;
+        out[index] = {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(u),
+                      static_cast<float>(v), origin.color};
+    }
+    return count;
 }
 
 Batch::Material GlRenderer::placeFill(std::span<Vertex> corners, bool large) {

@@ -12,8 +12,8 @@ namespace mg {
 class GlWindow;
 
 /// Draws with OpenGL ES 2.0, in a window and headless alike. It often runs on a software rasteriser, so it spends
-/// a little on every shape to save on every pixel: what is out of sight is dropped, and large shapes go without
-/// blending or a texture where they can.
+/// a little on every shape to save on every pixel: what is out of sight is dropped, large shapes go without
+/// blending or a texture where they can, and the clear margins of a large picture are not filled.
 class GlRenderer final : public Renderer {
 public:
     GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& log);
@@ -78,6 +78,13 @@ private:
     /// Draws with another target, and returns to the present one whatever happens.
     void drawWith(const Target& target, const Drawing& content);
     void drawShape(std::span<const Vertex> corners, const Paint& paint);
+    /// Room for a quad cut down to an octagon.
+    using Octagon = std::array<Vertex, 8>;
+    /// Cuts a picture's quad, whose corners are on their page, down to the octagon around the texels that show,
+    /// where that saves enough pixels: answers the corners that it has put in `out`, or 0 to keep the quad.
+    /// Beyond the octagon the filtering reads only clear texels, so what is left out showed nothing; within it a
+    /// pixel may round to the next level, since its triangles are others.
+    std::size_t outline(std::span<const Vertex> quad, const TextureStore::Slot& slot, Octagon& out) const;
     /// Both move the corners' texture points onto the page, and answer the material that draws them.
     Batch::Material placeFill(std::span<Vertex> corners, bool large);
     Batch::Material placePicture(std::span<Vertex> corners, const TextureStore::Slot& slot);

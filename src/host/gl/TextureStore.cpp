@@ -4,7 +4,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "engine/base/Error.h"
@@ -83,6 +85,35 @@ void uploadMipmaps(int height, const std::function<Bitmap(int top)>& bandAt) {
 /// Blending two mipmaps would double the cost of every pixel where there is no graphics card.
 void setShrinkFilter(bool withMipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+/// Of the texels that show in an area of a page, given as its left, top, right and bottom edges.
+std::optional<TextureStore::Outline> outlineIn(const TextureStore::Page& page, const std::array<int, 4>& area) {
+    const auto [left, top, right, bottom] = area;
+    TextureStore::Outline outline;
+    outline.least.fill(std::numeric_limits<double>::max());
+    outline.most.fill(std::numeric_limits<double>::lowest());
+    const auto take = [&](double x, double y) {
+        const std::array along{x, y, x + y, x - y};
+        for (std::size_t axis = 0; axis < along.size(); ++axis) {
+            outline.least[axis] = std::min(outline.least[axis], along[axis]);
+            outline.most[axis] = std::max(outline.most[axis], along[axis]);
+        }
+    };
+    for (int y = top; y < bottom; ++y) {
+        const auto row = static_cast<std::size_t>(y) * page.width;
+        int first = left;
+        while (first < right && !page.shows[row + first]) ++first;
+        if (first == right) continue;
+        int last = right - 1;
+        while (!page.shows[row + last]) --last;
+        // The corners of the first and the last texel hold every other texel of the row between them.
+        for (const double x : {first, first + 1, last, last + 1}) {
+            for (const double edge : {y, y + 1}) take(x, edge);
+        }
+    }
+    if (outline.least[0] > outline.most[0]) return std::nullopt;
+    return outline;
 }
 
 void paste(const TextureStore::Page& page, ShelfPacker::Place place, const Bitmap& bitmap) {
@@ -204,14 +235,41 @@ void TextureStore::addLargePicture(const PictureFile& file, bool withMipmaps, Sl
     slot.page = addPage({file.width(), file.height()}, withMipmaps);
     slot.lacksMipmaps = mipmapsAnySize_ && !withMipmaps;
     slot.opaque = true;
+    Page& page = *slot.page;
+    page.shows.reserve(static_cast<std::size_t>(file.width()) * file.height());
     const auto pasteBand = [&](int top) {
         Bitmap band = file.rows(top, kBandRows);
         slot.opaque = band.premultiply() && slot.opaque;
-        paste(*slot.page, {0, top}, band);
+        for (const Color& pixel : band.pixels) page.shows.push_back(pixel.a > 0);
+        paste(page, {0, top}, band);
         return band;
     };
-    if (withMipmaps) return uploadMipmaps(file.height(), pasteBand);
-    for (int top = 0; top < file.height(); top += kBandRows) pasteBand(top);
+    if (withMipmaps) {
+        uploadMipmaps(file.height(), pasteBand);
+    } else {
+        for (int top = 0; top < file.height(); top += kBandRows) pasteBand(top);
+    }
+    // A picture that shows everywhere needs no flags.
+    if (slot.opaque) std::vector<bool>().swap(page.shows);
+}
+
+std::optional<TextureStore::Outline> TextureStore::outlineOf(const Slot& slot, const Rect& shown) {
+    if (slot.page == nullptr) return std::nullopt;
+    Page& page = *slot.page;
+    if (page.width <= 0 || page.shows.size() != static_cast<std::size_t>(page.width) * page.height) {
+        return std::nullopt;
+    }
+    // Every texel that the part touches.
+    constexpr double kSlack = 1e-4;
+    const std::array<int, 4> area{
+        std::max(0, static_cast<int>(std::floor(shown.x * page.width + kSlack))),
+        std::max(0, static_cast<int>(std::floor(shown.y * page.height + kSlack))),
+        std::min(page.width, static_cast<int>(std::ceil(shown.right() * page.width - kSlack))),
+        std::min(page.height, static_cast<int>(std::ceil(shown.top() * page.height - kSlack))),
+    };
+    if (area[0] >= area[2] || area[1] >= area[3]) return std::nullopt;
+    const auto known = page.outlines.find(area);
+    return known != page.outlines.end() ? known->second : page.outlines[area] = outlineIn(page, area);
 }
 
 /// Reading the pixels back is many times quicker than decoding them again.
@@ -254,6 +312,8 @@ void TextureStore::makeRoom(std::size_t wanted) {
         bytes -= budgetedBytesOf(std::exchange(page->picture, nullptr));
         glDeleteTextures(1, &page->name);
         page->name = 0;
+        std::vector<bool>().swap(page->shows);
+        page->outlines.clear();
     }
     // So large a picture is prepared while the game loads, and cannot use the holes in the heap.
     if (wanted > 2 * kLargeBlockBytes) malloc_trim(0);
@@ -280,6 +340,8 @@ void TextureStore::uploadPlaced() {
 
 std::shared_ptr<TextureStore::Page> TextureStore::addPage(const Bitmap& bitmap, bool withMipmaps) {
     const auto page = pages_.emplace_back(std::make_shared<Page>());
+    page->width = bitmap.width;
+    page->height = bitmap.height;
     glGenTextures(1, &page->name);
     glBindTexture(GL_TEXTURE_2D, page->name);
     setShrinkFilter(withMipmaps);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/Texture.h"
@@ -20,6 +23,12 @@ class PictureFile;
 /// while nothing new comes, and a fight that has prepared its pictures loses none of them.
 class TextureStore final {
 public:
+    /// Where the texels that show lie in an area of a page: the least and the most of x, y, x + y and x - y over
+    /// their corners, in texels from the page's top left.
+    struct Outline {
+        std::array<double, 4> least{};
+        std::array<double, 4> most{};
+    };
     /// One GL texture: an atlas page, a large picture or a canvas.
     struct Page {
         unsigned name = 0;                        ///< 0 once it has had to make room.
@@ -28,6 +37,13 @@ public:
         std::vector<ShelfPacker::Place> vacated;  ///< Shapes that wait to be drawn may still show these.
         const Texture* picture = nullptr;         ///< The large picture that it holds, if any.
         std::int64_t lastUsed = 0;                ///< The number of a frame.
+        int width = 0;                            ///< In texels.
+        int height = 0;
+        /// Of a large picture that is clear in places, one flag a texel, in rows from the top: whether it shows.
+        std::vector<bool> shows;
+        /// The outlines found so far, by their areas' left, top, right and bottom texel edges; none for an area
+        /// that shows nothing.
+        std::map<std::array<int, 4>, std::optional<Outline>> outlines;
     };
     /// Where a texture's pixels lie.
     struct Slot final : Texture::Residence {
@@ -58,6 +74,10 @@ public:
     void endFrame();
     /// Whether a picture has had to wait in this frame.
     bool isBehind() const { return behind_; }
+
+    /// Where the texels that show lie in a part of a slot's page, given in its texture coordinates; none when that
+    /// is not known, or nothing shows.
+    static std::optional<Outline> outlineOf(const Slot& slot, const Rect& shown);
 
     const Page& anyAtlasPage();
     /// A page that lasts until the next frame and shows nothing in particular.
