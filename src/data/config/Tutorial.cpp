@@ -76,10 +76,10 @@ Table<NewHandStepConfig> makeNewHandStepConfigs() {
 Table<NewHandConfig> makeNewHandConfigs() {
     using enum HandSide;
     using enum HoleShape;
-    // The round buttons of the fight are lit as discs, not as squares that show what lies beside them. Text boxes
-    // are moved from where they would hide what they speak of (the first gun's name and picture on the bench, the
-    // orders, the loaded gun, the mercenary, the armour), the buttons of the fight, or the hand; and the hand of the
-    // armour points from the left, since from above it would hide the armour.
+    // Round controls are lit as discs, not as squares that show what lies beside them. Text boxes are moved from
+    // where they would hide what they speak of (the first gun's name and picture on the bench, the orders, the
+    // loaded gun, the mercenary, the armour), the buttons of the fight, or the hand; and the hand of the armour
+    // points from the left, since from above it would hide the armour.
     // clang-format off
     return {
         page(1, 101, {{{35, 45, 130, 130}, Right, Vec2{290, 230}}}),
@@ -89,7 +89,7 @@ Table<NewHandConfig> makeNewHandConfigs() {
                       {{760, 83, 348, 80}, Left, Vec2{345, 290}},
                       {{320, 134, 172, 75}, Left, Vec2{600, 240}},
                       {{5, 542, 130, 100}, Right}}),
-        page(3, 103, {{{815, 349, 100, 100}, Right, Vec2{500, 280}}}),
+        page(3, 103, {{{815, 349, 100, 100}, Right, Vec2{500, 280}, Disc}}),
         page(4, 104, {{{690, 85, 190, 90}, Right, Vec2{540, 304}}}),
         page(5, 105, {{{755, 2, 355, 95}, Left, Vec2{336, 210}}}),
         page(6, 106, {{{5, 5, 380, 380}, Right, Vec2{420, 280}},
@@ -106,7 +106,7 @@ Table<NewHandConfig> makeNewHandConfigs() {
         page(14, 113, {{{21, 261, 300, 123}, Left, Vec2{440, 410}},
                        {{757, 5, 343, 109}, Left, Vec2{300, 220}},
                        {{759, 83, 358, 80}, Left, Vec2{345, 290}}}),
-        page(15, 114, {{{968, 398, 130, 130}, Left, Vec2{360, 540}}}),
+        page(15, 114, {{{968, 398, 130, 130}, Left, Vec2{220, 560}}}),
         page(16, 115, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
         page(17, 116, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
         page(18, 117, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
