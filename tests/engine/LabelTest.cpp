@@ -55,6 +55,7 @@ TEST_F(LabelTest, EvensItsLinesOutAndBreaksWhereAReaderPauses) {
     EXPECT_THAT(lineLengths("倒れた。立ち上がるか？", 9.1), ElementsAre(4, 7));
     EXPECT_THAT(lineLengths("救急キットをすぐ使え", 9.1), ElementsAre(6, 4));
     EXPECT_THAT(lineLengths("救急キット3個", 5.1), ElementsAre(5, 2));
+    EXPECT_THAT(lineLengths("サバイバルはレベル4で解放されます。", 12), ElementsAre(11, 7));
     EXPECT_THAT(lineLengths("一二三四五六\n\n一二", 5.1), ElementsAre(3, 3, 2));
 }
 

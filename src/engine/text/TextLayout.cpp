@@ -94,7 +94,7 @@ Line lineOf(const std::vector<Piece>& pieces, std::size_t begin, std::size_t end
 
 /// What a break before the piece costs, in the square ems by which uneven lines are judged.
 double breakCost(const std::vector<Piece>& pieces, std::size_t index) {
-    constexpr std::array kCostOfSeam{0.0, 12.0, 44.0, 110.0};
+    constexpr std::array kCostOfSeam{0.0, 12.0, 44.0, 77.0, 110.0};
     if (!mayBreakBetween(pieces[index - 1].character, pieces[index].character)) return kUnlimited;
     std::size_t last = index - 1;
     while (last > 0 && pieces[last].character == U' ') --last;

@@ -18,7 +18,8 @@ bool isHiragana(char32_t character) {
     return character >= U'ぁ' && character <= U'ゟ';
 }
 
-/// Loanwords are written in katakana, so where a run of it meets a number or a kanji, one word ends.
+/// Loanwords are written in katakana, so where a run of it meets a number or a kanji, a word ends, though the
+/// number may still belong to it, as in "レベル4".
 bool isKatakana(char32_t character) {
     return character >= U'゠' && character <= U'ヿ';
 }
@@ -55,9 +56,8 @@ Seam seamBetween(char32_t before, char32_t after) {
     if (isAmong(U",;，、；", before)) return Seam::Clause;
     if (before == U'-' || (before >= U'0' && before <= U'9')) return Seam::WithinPhrase;
     if (!isWrittenWithoutSpaces(before) && !isWrittenWithoutSpaces(after)) return Seam::Phrase;
-    const bool endsWord = isKatakana(before) && !isKatakana(after) && !isHiragana(after);
-    const bool endsPhrase = isAmong(U"を了的", before) || (isHiragana(before) && !isHiragana(after)) || endsWord;
-    return endsPhrase ? Seam::Phrase : Seam::WithinPhrase;
+    if (isAmong(U"を了的", before) || (isHiragana(before) && !isHiragana(after))) return Seam::Phrase;
+    return isKatakana(before) && !isKatakana(after) && !isHiragana(after) ? Seam::Word : Seam::WithinPhrase;
 }
 
 }  // namespace mg

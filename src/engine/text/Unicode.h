@@ -13,10 +13,10 @@ std::u32string decodeUtf8(std::string_view text);
 bool mayBreakBetween(char32_t before, char32_t after);
 
 /// How much a permitted break disturbs the reading, from least to most.
-enum class Seam { Sentence, Clause, Phrase, WithinPhrase };
+enum class Seam { Sentence, Clause, Phrase, Word, WithinPhrase };
 
 /// What a break after `before`, the last character other than a space, would part. Chinese and Japanese phrases
-/// are told by their endings: a particle, or the last of some hiragana.
+/// are told by their endings: a particle, or the last of some hiragana; a word of katakana ends where they stop.
 Seam seamBetween(char32_t before, char32_t after);
 
 }  // namespace mg
