@@ -269,7 +269,11 @@ std::optional<TextureStore::Outline> TextureStore::outlineOf(const Slot& slot, c
     };
     if (area[0] >= area[2] || area[1] >= area[3]) return std::nullopt;
     const auto known = page.outlines.find(area);
-    return known != page.outlines.end() ? known->second : page.outlines[area] = outlineIn(page, area);
+    if (known != page.outlines.end()) return known->second;
+    // A part that keeps moving over its picture, as a scrolling one does, would add to them without end.
+    constexpr std::size_t kMostOutlines = 4096;
+    if (page.outlines.size() >= kMostOutlines) page.outlines.clear();
+    return page.outlines[area] = outlineIn(page, area);
 }
 
 /// Reading the pixels back is many times quicker than decoding them again.
