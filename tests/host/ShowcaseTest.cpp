@@ -250,6 +250,20 @@ TEST_F(ShowcaseTest, ARealWindowKeepsWhatLiesUnderAnAnimationTillThatChanges) {
         if (step == 15) moveGrey(engine);
     });
     EXPECT_TRUE(shows(changed));
+
+    // Made taller while the signal swings, the window shows the screen at the same density between two bars, and
+    // keeps a backdrop of its new size.
+    const Size taller{kScreen.width, VirtualDesktop::kHeight};
+    const Bitmap grown = drawHeadless(
+        [&](Engine& other) {
+            swing(other, 90);
+            moveGrey(other);
+        },
+        taller);
+    desktop.perform(fmt::format("search --name Marrowgate windowmove %1 {} 0 windowsize --sync %1 {} {}",
+                                (VirtualDesktop::kWidth - taller.width) / 2, taller.width, taller.height));
+    play(30, [&](int /*step*/) { swing(engine, 1); });
+    EXPECT_TRUE(shows(grown));
 }
 
 }  // namespace
