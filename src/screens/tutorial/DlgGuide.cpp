@@ -31,6 +31,7 @@ namespace {
 constexpr double kPollSeconds = 0.5;
 constexpr double kBobSeconds = 0.3;
 constexpr double kBobDistance = 20;
+constexpr double kLookSeconds = 0.2;
 constexpr double kOutlineMargin = 8;
 /// The round outline's inside, as a share of its picture's width.
 constexpr double kRingInside = 0.84;
@@ -426,9 +427,9 @@ void DlgGuide::pointAt(const Rect& area, HandSide side, HoleShape shape) {
     outline.stopAllActions();
     stand_.reset();
     handRunAction(area, side);
-    // The control acts on the touch that turned the page, and a pop-up may still be closing: the hand looks again
-    // at what it must keep clear of once a bob.
-    outline.every(2 * kBobSeconds, [this, area, side] { handRunAction(area, side); });
+    // The control acts on the touch that turned the page, and a pop-up may still be closing: the hand keeps looking
+    // at what it must keep clear of.
+    outline.every(kLookSeconds, [this, area, side] { handRunAction(area, side); });
 }
 
 void DlgGuide::shadeCorners(const Rect& area, HoleShape shape) {
