@@ -89,6 +89,7 @@ void DrawList::begin(double density) {
     const bool same = !current_.fresh && head == current_.entries.size() && head == last_.entries.size();
     lastHead_ = same ? 0 : head;
     planned_ = false;
+    ++frame_;
     std::swap(current_, last_);
     current_.entries.clear();
     current_.vertices.clear();
@@ -272,6 +273,10 @@ void DrawList::keepBackdrop() {
     planned_ = true;
     if (!backdrop_.keep || (keptEnd_ > 0 && backdropHolds())) return;
     keptEnd_ = 0;
+    // Drawn anew, it costs as much as the screen does, which only pays when it then lasts for some frames. So what
+    // changes under an animation more often goes without one.
+    constexpr std::int64_t kFramesBetween = 30;
+    if (frame_ - keptAt_ < kFramesBetween) return;
     // What lay alike under the changes of the last two frames. A single change is drawn without a backdrop.
     const std::size_t steady = startOf(std::min(alikeHead(current_, last_), lastHead_));
     if (current_.fresh ||
@@ -279,6 +284,7 @@ void DrawList::keepBackdrop() {
                       [](const Entry& entry) { return entry.kind == Kind::Shape; }) < 2) {
         return;
     }
+    keptAt_ = frame_;
     if (!backdrop_.keep([&] { replay(0, steady, steady); })) return;
     kept_ = current_;
     keptEnd_ = steady;

@@ -115,6 +115,8 @@ private:
     /// How many entries began the last list as they began the one before it; none when the two were alike.
     std::size_t lastHead_ = 0;
     bool planned_ = false;  ///< Whether this frame has seen to its backdrop.
+    std::int64_t frame_ = 0;
+    std::int64_t keptAt_ = INT64_MIN / 2;  ///< The frame that last drew a backdrop.
 };
 
 }  // namespace mg

@@ -335,8 +335,8 @@ TEST_F(DrawListTest, ABackdropShowsOnlyWhatItsFrameWouldDrawUnderWhatMoves) {
         if (ground.square) renderer.drawQuad(square(ground.x, 100, 300, kWhite.withAlpha(ground.tint)), {});
         renderer.drawQuad(square(700, 100, 20), {&canvas});
         renderer.clipToRect({50, 50, 800, 500}, [&] {
-            renderer.drawQuad(square(60, 60, 50), {&picture});
             if (ground.inClip) renderer.drawQuad(square(70, 70, 50), {});
+            renderer.drawQuad(square(60, 60, 50), {&picture});
             renderer.drawQuad(square(400 + frame, 300, 40), {&picture});
             renderer.drawQuad(square(200, 200, 10), {});
         });
@@ -361,7 +361,7 @@ TEST_F(DrawListTest, ABackdropShowsOnlyWhatItsFrameWouldDrawUnderWhatMoves) {
     for (const auto& [what, changed, keptAgain] : cases) {
         Screen screen;
         DrawList moving{screen, [](const Texture&) { return false; }, screen.backdrop()};
-        for (int frame = 0; frame < 10; ++frame) {
+        for (int frame = 0; frame < 40; ++frame) {
             const bool changes = frame >= 5;
             const Ground ground = changes ? changed : Ground{};
             screen.holdsAll = ground.holdsAll;
@@ -386,6 +386,8 @@ TEST_F(DrawListTest, ABackdropShowsOnlyWhatItsFrameWouldDrawUnderWhatMoves) {
             }
         }
         EXPECT_EQ(moving.kept() > 0, keptAgain) << what;
+        // Half a second after the last.
+        EXPECT_EQ(screen.keptFrames, 2) << what;
     }
 }
 
