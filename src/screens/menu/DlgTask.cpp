@@ -28,8 +28,8 @@ constexpr int kRewardsText = 1902;
 constexpr int kMinuteText = 706;
 
 // The well's text runs down from its top: the story, a divider, and the goal in what is left.
-constexpr double kGoalBottom = 8;
-constexpr double kDividerGap = 9;
+constexpr double kGoalBottom = 6;
+constexpr double kDividerGap = 7;
 /// From the top of the goal's first line to the middle of the mark beside it.
 constexpr double kGoalMarkDrop = 15;
 
