@@ -318,12 +318,13 @@ private:
 };
 
 TEST_F(DrawListTest, ABackdropShowsOnlyWhatItsFrameWouldDrawUnderWhatMoves) {
-    // The ground, in which a clip holds a still shape and one that moves, under a translucent cover.
+    // The ground, in which a stencil and a clip hold a still shape and one that moves, under a translucent cover.
     struct Ground {
         std::uint8_t tint = 255;
         double x = 100;
         bool square = true;
         bool inClip = false;
+        double mask = 20;
         bool paintsCanvas = false;
         bool forgetsPicture = false;
         double density = 2;
@@ -334,12 +335,15 @@ TEST_F(DrawListTest, ABackdropShowsOnlyWhatItsFrameWouldDrawUnderWhatMoves) {
         renderer.drawQuad(square(0, 0, 1136), {&picture});
         if (ground.square) renderer.drawQuad(square(ground.x, 100, 300, kWhite.withAlpha(ground.tint)), {});
         renderer.drawQuad(square(700, 100, 20), {&canvas});
-        renderer.clipToRect({50, 50, 800, 500}, [&] {
-            if (ground.inClip) renderer.drawQuad(square(70, 70, 50), {});
-            renderer.drawQuad(square(60, 60, 50), {&picture});
-            renderer.drawQuad(square(400 + frame, 300, 40), {&picture});
-            renderer.drawQuad(square(200, 200, 10), {});
-        });
+        renderer.clipToStencil([&] { renderer.drawQuad(square(ground.mask, 20, 1000), {&picture}); }, false,
+                               [&] {
+                                   renderer.clipToRect({50, 50, 800, 500}, [&] {
+                                       if (ground.inClip) renderer.drawQuad(square(70, 70, 50), {});
+                                       renderer.drawQuad(square(60, 60, 50), {&picture});
+                                       renderer.drawQuad(square(400 + frame, 300, 40), {&picture});
+                                       renderer.drawQuad(square(200, 200, 10), {});
+                                   });
+                               });
         renderer.drawQuad(square(0, 0, 1136, kBlack.withAlpha(90)), {&picture});
     };
     struct Case {
@@ -352,6 +356,7 @@ TEST_F(DrawListTest, ABackdropShowsOnlyWhatItsFrameWouldDrawUnderWhatMoves) {
         {"a shape moved under it", {.x = 120}, true},
         {"a shape gone from under it", {.square = false}, true},
         {"a shape added in its clip, under it", {.inClip = true}, true},
+        {"the shape of its stencil", {.mask = 30}, true},
         {"a canvas painted anew", {.paintsCanvas = true}, true},
         {"a picture that the renderer has let go", {.forgetsPicture = true}, true},
         {"another density", {.density = 3}, true},
