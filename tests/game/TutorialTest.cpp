@@ -548,6 +548,10 @@ protected:
         {{4, 1}, {"CTask", {"Briefing/RaidText/Story", "Briefing/RaidText/Goal"}}},
         {{5, 1}, {"CGetready", {"Panel/ImageView_bg/ImageView_03/ImageView_04"}}},
         {{21, 1}, {"Mercenary", {"Carousel/Card1"}}},
+        {{21, 2},
+         {"Mercenary",
+          {"Carousel/Card1/Name", "Carousel/Card1/Sx_Hp/Caption", "Carousel/Card1/Sx_Accurate/Caption",
+           "Carousel/Card1/Sx_Rr/Caption", "Carousel/Card1/Sx_Damage/Caption", "Carousel/Card1/Sx_Asb/Caption"}}},
         {{22, 1}, {"CGetready", {"Panel/ImageView_bg/ImageView_02/ImageView_01"}}},
     };
 
