@@ -146,11 +146,18 @@ std::vector<Rect> DrawList::merge(std::vector<Rect> areas) {
             }
         }
     }
+    const auto whole = [&] {
+        Rect all;
+        for (const Rect& area : areas) all = unite(all, area);
+        return std::vector{all};
+    };
+    // Cutting hundreds of areas apart, as a crowded fight has, would cost more than drawing them.
+    if (areas.size() > kMostAreas) return whole();
     // What two areas share is drawn once.
     std::vector<Rect> apart;
     for (const Rect& area : areas) {
         std::vector<Rect> pieces{area};
-        for (std::size_t before = 0, count = apart.size(); before < count; ++before) {
+        for (std::size_t before = 0, count = apart.size(); before < count && pieces.size() <= kMostAreas; ++before) {
             std::vector<Rect> left;
             for (const Rect& piece : pieces) {
                 const std::vector<Rect> rest = without(piece, apart[before]);
@@ -159,11 +166,9 @@ std::vector<Rect> DrawList::merge(std::vector<Rect> areas) {
             pieces = std::move(left);
         }
         apart.insert(apart.end(), pieces.begin(), pieces.end());
+        if (apart.size() > kMostAreas) return whole();
     }
-    if (apart.size() <= kMostAreas) return apart;
-    Rect all;
-    for (const Rect& area : areas) all = unite(all, area);
-    return {all};
+    return apart;
 }
 
 void DrawList::drawQuad(const Quad& quad, const Paint& paint) {

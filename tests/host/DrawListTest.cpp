@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <chrono>
 #include <map>
 
 #include "engine/draw/Texture.h"
@@ -225,6 +226,26 @@ TEST_F(DrawListTest, AreasThatLieCloseAreDrawnAsOneManyAsOneThatHoldsThemAllAndW
     };
     frame(squares(0, 0));
     EXPECT_EQ(frame(corners), (std::vector<Rect>{{-2, -2, 104, 104}, {58, 102, 104, 60}, {102, 58, 60, 44}}));
+}
+
+TEST_F(DrawListTest, ACrowdOfChangedShapesIsDrawnAsOneAreaAtOnce) {
+    // As in a fight: hundreds of moving parts that overlap here and there.
+    const auto crowd = [](double shift) {
+        return [shift](Renderer& renderer) {
+            for (int index = 0; index < 600; ++index) {
+                renderer.drawQuad(square(index * 37 % 1000 + shift, index * 53 % 560, 40 + index % 30), {});
+            }
+        };
+    };
+    frame(crowd(0));
+    const auto started = std::chrono::steady_clock::now();
+    const std::vector<Rect> areas = frame(crowd(1));
+    const auto spent = std::chrono::steady_clock::now() - started;
+    ASSERT_EQ(areas.size(), 1U);
+    EXPECT_LT(areas[0].x, 0);
+    EXPECT_GT(areas[0].right(), 1000);
+    // Well under two frames' time, even under the sanitizers on a busy machine.
+    EXPECT_LT(spent, std::chrono::milliseconds(30));
 }
 
 /// A screen that shows shapes, each written down with the clips that hold it and the pixels of its texture, and that
