@@ -184,6 +184,8 @@ TEST_F(MenuTest, TheBackKeyAndTheExitButtonAskBeforeQuitting) {
 
     tap("Menu", "Settings");
     wait(0.3);
+    // It ends the game, as the other eight languages say, so it does not say "Back".
+    EXPECT_EQ(text("Menu", "Exit/Caption"), "Quit");
     tap("Menu", "Exit");
     confirmPrompt();
     wait(1);
