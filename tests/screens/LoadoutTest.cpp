@@ -101,6 +101,7 @@ TEST_F(LoadoutTest, TakenPropsComeBackOnceOnEveryWayOutButTheStart) {
     for (const char* wayOut : {"Button_Clear", "Button_03", "AddGold"}) {
         pressProp(4);
         pressProp(8);  // Locked until level 6.
+        EXPECT_EQ(label("Prop8/Label_01"), "Level 6");
         EXPECT_EQ(storedText("Props"), "1,0,0,0,2,0,0,5");
         press(wayOut);
         EXPECT_EQ(storedText("Props"), stock);
