@@ -191,8 +191,8 @@ void Dialage::showRecord(const PromptRecord& record) {
     auto& price = panel_->get<Label>("BitmapLabel_55");
     price.setVisible(record.price.has_value());
     price.setY(record.amount ? std::min(kPriceUnderAmountY, amountRowY() - kAmountToPrice) : kPriceAloneY);
-    // In dollars in every language, as the shop's bank shows the same packs.
-    price.setText("$ " + numberText(record.price.value_or(0), 2));
+    const std::string digits = numberText(record.price.value_or(0), 2);
+    price.setText(ui_.strings.language() == CHINESE_ ? digits + "元" : "$ " + digits);
 }
 
 double Dialage::amountRowY() const {

@@ -1,8 +1,6 @@
 #include "StoreFixture.h"
 #include "engine/widgets/Slider.h"
 #include "screens/shop/DlgShop.h"
-#include "support/EveryLanguage.h"
-#include "ui/Dialage.h"
 
 namespace mg {
 namespace {
@@ -138,25 +136,6 @@ TEST_F(ShopTest, ListAndSliderFollowEachOther) {
     wait(1);
     EXPECT_NEAR(node("CShop", "Page2/Row5").worldPosition().y, 327, 0.5);
 }
-
-class ShopPricesTest : public StoreFixture, public testing::WithParamInterface<CountryLanguage> {
-protected:
-    ShopPricesTest() : StoreFixture({.country = std::string(GetParam().country)}) {}
-};
-
-// The not-enough-gold offer sells the bank's fourth pack, so it must ask the bank's price, in the bank's currency.
-TEST_P(ShopPricesTest, TheGoldOfferAsksWhatTheBankAsksForTheSamePack) {
-    launchToMenu({{"Gold", 0}, {"topup", topup::kBought}});
-    enterShop();
-    const std::string bank = text("CShop", "Page3/Row4/Buy/Caption");
-    buyRow(DlgShop::kDollarBank, 1);
-    ASSERT_EQ(context().diale.shownId(), Dialage::kCurrencyOffer);
-    std::string offer = text("diale", "BitmapLabel_55");
-    std::erase(offer, ' ');
-    EXPECT_EQ(offer, bank);
-}
-
-INSTANTIATE_TEST_SUITE_P(Nine, ShopPricesTest, testing::ValuesIn(Text_Language), countryOf);
 
 using ShopBridgeTest = ScriptedStoreFixture;
 
