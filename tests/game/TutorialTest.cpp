@@ -203,6 +203,34 @@ TEST_F(TutorialTest, TheHudShowsWhatALessonsControlDidWhileTheLessonHoldsTheFigh
     EXPECT_EQ(text("CGame", "Panel/Button_9/ImageView_Bullet001/Label_01"), numberText(hud.bullet()));
 }
 
+TEST_F(TutorialTest, TheReviveOverTheMedkitLessonIsSeenWholeAndTheLessonComesBackOrEndsWithTheFight) {
+    for (const bool revived : {true, false}) {
+        SCOPED_TRACE(revived);
+        launchArmed(10);
+        enterRaid(*this, 2);
+        until("guide");
+        for (int second = 0; !promptShows(); ++second) {
+            ASSERT_LT(second, 60) << "the medkit lesson lets the fight run, and the player has 10 health";
+            wait(1);
+        }
+        step();
+        EXPECT_FALSE(node("guide", "Panel/Image_57").isShown()) << "the lesson's text under the revive";
+        EXPECT_FALSE(node("guide", "Ring").isShown()) << "the lit medkit over the revive's shade";
+        if (revived) {
+            confirmPrompt();
+            wait(1);
+            ASSERT_TRUE(node("guide", "Panel/Image_57").isShown()) << "the lesson is back with the fight";
+            tap(hole().center());
+            EXPECT_EQ(currentStep(), 11);
+        } else {
+            cancelPrompt();
+            until("CSettlement");
+            EXPECT_FALSE(shows("guide"));
+            EXPECT_EQ(currentStep(), 10) << "it comes again in the next fight";
+        }
+    }
+}
+
 TEST_F(TutorialTest, AnInterruptedStepOpensOnItsPage) {
     launchToMenu({{"GuideId", 1}});
     for (int page = 0; page < 3; ++page) obey();

@@ -23,6 +23,7 @@
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
 #include "screens/fight/DlgGame.h"
+#include "ui/Dialage.h"
 #include "ui/GameUIManager.h"
 
 namespace mg {
@@ -82,6 +83,12 @@ void skipLessonsDone(ScreenContext& game) {
         game.user.setGuideId(goal.lastStep + 1);
         game.user.setGuideIdIndex(0);
     }
+}
+
+/// Whether a fight is under way, or waits for the player to get back up.
+bool fightGoesOn(const ScreenContext& game) {
+    const FightPhase phase = game.battle.scene.phase();
+    return phase == FightPhase::Fighting || phase == FightPhase::AwaitingRevive;
 }
 
 /// A step that wants a loss is skipped after a win.
@@ -317,10 +324,16 @@ void DlgGuide::setshow(std::any pages) {
     // A window shown again may have come to lie over an overlay that is still open.
     Screen::onhide({});
     show();
+    view->setTouchesBlocked(false);
+    inFight_ = fightGoesOn(game);
     showPage();
+    view->stopAction(watching_);
+    watching_ = view->every(0, [this] { watch(); });
 }
 
 void DlgGuide::onhide(Callback /*done*/) {
+    view->stopAction(watching_);
+    view->setTouchesBlocked(false);
     Screen::onhide({});
     pages_ = nullptr;
     if (!std::exchange(completed_, false)) return;
@@ -395,6 +408,28 @@ void DlgGuide::showPage() {
     showText();
     // After the text, which the hand keeps clear of.
     pointAt(area, pages_->arrow.at(page_), pages_->shape.at(page_));
+}
+
+void DlgGuide::watch() {
+    if (pages_ == nullptr) return;
+    const NewHandStepConfig& step = game.data.data_newHandStepConfigs.at(pages_->id);
+    // A lesson of the fight ends with it, and comes again as its table says.
+    if (inFight_ && !fightGoesOn(game) && getWindosName(step.windows) == window_name::kHud)
+        return game.windows.hide_window(window_name::kTutorial);
+    // What opened over the lesson is seen whole and takes the touches; the lesson comes back as it closes.
+    const bool hidden = covered();
+    view->setVisible(!hidden);
+    view->setTouchesBlocked(hidden);
+}
+
+bool DlgGuide::covered() const {
+    if (game.diale.isAsking()) return true;
+    bool above = false;
+    for (const NodePtr& window : game.world.layers.get_layer_ui()->children()) {
+        if (above && window->isVisible() && game.windows.get_win_status(window->name())) return true;
+        above = above || window == view;
+    }
+    return false;
 }
 
 void DlgGuide::showText() {

@@ -56,6 +56,10 @@ private:
     /// The touch inside the hole.
     void next();
     void showPage();
+    /// Once a frame while the overlay is open: gives way to what opened over it, and ends with its fight.
+    void watch();
+    /// Whether a window or a question was shown over the overlay after it.
+    bool covered() const;
     void showText();
     void pointAt(const Rect& area, HandSide side, HoleShape shape);
     /// Shades the corners of the hole round a round control, as the mask shades what lies beyond it.
@@ -83,7 +87,9 @@ private:
     int page_ = 0;
     bool completed_ = false;
     std::optional<HandStand> stand_;
-    Callback onRelease_;  ///< Waits for the finger that ended a step to lift.
+    ActionId watching_ = 0;
+    bool inFight_ = false;  ///< Whether the page opened in a fight.
+    Callback onRelease_;    ///< Waits for the finger that ended a step to lift.
 };
 
 }  // namespace mg
