@@ -1,5 +1,6 @@
 #include "ArmouryFixture.h"
 #include "data/TotalData.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/LoadingBar.h"
 #include "profile/UserManager.h"
 #include "screens/common/WindowRoles.h"
@@ -11,6 +12,8 @@ namespace {
 
 using testing::Contains;
 using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class WeaponsTest : public ArmouryFixture {
 protected:
@@ -29,6 +32,16 @@ protected:
     void leaveAndReturnAtOnce() {
         context().windows.hide_window("CWq");
         context().windows.show_window("CWq");
+    }
+
+    /// The names of the buttons under `root` that are on screen.
+    static std::vector<std::string> shownButtons(const Node& root) {
+        std::vector<std::string> shown;
+        for (const NodePtr& child : root.children()) {
+            if (dynamic_cast<const Button*>(child.get()) != nullptr && child->isShown()) shown.push_back(child->name());
+            for (std::string& name : shownButtons(*child)) shown.push_back(std::move(name));
+        }
+        return shown;
     }
 
     GunDisplay& display() const { return *context().windows.find_window<GunDisplay>("CWq"); }
@@ -133,10 +146,10 @@ TEST_F(WeaponsTest, FillsOpensAndEmptiesTheSlots) {
     press("Gun2/Pick");
     press("Equip");
     press("Slot2/Choose");
-    EXPECT_FALSE(sees("EquipPanel/Close")) << "nothing of the panel peeks out beside the prompt";
+    EXPECT_THAT(shownButtons(part("EquipPanel")), IsEmpty()) << "no control of the panel shows through the prompt";
     confirmPrompt();
     wait(1);
-    EXPECT_TRUE(sees("EquipPanel/Close"));
+    EXPECT_THAT(shownButtons(part("EquipPanel")), SizeIs(3));
     EXPECT_EQ(storedText("sendLock"), "1,0");
     EXPECT_EQ(label("Gold/Value"), "5");
     press("Slot2/Choose");

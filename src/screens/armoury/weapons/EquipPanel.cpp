@@ -1,5 +1,7 @@
 #include "screens/armoury/weapons/EquipPanel.h"
 
+#include <array>
+
 #include "data/text/Strings.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ImageView.h"
@@ -29,8 +31,12 @@ EquipPanel::EquipPanel(UiContext& ui, Node& root)
     setCaption(ui.strings, root.get<Label>("TitlePlate/Title"), "当前枪械");
     setCaption(ui.strings, root.get<Label>("Slot1/Choose/Caption"), "更换");
     setCaption(ui.strings, root.get<Label>("Slot2/Choose/Caption"), "解锁");
-    // The prompt for the second slot is smaller than the sheet, whose close button would peek out beside it.
-    root.every(0, [this, &close = root.get("Close")] { close.setVisible(!ui_.diale.isShown()); });
+    // The prompt for the second slot is smaller than the sheet: the sheet's close button would peek out beside it,
+    // and its two slot buttons under the prompt's own, as if they were the prompt's.
+    root.every(0,
+               [this, controls = std::array{&root.get("Close"), &root.get("Slot1/Choose"), &root.get("Slot2/Choose")}] {
+                   for (Node* control : controls) control->setVisible(!ui_.diale.isShown());
+               });
 }
 
 void EquipPanel::setEquireiInfo() const {
