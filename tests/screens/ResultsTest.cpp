@@ -165,5 +165,25 @@ TEST_F(ResultsTest, ThePreviewStartsOneFightWithOrWithoutATouch) {
     }
 }
 
+TEST_F(ResultsTest, ThePreviewStaysInSightWhileItClosesAndLeavesOnlyTheEntrysWaitDark) {
+    launchToMenu({{"sendLock", "1"}, {"Lock", "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}});
+    registry().hide_show_window();
+    const PreviewRequest request{&context().data.raid(RaidMode::Story, 1), RaidMode::Story};
+    context().progress.setCurrentCheckpoint(1);
+    context().progress.setGameConfigDate(*request.raid, request.mode);
+    registry().setshow_window("CNewMonster", request);
+    const Node& card = *node("CNewMonster", "Panel").parent();
+    tap({10, 10});
+    int dim = 0;
+    const int closing = until([&] {
+        dim += card.opacity() < 255 ? 1 : 0;
+        return !card.isRunning();
+    });
+    EXPECT_NEAR(closing, 36, 1);
+    EXPECT_LE(dim, 10) << "the card fades only at the very end of its closing";
+    // What is left dark is the second before the entry, and then the overlay is up.
+    EXPECT_NEAR(until("CSceneLoading"), 60, 1);
+}
+
 }  // namespace
 }  // namespace mg

@@ -27,6 +27,7 @@ namespace {
 
 constexpr double kPreviewSeconds = 5;
 constexpr double kEntryWaitSeconds = 1;
+constexpr double kFadeSeconds = 0.15;
 constexpr int kContinueHintText = 1613;
 constexpr Vec2 kFeet{120, -130};
 constexpr double kModelScale = 1.4;
@@ -70,10 +71,12 @@ void DlgNewMonster::show() {
 }
 
 void DlgNewMonster::onhide(Callback done) {
-    closeAfter(act::fadeOut(kClosingSeconds), [this, done = std::move(done)] {
-        if (done) done();
-        widget("Panel_36").removeAllChildren();
-    });
+    // The card stays in sight while it closes and only fades at the end: the second after it is dark.
+    closeAfter(act::sequence(act::delay(kClosingSeconds - kFadeSeconds), act::fadeOut(kFadeSeconds)),
+               [this, done = std::move(done)] {
+                   if (done) done();
+                   widget("Panel_36").removeAllChildren();
+               });
 }
 
 bool DlgNewMonster::canStart(ScreenContext& game, const RaidConfig& raid) {
