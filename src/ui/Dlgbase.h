@@ -48,6 +48,8 @@ public:
     virtual void onQuit() {}
     /// Where a mouse's or keyboard's second finger comes down while this window is on top.
     virtual std::optional<Vec2> secondFinger() const { return std::nullopt; }
+    /// Whether the window is still on its way in: growing, or bringing its controls into their places.
+    virtual bool arriving() const { return false; }
 
     void setPosition(Vec2 position) const { view->setPosition(position); }
     Vec2 getPosition() const { return view->position(); }

@@ -231,6 +231,48 @@ TEST_F(TutorialTest, TheReviveOverTheMedkitLessonIsSeenWholeAndTheLessonComesBac
     }
 }
 
+TEST_F(TutorialTest, ASpotlightWaitsForItsControlToComeIn) {
+    // The frontmost control under the middle of the hole, where it stands.
+    const auto controlBox = [this]() -> std::optional<Rect> {
+        std::optional<Rect> box;
+        for (const ShownWidget& shown : widgets()) {
+            if (shown.window != "guide" && shown.widget->isTouchEnabled() && shown.widget->hitTest(hole().center()))
+                box = shown.widget->worldBox();
+        }
+        return box;
+    };
+    const struct {
+        int lesson, page;
+        std::string window, control;
+    } cases[] = {
+        {2, 1, "CWq", "Upgrade"},   // the unlocked gun's buttons fly in
+        {4, 0, "CTask", "Accept"},  // the briefing grows out of the checkpoint
+    };
+    for (const auto& [lesson, page, window, control] : cases) {
+        SCOPED_TRACE(control);
+        launchArmed(lesson, {{"GuideIdIndex", page}, {"Lock", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}, {"sendLock", "0"}});
+        if (window == "CWq") {
+            tap("Menu", "Weapons");
+            until("guide");
+            wait(1);
+            ASSERT_THAT(controlAt(hole().center()), EndsWith("Unlock"));
+            tap(hole().center());
+        } else {
+            tap("Menu", "Checkpoint1");
+            until("guide");
+        }
+        for (int frame = 0; !node("guide", "Outline").isShown(); ++frame) {
+            ASSERT_LT(frame, 120);
+            EXPECT_FALSE(node("guide", "Panel/Image_hand").isShown());
+            step();
+        }
+        const std::optional<Rect> shown = controlBox();
+        wait(2);
+        EXPECT_THAT(controlAt(hole().center()), EndsWith(control));
+        EXPECT_EQ(shown, controlBox()) << "the spotlight showed before its control had come to a stop";
+    }
+}
+
 TEST_F(TutorialTest, AnInterruptedStepOpensOnItsPage) {
     launchToMenu({{"GuideId", 1}});
     for (int page = 0; page < 3; ++page) obey();

@@ -17,6 +17,8 @@ public:
 
     void show() override;
     void onhide(Callback done) override;
+    /// Until it has grown out of the touched point, which it begins only once the map has come to it.
+    bool arriving() const override { return !view->isVisible() || panel_.hasActions(); }
 
     /// Grows the briefing out of the point that was touched.
     void showTask();

@@ -43,6 +43,8 @@ constexpr int kArcSteps = 24;
 /// may come to the edge's end.
 constexpr double kSlideStep = 4;
 constexpr double kSlideMargin = 12;
+/// The longest that a page waits for the windows beneath to come in, in frames: two seconds.
+constexpr int kMostFramesToArrive = 120;
 
 const NewHandStepConfig* currentStep(const ScreenContext& game) {
     return game.data.data_newHandStepConfigs.find(game.user.getGuideId());
@@ -297,6 +299,8 @@ DlgGuide::DlgGuide(ScreenContext& context)
     view->addChild(mask_.clip, -1);
     const auto released = [this](const Touch&) {
         if (onRelease_) std::exchange(onRelease_, nullptr)();
+        // The control under the hole acts now, and may bring in what the new page points at.
+        lookForArrival_ = std::exchange(turned_, false);
     };
     view->addTouchListener({.began = [](const Touch&) { return true; }, .ended = released, .cancelled = released});
 }
@@ -394,7 +398,10 @@ void DlgGuide::callBackEnd() {
 }
 
 void DlgGuide::next() {
-    if (page_ < pages_->area.size()) return showPage();
+    if (page_ < pages_->area.size()) {
+        turned_ = true;
+        return showPage();
+    }
     callBackEnd();
     completed_ = true;
     game.windows.hide_window(window_name::kTutorial);
@@ -402,12 +409,40 @@ void DlgGuide::next() {
 
 void DlgGuide::showPage() {
     game.user.setGuideIdIndex(page_++);
-    const Rect& area = pages_->area.at(page_);
-    mask_.drawPolygon(getpoints(area));
+    hole_ = mask_.drawPolygon(getpoints(pages_->area.at(page_)));
     setVisibleImage(false);
+    // A touch in the hole counts at once, but the spotlight waits for its control: the window may still be growing
+    // or sliding in.
+    waited_ = 0;
+    placeCues();
+    if (windowArrives()) settle();
+}
+
+void DlgGuide::settle() {
+    settling_ = true;
+    hole_->setVisible(false);
+    layout().setVisible(false);
+}
+
+void DlgGuide::placeCues() {
     showText();
     // After the text, which the hand keeps clear of.
-    pointAt(area, pages_->arrow.at(page_), pages_->shape.at(page_));
+    pointAt(pages_->area.at(page_), pages_->arrow.at(page_), pages_->shape.at(page_));
+}
+
+void DlgGuide::reveal() {
+    settling_ = false;
+    hole_->setVisible(true);
+    layout().setVisible(true);
+    // The hand keeps clear of what has come in meanwhile.
+    placeCues();
+}
+
+bool DlgGuide::windowArrives() const {
+    return std::ranges::any_of(game.windows.get_all_inshow(), [this](const std::string& name) {
+        const Dlgbase* window = name == window_name::kTutorial ? nullptr : game.windows.find_window(name);
+        return window != nullptr && window->arriving();
+    });
 }
 
 void DlgGuide::watch() {
@@ -420,6 +455,8 @@ void DlgGuide::watch() {
     const bool hidden = covered();
     view->setVisible(!hidden);
     view->setTouchesBlocked(hidden);
+    if (std::exchange(lookForArrival_, false) && !settling_ && windowArrives()) settle();
+    if (settling_ && (!windowArrives() || ++waited_ >= kMostFramesToArrive)) reveal();
 }
 
 bool DlgGuide::covered() const {

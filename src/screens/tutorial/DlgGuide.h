@@ -60,6 +60,14 @@ private:
     void watch();
     /// Whether a window or a question was shown over the overlay after it.
     bool covered() const;
+    /// Hides the page's spotlight, text and hand until the windows beneath have come in.
+    void settle();
+    /// Shows the page's spotlight, text and hand.
+    void reveal();
+    /// Puts the page's text and hand in place.
+    void placeCues();
+    /// Whether a window beneath is still on its way in, so that the control of the page may not be in its place.
+    bool windowArrives() const;
     void showText();
     void pointAt(const Rect& area, HandSide side, HoleShape shape);
     /// Shades the corners of the hole round a round control, as the mask shades what lies beyond it.
@@ -89,7 +97,13 @@ private:
     std::optional<HandStand> stand_;
     ActionId watching_ = 0;
     bool inFight_ = false;  ///< Whether the page opened in a fight.
-    Callback onRelease_;    ///< Waits for the finger that ended a step to lift.
+    NodePtr hole_;
+    /// Whether the page waits for the windows beneath to come in, and for how many frames it has.
+    bool settling_ = false;
+    int waited_ = 0;
+    bool turned_ = false;          ///< The page was turned by a finger that is still down.
+    bool lookForArrival_ = false;  ///< That finger has just let go.
+    Callback onRelease_;           ///< Waits for the finger that ended a step to lift.
 };
 
 }  // namespace mg

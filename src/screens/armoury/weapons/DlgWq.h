@@ -20,6 +20,7 @@ public:
 
     void show() override;
     void onhide(Callback callback) override { closeAfter(kClosingSeconds, std::move(callback)); }
+    bool arriving() const override { return buttons_.flying() || equipPanel_.sliding(); }
 
     void setShowId(int gunId) override;
     void updatePerssNum(int gunId) override;

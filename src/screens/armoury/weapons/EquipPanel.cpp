@@ -55,6 +55,10 @@ void EquipPanel::slide(bool intoView) {
         act::sequence(act::moveTo(kSlideSeconds, placeOfSheet(intoView)), act::call([this] { settle(); })));
 }
 
+bool EquipPanel::sliding() const {
+    return sheet_.hasActions();
+}
+
 void EquipPanel::settle() const {
     sheet_.stopAllActions();
     sheet_.setPosition(placeOfSheet(inView_));

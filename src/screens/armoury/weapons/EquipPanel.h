@@ -17,6 +17,7 @@ public:
     void slide(bool intoView);
     /// Ends a slide at its goal.
     void settle() const;
+    bool sliding() const;
 
 private:
     UiContext& ui_;

@@ -1,5 +1,7 @@
 #include "screens/armoury/weapons/GunButtons.h"
 
+#include <algorithm>
+
 #include "data/config/Guns.h"
 #include "data/text/Strings.h"
 #include "engine/actions/Actions.h"
@@ -80,6 +82,10 @@ void GunButtons::flyIn() {
         button->runAction(act::sequence(act::delay(delay), act::moveTo(kFlyInSeconds, {homeX_, button->position().y})));
     }
     flying_.back()->after(delay + kFlyInGapSeconds, [this] { equipCaption_.setString(); });
+}
+
+bool GunButtons::flying() const {
+    return std::ranges::any_of(flying_, [](const Node* button) { return button->hasActions(); });
 }
 
 void GunButtons::settle() const {

@@ -20,6 +20,7 @@ public:
     void flyIn();
     /// Ends a fly-in with every button in its place.
     void settle() const;
+    bool flying() const;
 
 private:
     void showLocked(const GunConfig& gun);
