@@ -55,7 +55,10 @@ void Engine::stepNodes() {
 }
 
 void Engine::draw() const {
-    if (renderer_ != nullptr) scene_->visit(Pen{*renderer_});
+    if (renderer_ == nullptr) return;
+    // Only between frames: a renderer keeps the addresses of a frame's textures until it has shown the frame.
+    fonts_->glyphs().startFrame();
+    scene_->visit(Pen{*renderer_});
 }
 
 void Engine::prepare(const Texture& texture) const {

@@ -5,8 +5,6 @@
 namespace mg {
 namespace {
 
-constexpr int kPixelBudget = 3'000'000;
-
 /// Light strokes on a dark ground look thinner than they are, because colours are not blended as light is.
 std::uint8_t thickened(int coverage) {
     return static_cast<std::uint8_t>(coverage + coverage * (255 - coverage) / 440);
@@ -32,13 +30,15 @@ GlyphCache::Glyph makeGlyph(const Typeface::Coverage& coverage) {
 const GlyphCache::Glyph& GlyphCache::get(const Typeface& typeface, const Typeface::RasterRequest& request) {
     const std::pair key(&typeface, request);
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-    if (pixelCount_ > kPixelBudget) {
-        glyphs_.clear();
-        pixelCount_ = 0;
-    }
     const Glyph& glyph = glyphs_[key] = makeGlyph(typeface.rasterise(request));
     pixelCount_ += static_cast<int>(glyph.area.width * glyph.area.height);
     return glyph;
+}
+
+void GlyphCache::startFrame() {
+    if (pixelCount_ <= kPixelBudget) return;
+    glyphs_.clear();
+    pixelCount_ = 0;
 }
 
 }  // namespace mg
