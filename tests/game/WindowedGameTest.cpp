@@ -31,7 +31,7 @@ protected:
 TEST_F(WindowedGameTest, AWindowOfNewTextsOpensWhenALongSessionHasFilledTheGlyphCache) {
     launchToMenu();
     show(0.5);
-    // What a long session leaves: figures, captions and prices in sizes that no window shows now.
+    // What a long evening of play leaves: figures, captions and prices in sizes that no window shows now.
     Fonts& fonts = context().engine.fonts();
     const Typeface& face = fonts.typeface(Face::Display);
     const unsigned glyph = face.shape(U"W").front().id;
