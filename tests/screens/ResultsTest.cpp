@@ -30,6 +30,16 @@ protected:
         return progress;
     }
 
+    /// Starts a new player on the first checkpoint's preview of its monsters, alone on screen.
+    void showFirstPreview() {
+        launchToMenu({{"sendLock", "1"}, {"Lock", "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}});
+        registry().hide_show_window();
+        const PreviewRequest request{&context().data.raid(RaidMode::Story, 1), RaidMode::Story};
+        context().progress.setCurrentCheckpoint(1);
+        context().progress.setGameConfigDate(*request.raid, request.mode);
+        registry().setshow_window("CNewMonster", request);
+    }
+
     void awaitContinue() {
         until([this] { return node("CSettlement", "Button_01").isVisible(); });
     }
@@ -150,12 +160,7 @@ TEST_F(ResultsTest, ASecondShowOfTheOverlayStartsAfresh) {
 
 TEST_F(ResultsTest, ThePreviewStartsOneFightWithOrWithoutATouch) {
     for (const bool touched : {false, true}) {
-        launchToMenu({{"sendLock", "1"}, {"Lock", "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}});
-        registry().hide_show_window();
-        const PreviewRequest request{&context().data.raid(RaidMode::Story, 1), RaidMode::Story};
-        context().progress.setCurrentCheckpoint(1);
-        context().progress.setGameConfigDate(*request.raid, request.mode);
-        registry().setshow_window("CNewMonster", request);
+        showFirstPreview();
         int entries = 0;
         registry().afterShow = [&](const std::string& name) { entries += name == "CGame" ? 1 : 0; };
         if (touched) tap({10, 10});
@@ -166,12 +171,7 @@ TEST_F(ResultsTest, ThePreviewStartsOneFightWithOrWithoutATouch) {
 }
 
 TEST_F(ResultsTest, ThePreviewStaysInSightWhileItClosesAndLeavesOnlyTheEntrysWaitDark) {
-    launchToMenu({{"sendLock", "1"}, {"Lock", "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}});
-    registry().hide_show_window();
-    const PreviewRequest request{&context().data.raid(RaidMode::Story, 1), RaidMode::Story};
-    context().progress.setCurrentCheckpoint(1);
-    context().progress.setGameConfigDate(*request.raid, request.mode);
-    registry().setshow_window("CNewMonster", request);
+    showFirstPreview();
     const Node& card = *node("CNewMonster", "Panel").parent();
     tap({10, 10});
     int dim = 0;
