@@ -1,12 +1,12 @@
 #include "core/LayerManager.h"
 
 #include "core/GameListener.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/CoarseLayer.h"
 
 namespace mg {
 
 void LayerManager::init(Node& root) {
-    Node& layer_world = root.add<Node>(kScreen);
+    Node& layer_world = root.add<CoarseLayer>(kScreen);
     layer_terrain = &layer_world.add<Node>(kScreen);
     layer_model = &layer_world.add<Node>(kScreen);
     layer_effect = &layer_world.add<Node>(kScreen);

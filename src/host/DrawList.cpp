@@ -53,12 +53,13 @@ Rect DrawList::List::boundsOf(std::size_t index) const {
     switch (entry.kind) {
         case Kind::Shape: return entry.count == 0 ? Rect{} : mg::boundsOf({vertices.data() + entry.first, entry.count});
         case Kind::Clip:
-        case Kind::Stencil: break;
+        case Kind::Stencil:
+        case Kind::Coarse: break;
     }
     // A shape that has left the clip, or come into it, shows anew outside it. The stencil's own shapes colour
     // nothing.
     Rect bounds = entry.kind == Kind::Clip ? entry.rect : Rect{};
-    for (std::size_t inner = entry.kind == Kind::Clip ? index + 1 : entry.middle; inner < entry.end; ++inner) {
+    for (std::size_t inner = entry.kind == Kind::Stencil ? entry.middle : index + 1; inner < entry.end; ++inner) {
         if (entries[inner].kind == Kind::Shape) bounds = unite(bounds, boundsOf(inner));
     }
     return bounds;
@@ -199,6 +200,11 @@ void DrawList::clipToStencil(const Drawing& stencil, bool inverted, const Drawin
     current_.entries[index].end = current_.entries.size();
 }
 
+void DrawList::drawCoarse(const Drawing& content) {
+    if (passing_ > 0) return target_.drawCoarse(content);
+    addNested({.kind = Kind::Coarse}, content);
+}
+
 void DrawList::drawInto(const Texture& canvas, const Drawing& content) {
     current_.fresh = true;
     ++passing_;
@@ -318,6 +324,8 @@ void DrawList::replayFrom(std::size_t start, std::size_t from, std::size_t to) c
         const std::size_t next = entry.kind == Kind::Shape ? index + 1 : entry.end;
         if (next > start && entry.kind == Kind::Clip) {
             target_.clipToRect(entry.rect, [&] { replayFrom(start, index + 1, entry.end); });
+        } else if (next > start && entry.kind == Kind::Coarse) {
+            target_.drawCoarse([&] { replayFrom(start, index + 1, entry.end); });
         } else if (next > start) {
             target_.clipToStencil([&] { replay(index + 1, entry.middle); }, entry.inverted,
                                   [&] { replayFrom(start, entry.middle, entry.end); });
@@ -349,6 +357,10 @@ void DrawList::replay(std::size_t from, std::size_t to, std::size_t limit) const
             case Kind::Stencil:
                 target_.clipToStencil([&] { replay(index + 1, entry.middle, limit); }, entry.inverted,
                                       [&] { replay(entry.middle, end, limit); });
+                index = entry.end - 1;
+                break;
+            case Kind::Coarse:
+                target_.drawCoarse([&] { replay(index + 1, end, limit); });
                 index = entry.end - 1;
                 break;
         }

@@ -49,11 +49,12 @@ public:
     void clipToRect(const Rect& rect, const Drawing& content) override;
     void clipToStencil(const Drawing& stencil, bool inverted, const Drawing& content) override;
     void drawInto(const Texture& canvas, const Drawing& content) override;
+    void drawCoarse(const Drawing& content) override;
 
 private:
-    enum class Kind : std::uint8_t { Shape, Clip, Stencil };
+    enum class Kind : std::uint8_t { Shape, Clip, Stencil, Coarse };
 
-    /// A shape, or a clip that holds the entries up to `end`.
+    /// A shape, or a clip or coarse layer that holds the entries up to `end`.
     struct Entry {
         Kind kind = Kind::Shape;
         Paint paint;

@@ -42,6 +42,11 @@ public:
         content();
         lines.emplace_back(")");
     }
+    void drawCoarse(const Drawing& content) override {
+        lines.emplace_back("coarse (");
+        content();
+        lines.emplace_back(")");
+    }
 
     std::vector<std::string> lines;
 
@@ -86,7 +91,10 @@ protected:
 TEST_F(DrawListTest, ReplaysEveryShapeInItsClipsAndPaintsACanvasAtOnce) {
     const Vertex corner{1, 2, 0, 0, kWhite};
     const auto scene = [&](Renderer& renderer) {
-        renderer.drawQuad(square(0, 0, 4), {});
+        renderer.drawCoarse([&] {
+            renderer.drawQuad(square(0, 0, 4), {});
+            renderer.clipToRect({0, 0, 2, 2}, [&] { renderer.drawQuad(square(1, 1, 4), {&picture}); });
+        });
         renderer.clipToRect({1, 1, 5, 5}, [&] {
             renderer.drawQuad(square(2, 2, 1), {&picture, Blend::Add});
             renderer.clipToStencil(
@@ -147,6 +155,12 @@ TEST_F(DrawListTest, AFrameDiffersOnlyWhereAShapeDiffersFromTheLastOne) {
              renderer.clipToRect({900, 500, 50, 50}, [&] { renderer.drawQuad(square(904, 504, 2), {}); });
          },
          {{900, 500, 50, 50}}},
+        {"a coarse layer around it",
+         [](Renderer& renderer) { renderer.drawCoarse([&] { renderer.drawQuad(square(904, 504, 2), {}); }); },
+         {aside}},
+        {"a moved square in a coarse layer",
+         [](Renderer& renderer) { renderer.drawCoarse([&] { renderer.drawQuad(square(100, 100, 2), {}); }); },
+         {{98, 98, 6, 6}, aside}},
         {"triangles in a stencil",
          [&](Renderer& renderer) {
              renderer.clipToStencil([] {}, false, [&] { renderer.drawQuad(square(904, 504, 2), {}); });
@@ -351,8 +365,9 @@ TEST_F(DrawListTest, ABackdropShowsOnlyWhatItsFrameWouldDrawUnderWhatMoves) {
         double density = 2;
         bool holdsAll = true;
         bool resizes = false;
+        bool coarse = false;
     };
-    const auto scene = [&](Renderer& renderer, const Ground& ground, int frame) {
+    const auto ground = [&](Renderer& renderer, const Ground& ground, int frame) {
         renderer.drawQuad(square(0, 0, 1136), {&picture});
         if (ground.square) renderer.drawQuad(square(ground.x, 100, 300, kWhite.withAlpha(ground.tint)), {});
         renderer.drawQuad(square(700, 100, 20), {&canvas});
@@ -365,6 +380,13 @@ TEST_F(DrawListTest, ABackdropShowsOnlyWhatItsFrameWouldDrawUnderWhatMoves) {
                                        renderer.drawQuad(square(200, 200, 10), {});
                                    });
                                });
+    };
+    const auto scene = [&](Renderer& renderer, const Ground& changed, int frame) {
+        if (changed.coarse) {
+            renderer.drawCoarse([&] { ground(renderer, changed, frame); });
+        } else {
+            ground(renderer, changed, frame);
+        }
         renderer.drawQuad(square(0, 0, 1136, kBlack.withAlpha(90)), {&picture});
     };
     struct Case {
@@ -383,6 +405,7 @@ TEST_F(DrawListTest, ABackdropShowsOnlyWhatItsFrameWouldDrawUnderWhatMoves) {
         {"another density", {.density = 3}, true},
         {"a tint under it, and a backdrop that lacks a picture", {.tint = 200, .holdsAll = false}, false},
         {"a window of another size", {.resizes = true}, true},
+        {"all of it in a coarse layer", {.coarse = true}, true},
     };
     for (const auto& [what, changed, keptAgain] : cases) {
         Screen screen;

@@ -4,6 +4,7 @@
 #include "engine/base/AssetFolder.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/CoarseLayer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/PolygonNode.h"
 #include "engine/scene/RadialProgress.h"
@@ -287,6 +288,34 @@ TEST_F(GlRendererTest, TextIsCentredOnItsCapitalsAndSharpInALetterboxedWindow) {
     EXPECT_NEAR(countPixels(shot, {286, 200, 1, 100}, inked), 42, 1);
     EXPECT_NEAR(countPixels(shot, leftStem, inked), 84, 1);
     EXPECT_EQ(countPixels(shot, leftStem, [](Color pixel) { return pixel.r > 10 && pixel.r < 245; }), 0);
+}
+
+TEST_F(GlRendererTest, ACoarseLayerIsFilledAtTheDesignsDensityUnderSharpControlsAndOverWhatIsBeforeIt) {
+    // Two design pixels to a real one each way, on a processor that fills every pixel.
+    HeadlessDisplay dense(assets, log, {2272, 1280});
+    Engine denseEngine(assets, log, &dense.renderer());
+    Node& denseScene = denseEngine.scene();
+    denseScene.add<ColorLayer>(kPureGreen, Size{100, 640});
+    auto& field = denseScene.add<CoarseLayer>();
+    field.add<ColorLayer>(kPureBlue, Size{1036, 640}).setPosition({100, 0});
+    field.add<ColorLayer>(kWhite, Size{1, 640}).setPosition({200, 0});
+    denseScene.add<ColorLayer>(kWhite, Size{1, 640}).setPosition({300, 0});
+
+    const Bitmap shot = dense.capture(denseEngine);
+    const auto row = [&](int from, int to) {
+        std::vector<int> reds;
+        for (int x = from; x < to; ++x) reds.push_back(shot.at(x, 500).r);
+        return reds;
+    };
+    // The line in the layer is spread over twice as many pixels, at half the strength; the one after it is not.
+    EXPECT_THAT(row(398, 404), testing::ElementsAre(0, 64, 191, 191, 64, 0));
+    EXPECT_THAT(row(598, 604), testing::ElementsAre(0, 0, 255, 255, 0, 0));
+    // What lay under the layer shows where it draws nothing.
+    EXPECT_THAT(shot.at(100, 500), LooksLike(kPureGreen));
+    EXPECT_THAT(shot.at(1000, 500), LooksLike(kPureBlue));
+    // The green strip and the white line at full density, the layer's fill at a quarter and the layer once.
+    const double screen = 2272 * 1280;
+    EXPECT_LT(dense.filledPixels(), screen * (100.0 / 1136 + 1.0 / 4 + 1 + 0.01));
 }
 
 TEST_F(GlRendererTest, AnOutlineRingsTheFillAndStaysUnderIt) {

@@ -61,6 +61,11 @@ public:
 
     /// Clears a canvas texture and draws `content` into it, with the origin at its bottom left.
     virtual void drawInto(const Texture& canvas, const Drawing& content) = 0;
+
+    /// Draws `content`, which covers much of the screen and changes in most frames, as a fight's field does. A
+    /// renderer that pays for every pixel may fill it at a lower density and scale it up to the screen; whatever is
+    /// drawn after it stays as sharp as ever.
+    virtual void drawCoarse(const Drawing& content) { content(); }
 };
 
 }  // namespace mg

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstring>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -126,15 +127,14 @@ private:
 
 }  // namespace
 
-/// A picture that is drawn like the window, pixel for pixel, and kept.
+/// A picture that is drawn like the window and kept: pixel for pixel, or with fewer pixels that are then filtered.
 class GlRenderer::Backdrop final {
 public:
-    explicit Backdrop(Size size) : size_(size) {
+    explicit Backdrop(Size size, GLint filter = GL_NEAREST) : size_(size) {
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);
-        // Each of its pixels is shown on one of the window's.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(size.width), static_cast<int>(size.height), 0, GL_RGBA,
@@ -161,14 +161,18 @@ private:
 GlRenderer::GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& log)
     : window_(window), textures_(window, assets, log) {
     batch_.setBeforeDraw([this] { textures_.uploadPlaced(); });
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ =
+        name != nullptr && (std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr);
     const Letterbox box(window.pixelSize());
     target_ = {.viewport = box.area, .density = box.density};
 }
 
 GlRenderer::~GlRenderer() {
-    if (backdrop_ == nullptr) return;
+    if (backdrop_ == nullptr && coarse_ == nullptr) return;
     window_.makeCurrent();
     backdrop_.reset();
+    coarse_.reset();
 }
 
 void GlRenderer::drawFrame(Color background, const Drawing& content) {
@@ -195,6 +199,7 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
         aimAt({.viewport = box.area, .density = box.density, .clip = part});
         drawn.push_back(whole ? Rect::of(window_.pixelSize()) : scissorOf(target_));
         clear(background, whole);
+        filledAtClear_ = filled_;
         drawWith(target_, [&] { content(part); });
     };
     const bool whole =
@@ -212,6 +217,7 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
     // A backdrop that goes unused while frame after frame is drawn, as in a fight, gives back its memory.
     constexpr std::size_t kIdleFrames = 120;
     if (backdrop_ != nullptr && frameCount_ - backdropUsed_ > kIdleFrames) backdrop_.reset();
+    if (coarse_ != nullptr && frameCount_ - coarseUsed_ > kIdleFrames) coarse_.reset();
     return drawn;
 }
 
@@ -250,6 +256,46 @@ bool GlRenderer::showBackdrop() {
     filled_ += areaOf(part) * target_.density * target_.density;
     batch_.add(corners, {Batch::Shader::Picture, backdrop_->texture(), false});
     return true;
+}
+
+void GlRenderer::drawCoarse(const Drawing& content) {
+    // Worth it where the processor fills every pixel, in the window itself and where the screen is dense, and not
+    // within a stencil, which the coarse picture would have to carry.
+    constexpr double kLeastGain = 1.2;
+    if (!software_ || target_.framebuffer != 0 || target_.stencilBits != 0 ||
+        target_.density < kCoarseDensity * kLeastGain) {
+        return content();
+    }
+    const Size size{std::round(kScreen.width * kCoarseDensity), std::round(kScreen.height * kCoarseDensity)};
+    batch_.flush();
+    if (coarse_ == nullptr || coarse_->size() != size) {
+        coarse_.reset();
+        coarse_ = std::make_unique<Backdrop>(size, GL_LINEAR);
+    }
+    coarseUsed_ = frameCount_;
+    const Rect part = target_.clip;
+    // Filtering reads the pixels around a point, so the part is drawn a little wider than it is shown.
+    const double margin = 2 / kCoarseDensity;
+    const Rect wider = overlapOf({part.x - margin, part.y - margin, part.width + 2 * margin, part.height + 2 * margin},
+                                 Rect::of(kScreen));
+    // Over nothing but the background, the picture can start from it and hide all that it is drawn over.
+    const bool overBackground = filled_ == filledAtClear_;
+    const double filledBefore = filled_;
+    drawWith(
+        {.framebuffer = coarse_->framebuffer(), .viewport = Rect::of(size), .density = kCoarseDensity, .clip = wider},
+        [&] {
+            clear(overBackground ? background_ : kTransparent, false);
+            content();
+        });
+    if (filled_ == filledBefore) return;
+    const auto corner = [&](double x, double y) {
+        return Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x / kScreen.width),
+                      static_cast<float>(y / kScreen.height), kWhite};
+    };
+    const Quad corners{corner(part.x, part.y), corner(part.right(), part.y), corner(part.right(), part.top()),
+                       corner(part.x, part.top())};
+    filled_ += areaOf(part) * target_.density * target_.density;
+    batch_.add(corners, {Batch::Shader::Picture, coarse_->texture(), !overBackground});
 }
 
 void GlRenderer::rehearse() {

@@ -54,6 +54,11 @@ public:
     void clipToRect(const Rect& rect, const Drawing& content) override;
     void clipToStencil(const Drawing& stencil, bool inverted, const Drawing& content) override;
     void drawInto(const Texture& canvas, const Drawing& content) override;
+    /// On a software rasteriser, draws the content at the design's own density, and scales it to the window.
+    void drawCoarse(const Drawing& content) override;
+
+    /// Real pixels per design pixel of what is drawn coarse.
+    static constexpr double kCoarseDensity = 1;
 
 private:
     /// Where shapes go, and what holds them back.
@@ -95,7 +100,11 @@ private:
     Target target_;
     std::unique_ptr<Backdrop> backdrop_;
     std::size_t backdropUsed_ = 0;  ///< The last frame that drew or showed it.
-    Color background_;              ///< Of the frame being drawn.
+    std::unique_ptr<Backdrop> coarse_;
+    std::size_t coarseUsed_ = 0;
+    bool software_ = false;     ///< Whether a processor fills every pixel.
+    double filledAtClear_ = 0;  ///< What had been filled when the part being drawn was cleared.
+    Color background_;          ///< Of the frame being drawn.
     unsigned lastAtlasPage_ = 0;
     std::size_t frameCount_ = 0;
     int drawCalls_ = 0;
