@@ -25,11 +25,12 @@ const char* videoDrivers(GlWindow::Mode mode) {
     return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "wayland,x11" : "x11,KMSDRM";
 }
 
-/// A software rasteriser starts a thread for each core of the machine. Beyond a few, waking them all for each draw
-/// costs more than they save on the frames of this game, and a busy frame would take the whole machine. A count
-/// set by the user stands.
+/// A software rasteriser starts a thread for each core of the machine. Each one more fills a frame sooner but costs
+/// more processor time for the same pixels (on this game's frames, a second thread a third more, a fourth two thirds
+/// more), and a busy frame would take the whole machine. With two, a crowded fight keeps to two cores and still
+/// steps in real time. A count set by the user stands.
 void limitRasteriserThreads() {
-    constexpr int kMostThreads = 4;
+    constexpr int kMostThreads = 2;
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     const int cores = sched_getaffinity(0, sizeof(allowed), &allowed) == 0 ? CPU_COUNT(&allowed) : kMostThreads;
