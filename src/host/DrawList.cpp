@@ -78,6 +78,19 @@ bool DrawList::alike(const List& one, std::size_t index, const List& other, std:
            std::memcmp(one.vertices.data() + a.first, other.vertices.data() + b.first, a.count * sizeof(Vertex)) == 0;
 }
 
+bool DrawList::holdsTheChange(const List& one, const List& other, std::size_t index, std::size_t tail) {
+    const Entry& a = one.entries[index];
+    const Entry& b = other.entries[index];
+    if (a.kind == Kind::Shape || a.kind != b.kind || !(a.paint == b.paint) || !(a.rect == b.rect) ||
+        a.inverted != b.inverted) {
+        return false;
+    }
+    const auto endsAlike = [&](std::size_t oneEnd, std::size_t otherEnd) {
+        return one.entries.size() - oneEnd == other.entries.size() - otherEnd && one.entries.size() - oneEnd <= tail;
+    };
+    return endsAlike(a.end, b.end) && (a.middle == b.middle || endsAlike(a.middle, b.middle));
+}
+
 std::size_t DrawList::alikeHead(const List& one, const List& other) {
     const std::size_t most = std::min(one.entries.size(), other.entries.size());
     std::size_t head = 0;
@@ -104,10 +117,15 @@ std::vector<Rect> DrawList::changedAreas() const {
     // them alike. Wherever no entry of that stretch, old or new, may colour a pixel, the pixel keeps its colour.
     const std::size_t count = current_.entries.size();
     const std::size_t lastCount = last_.entries.size();
-    const std::size_t head = alikeHead(current_, last_);
+    std::size_t head = alikeHead(current_, last_);
     std::size_t tail = 0;
     while (tail < std::min(count, lastCount) - head && alike(current_, count - 1 - tail, last_, lastCount - 1 - tail))
         ++tail;
+    // A clip around most of the screen, say, that holds a shape more or less, differs only in what it holds.
+    while (count != lastCount && head < std::min(count, lastCount) - tail &&
+           (alike(current_, head, last_, head) || holdsTheChange(current_, last_, head, tail))) {
+        ++head;
+    }
     std::vector<Rect> areas;
     const auto add = [&](const Rect& area) {
         if (area.width > 0 && area.height > 0) areas.push_back(area);

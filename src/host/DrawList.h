@@ -83,6 +83,9 @@ private:
     /// Whether two entries draw alike, with what they hold before `limit`.
     static bool alike(const List& one, std::size_t index, const List& other, std::size_t otherIndex,
                       std::size_t limit = kAll);
+    /// Whether two clips, stencils or coarse layers, each at `index` of its list, draw alike but for what they hold,
+    /// which differs only before the last `tail` entries, alike in both and held in both.
+    static bool holdsTheChange(const List& one, const List& other, std::size_t index, std::size_t tail);
     /// How many entries begin both lists alike.
     static std::size_t alikeHead(const List& one, const List& other);
 

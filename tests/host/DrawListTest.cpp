@@ -185,6 +185,70 @@ TEST_F(DrawListTest, AFrameDiffersOnlyWhereAShapeDiffersFromTheLastOne) {
     }
 }
 
+TEST_F(DrawListTest, AShapeMoreOrLessInAClipAroundTheScreenChangesOnlyWhereItIs) {
+    const Rect screen = Rect::of(kScreen);
+    const auto inClip = [&](Renderer& renderer, const std::function<void()>& inside) {
+        renderer.clipToRect(screen, inside);
+    };
+    const auto shape = [](Renderer& renderer, double x) { renderer.drawQuad(square(x, 100, 4), {}); };
+    struct Case {
+        const char* what;
+        std::function<void(Renderer&)> before;
+        std::function<void(Renderer&)> after;
+        std::vector<Rect> changed;
+    };
+    const Case cases[] = {
+        {"a shape added in the clip",
+         [&](Renderer& renderer) {
+             inClip(renderer, [&] {
+                 shape(renderer, 10);
+                 shape(renderer, 900);
+             });
+         },
+         [&](Renderer& renderer) {
+             inClip(renderer, [&] {
+                 shape(renderer, 10);
+                 shape(renderer, 500);
+                 shape(renderer, 900);
+             });
+         },
+         {{498, 98, 8, 8}}},
+        {"a shape gone from a stencil's content, with a shape after it",
+         [&](Renderer& renderer) {
+             renderer.clipToStencil([&] { shape(renderer, 0); }, false,
+                                    [&] {
+                                        shape(renderer, 500);
+                                        shape(renderer, 900);
+                                    });
+             shape(renderer, 1000);
+         },
+         [&](Renderer& renderer) {
+             renderer.clipToStencil([&] { shape(renderer, 0); }, false, [&] { shape(renderer, 900); });
+             shape(renderer, 1000);
+         },
+         {{498, 98, 8, 8}}},
+        {"a shape added after the clip while the one before it went into it",
+         [&](Renderer& renderer) {
+             inClip(renderer, [&] { shape(renderer, 10); });
+             shape(renderer, 500);
+         },
+         [&](Renderer& renderer) {
+             inClip(renderer, [&] {
+                 shape(renderer, 10);
+                 shape(renderer, 500);
+             });
+             shape(renderer, 900);
+         },
+         {screen}},
+    };
+    for (const auto& [what, before, after, changed] : cases) {
+        frame(before);
+        frame(before);
+        EXPECT_EQ(frame(after), changed) << what;
+        EXPECT_EQ(frame(before), changed) << what << ", and back";
+    }
+}
+
 TEST_F(DrawListTest, WhatAnOpaqueUprightShapeHidesInAPartIsLeftOut) {
     Texture opaque{"opaque.png", {8, 8}, 1};
     const Rect part{10, 10, 20, 20};
