@@ -23,6 +23,10 @@ void WindowDisplay::run(const Client& client) {
     using Clock = std::chrono::steady_clock;
     InputMapper input(client.engine.touches(), client.input);
     FrameClock clock;
+    // Where the processor fills every pixel, a frame every second step halves the cost of whatever moves, and
+    // motion still reads as smooth.
+    const int stepsPerFrame = renderer_.fillsOnProcessor() ? 2 : 1;
+    int unshownSteps = 0;
     for (auto last = Clock::now(); !client.hasQuit();) {
         if (minimised_) {
             // As a phone suspends a game in the background: nothing steps, and nothing is caught up afterwards.
@@ -37,8 +41,10 @@ void WindowDisplay::run(const Client& client) {
             if (!takeInput(input)) return;
             client.step();
         }
-        if (steps > 0) {
+        unshownSteps += steps;
+        if (unshownSteps >= stepsPerFrame) {
             show(client.engine);
+            unshownSteps = 0;
         } else {
             SDL_Delay(1);
         }

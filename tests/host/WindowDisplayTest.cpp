@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/AssetFolder.h"
+#include "engine/scene/ColorLayer.h"
 #include "harness/SourceTree.h"
 #include "harness/VirtualDesktop.h"
 #include "host/WindowDisplay.h"
@@ -38,6 +39,26 @@ TEST(WindowDisplayTest, AMinimisedWindowStepsNothingAndGoesOnWhenRestored) {
     EXPECT_LE(stepsFor(std::chrono::milliseconds(600)), 1);
     send(SDL_WINDOWEVENT_RESTORED);
     EXPECT_GT(stepsFor(std::chrono::milliseconds(300)), 0);
+}
+
+TEST(WindowDisplayTest, ASoftwareRasteriserShowsAFrameEverySecondStepOfAnAnimation) {
+    const VirtualDesktop desktop;
+    const AssetFolder assets(sourceAssets());
+    CapturedLog log;
+    WindowDisplay window(assets, log, false);
+    Engine engine(assets, log, &window.renderer());
+    auto& square = engine.scene().add<ColorLayer>(kWhite, Size{20, 20});
+    int steps = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    window.run({engine,
+                [&] {
+                    square.setPosition({static_cast<double>(++steps % 500), 100});
+                },
+                [&] { return std::chrono::steady_clock::now() >= end; },
+                {}});
+    EXPECT_GT(steps, 40);
+    EXPECT_LE(window.framesShown(), steps / 2 + 1);
+    EXPECT_GE(window.framesShown(), steps / 2 - 3);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ public:
     int drawCalls() const { return drawCalls_; }
     /// The area that the shapes of the last frame covered, in the target's real pixels: what the rasteriser filled.
     double filledPixels() const { return filledPixels_; }
+    /// Whether a processor fills every pixel, as on a machine without a graphics card.
+    bool fillsOnProcessor() const { return software_; }
     /// Whether the last frame left out pictures that it had no time to decode.
     bool isBehind() const { return textures_.isBehind(); }
     /// Frees, between frames, what the textures that have ended held. A frame does so anyway.
