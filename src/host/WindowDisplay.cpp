@@ -12,6 +12,22 @@ namespace {
 
 constexpr int kMinimisedWaitMilliseconds = 100;
 
+/// A key, a click, a drag or a touch: what the player does, rather than where the pointer merely passes.
+bool isPlayersTouch(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: return true;
+        case SDL_MOUSEMOTION: return event.motion.state != 0;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 WindowDisplay::WindowDisplay(const AssetFolder& assets, Log& log, bool fullscreen)
@@ -23,9 +39,6 @@ void WindowDisplay::run(const Client& client) {
     using Clock = std::chrono::steady_clock;
     InputMapper input(client.engine.touches(), client.input);
     FrameClock clock;
-    // Where the processor fills every pixel, a frame every second step halves the cost of whatever moves, and
-    // motion still reads as smooth.
-    const int stepsPerFrame = renderer_.fillsOnProcessor() ? 2 : 1;
     int unshownSteps = 0;
     for (auto last = Clock::now(); !client.hasQuit();) {
         if (minimised_) {
@@ -40,9 +53,10 @@ void WindowDisplay::run(const Client& client) {
         for (int step = 0; step < steps && !client.hasQuit(); ++step) {
             if (!takeInput(input)) return;
             client.step();
+            ++stepsSinceInput_;
         }
         unshownSteps += steps;
-        if (unshownSteps >= stepsPerFrame) {
+        if (unshownSteps >= stepsPerFrame()) {
             show(client.engine);
             unshownSteps = 0;
         } else {
@@ -51,9 +65,16 @@ void WindowDisplay::run(const Client& client) {
     }
 }
 
+int WindowDisplay::stepsPerFrame() const {
+    if (!renderer_.fillsOnProcessor()) return 1;
+    const bool playing = stepsSinceInput_ < kStepsPerSecond || SDL_GetMouseState(nullptr, nullptr) != 0;
+    return playing ? 2 : 3;
+}
+
 bool WindowDisplay::takeInput(InputMapper& input) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) return false;
+        if (isPlayersTouch(event)) stepsSinceInput_ = 0;
         if (event.type == SDL_WINDOWEVENT) noteWindowEvent(event.window.event);
         bool pressed = false;
         log_.guard([&] { pressed = input.handle(event, Letterbox(window_.pointSize())); });

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/Steps.h"
 #include "host/DrawList.h"
 #include "host/InputMapper.h"
 #include "host/gl/GlRenderer.h"
@@ -42,6 +43,10 @@ public:
     double pixelsFilled() const { return pixelsFilled_; }
 
 private:
+    /// Where the processor fills every pixel, a frame comes every second step while the player plays, and every
+    /// third while the screen only moves by itself: that halves or thirds the cost of whatever moves, and motion
+    /// still reads as smooth.
+    int stepsPerFrame() const;
     /// Answers false when the window has been closed.
     bool takeInput(InputMapper& input);
     void noteWindowEvent(Uint8 event);
@@ -58,6 +63,7 @@ private:
     enum class Next { Part, Whole, Handover };
     Next next_ = Next::Handover;
     bool minimised_ = false;
+    int stepsSinceInput_ = kStepsPerSecond;
     int framesShown_ = 0;
     double pixelsFilled_ = 0;
 };

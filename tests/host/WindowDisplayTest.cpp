@@ -41,24 +41,32 @@ TEST(WindowDisplayTest, AMinimisedWindowStepsNothingAndGoesOnWhenRestored) {
     EXPECT_GT(stepsFor(std::chrono::milliseconds(300)), 0);
 }
 
-TEST(WindowDisplayTest, ASoftwareRasteriserShowsAFrameEverySecondStepOfAnAnimation) {
+TEST(WindowDisplayTest, ASoftwareRasteriserShowsAnAnimationEveryThirdStepAndEverySecondWhileThePlayerPlays) {
     const VirtualDesktop desktop;
     const AssetFolder assets(sourceAssets());
     CapturedLog log;
     WindowDisplay window(assets, log, false);
     Engine engine(assets, log, &window.renderer());
     auto& square = engine.scene().add<ColorLayer>(kWhite, Size{20, 20});
-    int steps = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    window.run({engine,
-                [&] {
-                    square.setPosition({static_cast<double>(++steps % 500), 100});
-                },
-                [&] { return std::chrono::steady_clock::now() >= end; },
-                {}});
-    EXPECT_GT(steps, 40);
-    EXPECT_LE(window.framesShown(), steps / 2 + 1);
-    EXPECT_GE(window.framesShown(), steps / 2 - 3);
+    for (const bool playing : {false, true}) {
+        SCOPED_TRACE(playing ? "while the player drags" : "by itself");
+        const int framesBefore = window.framesShown();
+        int steps = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        const auto step = [&] {
+            square.setPosition({static_cast<double>(++steps % 500), 100});
+            if (!playing || steps % 10 != 0) return;
+            SDL_Event motion{};
+            motion.type = SDL_MOUSEMOTION;
+            motion.motion.state = SDL_BUTTON_LMASK;
+            SDL_PushEvent(&motion);
+        };
+        window.run({engine, step, [&] { return std::chrono::steady_clock::now() >= end; }, {}});
+        const int every = playing ? 2 : 3;
+        EXPECT_GT(steps, 40);
+        EXPECT_LE(window.framesShown() - framesBefore, steps / every + 1);
+        EXPECT_GE(window.framesShown() - framesBefore, steps / every - 3);
+    }
 }
 
 }  // namespace
