@@ -299,6 +299,11 @@ TEST_F(GlRendererTest, ACoarseLayerIsFilledAtTheDesignsDensityUnderSharpControls
     auto& field = denseScene.add<CoarseLayer>();
     field.add<ColorLayer>(kPureBlue, Size{1036, 640}).setPosition({100, 0});
     field.add<ColorLayer>(kWhite, Size{1, 640}).setPosition({200, 0});
+    // Text in the layer is drawn after it, over what comes later in it, and sharp.
+    auto& label = field.add<Label>("H");
+    label.setStyle({.face = Face::Display, .size = 40});
+    label.setPosition({700, 300});
+    field.add<ColorLayer>(kPureRed, Size{100, 100}).setPosition({650, 250});
     denseScene.add<ColorLayer>(kWhite, Size{1, 640}).setPosition({300, 0});
 
     const Bitmap shot = dense.capture(denseEngine);
@@ -310,12 +315,17 @@ TEST_F(GlRendererTest, ACoarseLayerIsFilledAtTheDesignsDensityUnderSharpControls
     // The line in the layer is spread over twice as many pixels, at half the strength; the one after it is not.
     EXPECT_THAT(row(398, 404), testing::ElementsAre(0, 64, 191, 191, 64, 0));
     EXPECT_THAT(row(598, 604), testing::ElementsAre(0, 0, 255, 255, 0, 0));
+    const Rect letter{1300, 500, 200, 200};
+    const auto inked = [](Color pixel) { return pixel.g > 10; };
+    EXPECT_GT(countPixels(shot, letter, inked), 1000);
+    EXPECT_LT(countPixels(shot, letter, [](Color pixel) { return pixel.g > 10 && pixel.g < 245; }),
+              countPixels(shot, letter, inked) / 8);
     // What lay under the layer shows where it draws nothing.
     EXPECT_THAT(shot.at(100, 500), LooksLike(kPureGreen));
     EXPECT_THAT(shot.at(1000, 500), LooksLike(kPureBlue));
     // The green strip and the white line at full density, the layer's fill at a quarter and the layer once.
     const double screen = 2272 * 1280;
-    EXPECT_LT(dense.filledPixels(), screen * (100.0 / 1136 + 1.0 / 4 + 1 + 0.01));
+    EXPECT_LT(dense.filledPixels(), screen * (100.0 / 1136 + 1.0 / 4 + 1 + 0.03));
 }
 
 TEST_F(GlRendererTest, AnOutlineRingsTheFillAndStaysUnderIt) {

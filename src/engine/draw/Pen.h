@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/base/Transform.h"
 #include "engine/platform/Renderer.h"
 
@@ -11,6 +14,8 @@ struct Pen {
     Transform transform;  ///< From the node's own space to the screen.
     Color color;          ///< The tint, with the opacity as its alpha.
     bool grey = false;
+    /// Within a coarse layer: where text is set aside, to be drawn over the layer at the screen's own density.
+    std::vector<std::function<void()>>* sharpText = nullptr;
 
     /// A corner at a point of the node's space.
     Vertex vertex(Vec2 point, Vec2 texturePoint = {}, Color tint = kWhite) const {

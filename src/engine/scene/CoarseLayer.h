@@ -7,14 +7,18 @@
 namespace mg {
 
 /// A layer whose children fill much of the screen and move in most frames, such as a fight's field. The renderer
-/// may draw them at a lower density than what lies over them.
+/// may draw them at a lower density than what lies over them; text in it is drawn over all of it, sharp.
 class CoarseLayer final : public Node {
 public:
     using Node::Node;
 
 private:
     void drawWithChildren(const Pen& pen) const override {
-        pen.renderer.drawCoarse([&] { Node::drawWithChildren(pen); });
+        std::vector<std::function<void()>> text;
+        Pen coarse = pen;
+        coarse.sharpText = &text;
+        pen.renderer.drawCoarse([&] { Node::drawWithChildren(coarse); });
+        for (const auto& draw : text) draw();
     }
 };
 

@@ -178,12 +178,13 @@ bool Node::receivesTouches() const {
 
 void Node::visit(const Pen& outer) const {
     if (!isVisible()) return;
-    const Pen pen{outer.renderer, outer.transform * toParent(), outer.color * look_.color, look_.grey};
+    const Pen pen{outer.renderer, outer.transform * toParent(), outer.color * look_.color, look_.grey, outer.sharpText};
     if (pen.color.a > 0) drawWithChildren(pen);
 }
 
 void Node::drawWithChildren(const Pen& pen) const {
-    const Pen inner{pen.renderer, pen.transform, look_.passesTint ? pen.color : kWhite.withAlpha(pen.color.a)};
+    const Pen inner{pen.renderer, pen.transform, look_.passesTint ? pen.color : kWhite.withAlpha(pen.color.a), false,
+                    pen.sharpText};
     const auto& nodes = children();
     auto child = nodes.begin();
     for (; child != nodes.end() && (*child)->zOrder() < 0; ++child) (*child)->visit(inner);

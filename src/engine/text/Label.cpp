@@ -64,6 +64,12 @@ bool Label::hasSettledAt(double pixelScale) const {
 }
 
 void Label::draw(const Pen& pen) const {
+    if (pen.sharpText != nullptr) {
+        Pen later = pen;
+        later.sharpText = nullptr;
+        pen.sharpText->push_back([this, later] { draw(later); });
+        return;
+    }
     const bool settled = hasSettledAt(pixelScaleOf(pen));
     paintText(pen, engine().fonts().glyphs(), layout_, style_, settled);
 }

@@ -8,11 +8,14 @@ void Panel::draw(const Pen& pen) const {
 }
 
 void Panel::drawWithChildren(const Pen& pen) const {
-    const auto content = [&] { ImageView::drawWithChildren(pen); };
     if (clips_) {
-        pen.renderer.clipToRect(pen.transform.bounds(Rect::of(contentSize())), content);
+        // Text in a clip is drawn in it, even in a coarse layer.
+        Pen inPlace = pen;
+        inPlace.sharpText = nullptr;
+        pen.renderer.clipToRect(pen.transform.bounds(Rect::of(contentSize())),
+                                [&] { ImageView::drawWithChildren(inPlace); });
     } else {
-        content();
+        ImageView::drawWithChildren(pen);
     }
 }
 
