@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/base/AssetFolder.h"
@@ -21,16 +22,26 @@ void send(Uint8 windowEvent) {
     SDL_PushEvent(&event);
 }
 
-TEST(WindowDisplayTest, AMinimisedWindowStepsNothingAndGoesOnWhenRestored) {
+/// A game's window on a desktop of its own.
+class WindowDisplayTest : public testing::Test {
+protected:
+    /// Runs the window for a while, stepping as it does.
+    void runFor(std::chrono::milliseconds span, const std::function<void()>& step) {
+        const auto end = std::chrono::steady_clock::now() + span;
+        window.run({engine, step, [&] { return std::chrono::steady_clock::now() >= end; }, {}});
+    }
+
     const VirtualDesktop desktop;
-    const AssetFolder assets(sourceAssets());
+    const AssetFolder assets{sourceAssets()};
     CapturedLog log;
-    WindowDisplay window(assets, log, false);
-    Engine engine(assets, log, &window.renderer());
+    WindowDisplay window{assets, log, false};
+    Engine engine{assets, log, &window.renderer()};
+};
+
+TEST_F(WindowDisplayTest, AMinimisedWindowStepsNothingAndGoesOnWhenRestored) {
     const auto stepsFor = [&](std::chrono::milliseconds span) {
         int steps = 0;
-        const auto end = std::chrono::steady_clock::now() + span;
-        window.run({engine, [&] { ++steps; }, [&] { return std::chrono::steady_clock::now() >= end; }, {}});
+        runFor(span, [&] { ++steps; });
         return steps;
     };
     EXPECT_GT(stepsFor(std::chrono::milliseconds(300)), 0);
@@ -41,27 +52,20 @@ TEST(WindowDisplayTest, AMinimisedWindowStepsNothingAndGoesOnWhenRestored) {
     EXPECT_GT(stepsFor(std::chrono::milliseconds(300)), 0);
 }
 
-TEST(WindowDisplayTest, ASoftwareRasteriserShowsAnAnimationEveryThirdStepAndEverySecondWhileThePlayerPlays) {
-    const VirtualDesktop desktop;
-    const AssetFolder assets(sourceAssets());
-    CapturedLog log;
-    WindowDisplay window(assets, log, false);
-    Engine engine(assets, log, &window.renderer());
+TEST_F(WindowDisplayTest, ASoftwareRasteriserShowsAnAnimationEveryThirdStepAndEverySecondWhileThePlayerPlays) {
     auto& square = engine.scene().add<ColorLayer>(kWhite, Size{20, 20});
     for (const bool playing : {false, true}) {
         SCOPED_TRACE(playing ? "while the player drags" : "by itself");
         const int framesBefore = window.framesShown();
         int steps = 0;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        const auto step = [&] {
+        runFor(std::chrono::seconds(1), [&] {
             square.setPosition({static_cast<double>(++steps % 500), 100});
             if (!playing || steps % 10 != 0) return;
             SDL_Event motion{};
             motion.type = SDL_MOUSEMOTION;
             motion.motion.state = SDL_BUTTON_LMASK;
             SDL_PushEvent(&motion);
-        };
-        window.run({engine, step, [&] { return std::chrono::steady_clock::now() >= end; }, {}});
+        });
         const int every = playing ? 2 : 3;
         EXPECT_GT(steps, 40);
         EXPECT_LE(window.framesShown() - framesBefore, steps / every + 1);
