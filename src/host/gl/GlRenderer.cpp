@@ -259,9 +259,11 @@ bool GlRenderer::showBackdrop() {
 }
 
 void GlRenderer::drawCoarse(const Drawing& content) {
-    // Worth it where the processor fills every pixel, in the window itself and where the screen is dense, and not
-    // within a stencil, which the coarse picture would have to carry.
-    constexpr double kLeastGain = 1.2;
+    // Worth it where the processor fills every pixel, in the window itself, and not within a stencil, which the
+    // coarse picture would have to carry. A field fills some four screens of pixels, and scaling it up one more: at
+    // one and a half times the design's density that saves a third, at one and a quarter a tenth, which is not
+    // worth its softness.
+    constexpr double kLeastGain = 1.5;
     if (!software_ || target_.framebuffer != 0 || target_.stencilBits != 0 ||
         target_.density < kCoarseDensity * kLeastGain) {
         return content();
