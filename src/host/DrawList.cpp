@@ -127,8 +127,13 @@ std::vector<Rect> DrawList::changedAreas() const {
         ++head;
     }
     std::vector<Rect> areas;
+    // What lies out of sight is never drawn, and would only make the areas that it joins larger.
     const auto add = [&](const Rect& area) {
-        if (area.width > 0 && area.height > 0) areas.push_back(area);
+        const Rect screen = Rect::of(kScreen);
+        const double x = std::max(area.x, screen.x);
+        const double y = std::max(area.y, screen.y);
+        const Rect visible{x, y, std::min(area.right(), screen.right()) - x, std::min(area.top(), screen.top()) - y};
+        if (visible.width > 0 && visible.height > 0) areas.push_back(visible);
     };
     if (count == lastCount) {
         // The same entries in the same places, of which some have changed.

@@ -144,6 +144,16 @@ TEST_F(DrawListTest, AFrameDiffersOnlyWhereAShapeDiffersFromTheLastOne) {
              renderer.drawQuad(square(20, 20, 2), {&unseen});
          },
          {{18, 18, 6, 6}}},
+        {"a picture that the renderer has not seen, out of sight",
+         [&](Renderer& renderer) {
+             renderer.drawQuad(square(904, 504, 2), {});
+             renderer.drawQuad(square(2000, 20, 2), {&unseen});
+             renderer.drawQuad(square(20, 700, 2), {&unseen});
+         },
+         {}},
+        {"the one square moved out of sight",
+         [](Renderer& renderer) { renderer.drawQuad(square(1200, 100, 2), {}); },
+         {aside}},
         {"a painted canvas",
          [&](Renderer& renderer) {
              renderer.drawInto(canvas, [] {});
@@ -288,22 +298,22 @@ TEST_F(DrawListTest, WhatAnOpaqueUprightShapeHidesInAPartIsLeftOut) {
 TEST_F(DrawListTest, AreasThatLieCloseAreDrawnAsOneManyAsOneThatHoldsThemAllAndWhatTheyShareOnce) {
     const auto squares = [&](int count, double spacing) {
         return [=](Renderer& renderer) {
-            for (int index = 0; index < count; ++index) renderer.drawQuad(square(index * spacing, 0, 10), {});
+            for (int index = 0; index < count; ++index) renderer.drawQuad(square(10 + index * spacing, 10, 10), {});
         };
     };
     frame(squares(0, 0));
-    EXPECT_THAT(frame(squares(2, 12)), ElementsAre(Rect{-2, -2, 26, 14}));
+    EXPECT_THAT(frame(squares(2, 12)), ElementsAre(Rect{8, 8, 26, 14}));
     frame(squares(0, 0));
-    EXPECT_EQ(frame(squares(2, 100)), (std::vector<Rect>{{-2, -2, 14, 14}, {98, -2, 14, 14}}));
+    EXPECT_EQ(frame(squares(2, 100)), (std::vector<Rect>{{8, 8, 14, 14}, {108, 8, 14, 14}}));
     frame(squares(0, 0));
-    EXPECT_THAT(frame(squares(100, 11.5)), ElementsAre(Rect{-2, -2, 99 * 11.5 + 14, 14}));
+    EXPECT_THAT(frame(squares(100, 11)), ElementsAre(Rect{8, 8, 99 * 11 + 14, 14}));
     // Two that overlap too little to be joined share a corner, which only the first of them draws.
     const auto corners = [](Renderer& renderer) {
-        renderer.drawQuad(square(0, 0, 100), {});
-        renderer.drawQuad(square(60, 60, 100), {});
+        renderer.drawQuad(square(10, 10, 100), {});
+        renderer.drawQuad(square(70, 70, 100), {});
     };
     frame(squares(0, 0));
-    EXPECT_EQ(frame(corners), (std::vector<Rect>{{-2, -2, 104, 104}, {58, 102, 104, 60}, {102, 58, 60, 44}}));
+    EXPECT_EQ(frame(corners), (std::vector<Rect>{{8, 8, 104, 104}, {68, 112, 104, 60}, {112, 68, 60, 44}}));
 }
 
 TEST_F(DrawListTest, ACrowdOfChangedShapesIsDrawnAsOneAreaAtOnce) {
@@ -320,7 +330,7 @@ TEST_F(DrawListTest, ACrowdOfChangedShapesIsDrawnAsOneAreaAtOnce) {
     const std::vector<Rect> areas = frame(crowd(1));
     const auto spent = std::chrono::steady_clock::now() - started;
     ASSERT_EQ(areas.size(), 1U);
-    EXPECT_LT(areas[0].x, 0);
+    EXPECT_EQ(areas[0].x, 0);
     EXPECT_GT(areas[0].right(), 1000);
     // Well under two frames' time, even under the sanitizers on a busy machine.
     EXPECT_LT(spent, std::chrono::milliseconds(30));
