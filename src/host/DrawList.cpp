@@ -129,10 +129,7 @@ std::vector<Rect> DrawList::changedAreas() const {
     std::vector<Rect> areas;
     // What lies out of sight is never drawn, and would only make the areas that it joins larger.
     const auto add = [&](const Rect& area) {
-        const Rect screen = Rect::of(kScreen);
-        const double x = std::max(area.x, screen.x);
-        const double y = std::max(area.y, screen.y);
-        const Rect visible{x, y, std::min(area.right(), screen.right()) - x, std::min(area.top(), screen.top()) - y};
+        const Rect visible = overlapOf(area, Rect::of(kScreen));
         if (visible.width > 0 && visible.height > 0) areas.push_back(visible);
     };
     if (count == lastCount) {
@@ -146,9 +143,22 @@ std::vector<Rect> DrawList::changedAreas() const {
         for (std::size_t index = head; index < count - tail; ++index) add(current_.boundsOf(index));
         for (std::size_t index = head; index < lastCount - tail; ++index) add(last_.boundsOf(index));
     }
+    // A picture that the renderer has not yet seen appears where it is drawn, unless the renderer leaves it out
+    // because no part of it is in sight, within its clips.
+    std::vector<std::pair<std::size_t, Rect>> clips;  // The end of each clip that holds the entry, and what it shows.
     for (std::size_t index = 0; index < count; ++index) {
-        const Texture* texture = current_.entries[index].paint.texture;
-        if (texture != nullptr && texture->residence == nullptr) add(current_.boundsOf(index));
+        while (!clips.empty() && clips.back().first <= index) clips.pop_back();
+        const Entry& entry = current_.entries[index];
+        const Rect shown = clips.empty() ? Rect::of(kScreen) : clips.back().second;
+        if (entry.kind == Kind::Clip) clips.emplace_back(entry.end, overlapOf(entry.rect, shown));
+        const Texture* texture = entry.paint.texture;
+        if (entry.kind != Kind::Shape || texture == nullptr || texture->residence != nullptr) continue;
+        const Rect bounds = current_.boundsOf(index);
+        const Rect drawn{bounds.x + kMargin, bounds.y + kMargin, bounds.width - 2 * kMargin,
+                         bounds.height - 2 * kMargin};
+        if (const Rect inSight = overlapOf(drawn, shown); inSight.width > 0 && inSight.height > 0) {
+            add(overlapOf(bounds, shown));
+        }
     }
     return merge(std::move(areas));
 }

@@ -259,6 +259,19 @@ TEST_F(DrawListTest, AShapeMoreOrLessInAClipAroundTheScreenChangesOnlyWhereItIs)
     }
 }
 
+TEST_F(DrawListTest, APictureThatTheRendererHasNotSeenDiffersOnlyWhereItsClipShowsIt) {
+    Texture unseen{"unseen.png", {8, 8}, 1};
+    const auto draw = [&](Renderer& renderer) {
+        renderer.clipToRect({0, 0, 100, 100}, [&] {
+            renderer.drawQuad(square(99, 50, 20), {&unseen});
+            // Wholly outside its clip, it is never drawn, and so never seen.
+            renderer.drawQuad(square(300, 50, 20), {&unseen});
+        });
+    };
+    frame(draw);
+    EXPECT_EQ(frame(draw), (std::vector<Rect>{{97, 48, 3, 24}}));
+}
+
 TEST_F(DrawListTest, WhatAnOpaqueUprightShapeHidesInAPartIsLeftOut) {
     Texture opaque{"opaque.png", {8, 8}, 1};
     const Rect part{10, 10, 20, 20};

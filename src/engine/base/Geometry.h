@@ -45,6 +45,15 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// What two rectangles share: empty, at the nearer corner, where they do not meet.
+constexpr Rect overlapOf(const Rect& one, const Rect& other) {
+    const double x = one.x > other.x ? one.x : other.x;
+    const double y = one.y > other.y ? one.y : other.y;
+    const double right = one.right() < other.right() ? one.right() : other.right();
+    const double top = one.top() < other.top() ? one.top() : other.top();
+    return {x, y, right > x ? right - x : 0, top > y ? top - y : 0};
+}
+
 /// The screen, whatever the window's real size.
 inline constexpr Size kScreen{1136, 640};
 

@@ -25,13 +25,6 @@ Rect boundsOf(std::span<const Vertex> corners) {
     return {left.x, bottom.y, right.x - left.x, top.y - bottom.y};
 }
 
-Rect overlapOf(const Rect& one, const Rect& other) {
-    const double x = std::max(one.x, other.x);
-    const double y = std::max(one.y, other.y);
-    return {x, y, std::max(0.0, std::min(one.right(), other.right()) - x),
-            std::max(0.0, std::min(one.top(), other.top()) - y)};
-}
-
 double areaOf(const Rect& rect) {
     return rect.width * rect.height;
 }
