@@ -160,6 +160,16 @@ std::vector<Rect> DrawList::changedAreas() const {
             add(overlapOf(bounds, shown));
         }
     }
+    // Where a shape that comes later, alike in both lists, hides all that lies under it, both look alike: as under
+    // an opaque window.
+    std::erase_if(areas, [&](const Rect& area) {
+        for (std::size_t index = 0; index < count;) {
+            const Entry& entry = current_.entries[index];
+            if (index >= count - tail && hides(entry, area)) return true;
+            index = entry.kind == Kind::Shape ? index + 1 : entry.end;
+        }
+        return false;
+    });
     return merge(std::move(areas));
 }
 

@@ -272,6 +272,21 @@ TEST_F(DrawListTest, APictureThatTheRendererHasNotSeenDiffersOnlyWhereItsClipSho
     EXPECT_EQ(frame(draw), (std::vector<Rect>{{97, 48, 3, 24}}));
 }
 
+TEST_F(DrawListTest, WhatMovesUnderAnOpaqueShapeThatHidesItInBothFramesChangesNothing) {
+    Texture opaque{"opaque.png", {8, 8}, 1};
+    opaque.residence = std::make_unique<Resident>();
+    const auto draw = [&](double x) {
+        return [&, x](Renderer& renderer) {
+            renderer.drawQuad(square(x, 100, 10), {});
+            renderer.drawQuad(square(50, 50, 200), {&opaque});
+        };
+    };
+    frame(draw(100));
+    EXPECT_EQ(frame(draw(120)), std::vector<Rect>{});
+    // Once out from under it, it shows.
+    EXPECT_EQ(frame(draw(300)), (std::vector<Rect>{{298, 98, 14, 14}}));
+}
+
 TEST_F(DrawListTest, WhatAnOpaqueUprightShapeHidesInAPartIsLeftOut) {
     Texture opaque{"opaque.png", {8, 8}, 1};
     const Rect part{10, 10, 20, 20};
