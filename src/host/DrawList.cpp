@@ -284,7 +284,6 @@ std::size_t DrawList::addNested(Entry entry, const Drawing& content) {
 
 bool DrawList::hides(const Entry& entry, const Rect& part) const {
     if (entry.kind != Kind::Shape || !entry.quad || entry.paint.blend != Blend::Normal) return false;
-    if (entry.paint.texture != nullptr && !opaque_(*entry.paint.texture)) return false;
     const std::span<const Vertex> corners(current_.vertices.data() + entry.first, entry.count);
     if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color.a != 255; })) return false;
     // Upright: bottom left, bottom right, top right and top left, mirrored or not.
@@ -294,8 +293,35 @@ bool DrawList::hides(const Entry& entry, const Rect& part) const {
         bottomRight.x != topRight.x) {
         return false;
     }
-    return std::min(bottomLeft.x, bottomRight.x) <= part.x && std::max(bottomLeft.x, bottomRight.x) >= part.right() &&
-           std::min(bottomLeft.y, topLeft.y) <= part.y && std::max(bottomLeft.y, topLeft.y) >= part.top();
+    const bool covers = std::min(bottomLeft.x, bottomRight.x) <= part.x &&
+                        std::max(bottomLeft.x, bottomRight.x) >= part.right() &&
+                        std::min(bottomLeft.y, topLeft.y) <= part.y && std::max(bottomLeft.y, topLeft.y) >= part.top();
+    const Texture* texture = entry.paint.texture;
+    if (!covers || texture == nullptr) return covers;
+    // A picture turned on its quad is seen whole.
+    if (bottomLeft.u != topLeft.u || bottomRight.u != topRight.u || bottomLeft.v != bottomRight.v ||
+        topLeft.v != topRight.v) {
+        return opaque_(*texture, {0, 0, 1, 1});
+    }
+    // The part of the picture that falls on the part of the screen, with the texels that filtering reads around it.
+    const auto along = [](double from, double to, double fromPoint, double toPoint, double at) {
+        return fromPoint + (at - from) / (to - from) * (toPoint - fromPoint);
+    };
+    const double left = along(bottomLeft.x, bottomRight.x, bottomLeft.u, bottomRight.u, part.x);
+    const double right = along(bottomLeft.x, bottomRight.x, bottomLeft.u, bottomRight.u, part.right());
+    const double bottom = along(bottomLeft.y, topLeft.y, bottomLeft.v, topLeft.v, part.y);
+    const double top = along(bottomLeft.y, topLeft.y, bottomLeft.v, topLeft.v, part.top());
+    const Size texels = texture->pixelSize();
+    const double perPixel = std::max(
+        {1.0,
+         std::abs(bottomRight.u - bottomLeft.u) * texels.width / (std::abs(bottomRight.x - bottomLeft.x) * density_),
+         std::abs(topLeft.v - bottomLeft.v) * texels.height / (std::abs(topLeft.y - bottomLeft.y) * density_)});
+    const double margin = 4 * perPixel + 1;
+    const double marginU = margin / texels.width;
+    const double marginV = margin / texels.height;
+    const Rect shown{std::min(left, right) - marginU, std::min(bottom, top) - marginV,
+                     std::abs(right - left) + 2 * marginU, std::abs(top - bottom) + 2 * marginV};
+    return opaque_(*texture, shown);
 }
 
 std::size_t DrawList::startOf(std::size_t head) const {

@@ -25,8 +25,8 @@ public:
         std::function<bool()> show;
     };
 
-    /// `opaque` tells of a texture whether it hides all that it is drawn over.
-    DrawList(Renderer& target, std::function<bool(const Texture&)> opaque, Backdrop backdrop = {})
+    /// `opaque` tells of a part of a texture, in its texture coordinates, whether it hides all that it is drawn over.
+    DrawList(Renderer& target, std::function<bool(const Texture&, const Rect& part)> opaque, Backdrop backdrop = {})
         : target_(target), opaque_(std::move(opaque)), backdrop_(std::move(backdrop)) {}
 
     /// Keeps the list drawn so far as the last one, and starts an empty one for a frame at this density.
@@ -106,7 +106,7 @@ private:
     bool hides(const Entry& entry, const Rect& part) const;
 
     Renderer& target_;
-    std::function<bool(const Texture&)> opaque_;
+    std::function<bool(const Texture&, const Rect&)> opaque_;
     double density_ = 1;
     int passing_ = 0;  ///< While above 0, everything goes straight to the renderer.
     List current_;

@@ -83,7 +83,7 @@ protected:
     }
 
     Transcript target;
-    DrawList list{target, [](const Texture& texture) { return texture.path() == "opaque.png"; }};
+    DrawList list{target, [](const Texture& texture, const Rect& /*part*/) { return texture.path() == "opaque.png"; }};
     Texture picture{"picture.png", {8, 8}, 1};
     Texture canvas{"", {8, 8}, 1};
 };
@@ -285,6 +285,33 @@ TEST_F(DrawListTest, WhatMovesUnderAnOpaqueShapeThatHidesItInBothFramesChangesNo
     EXPECT_EQ(frame(draw(120)), std::vector<Rect>{});
     // Once out from under it, it shows.
     EXPECT_EQ(frame(draw(300)), (std::vector<Rect>{{298, 98, 14, 14}}));
+}
+
+TEST_F(DrawListTest, WhatMovesUnderTheSolidMiddleOfAPictureChangesNothingButAtItsEdgeItShows) {
+    Texture framed{"framed.png", {100, 100}, 1};
+    framed.residence = std::make_unique<Resident>();
+    // Solid but for a border of ten texels.
+    DrawList framedList{target, [&](const Texture& texture, const Rect& part) {
+                            return &texture == &framed && part.x >= 0.1 && part.y >= 0.1 && part.right() <= 0.9 &&
+                                   part.top() <= 0.9;
+                        }};
+    const auto frameWith = [&](double x) {
+        framedList.begin(2);
+        framedList.drawQuad(square(x, 200, 10), {});
+        // 200 design pixels, 400 real ones, for its 100 texels.
+        Quad picture = square(100, 100, 200);
+        for (auto& [corner, u, v] : {std::tuple{0, 0, 1}, {1, 1, 1}, {2, 1, 0}, {3, 0, 0}}) {
+            picture[corner].u = static_cast<float>(u);
+            picture[corner].v = static_cast<float>(v);
+        }
+        framedList.drawQuad(picture, {&framed});
+        return framedList.changedAreas();
+    };
+    frameWith(150);
+    EXPECT_EQ(frameWith(160), std::vector<Rect>{});
+    // Within the border, and as far as filtering reads from it, it may show through.
+    EXPECT_EQ(frameWith(105), (std::vector<Rect>{{103, 198, 14, 14}}));
+    EXPECT_EQ(frameWith(118), (std::vector<Rect>{{103, 198, 27, 14}}));
 }
 
 TEST_F(DrawListTest, WhatAnOpaqueUprightShapeHidesInAPartIsLeftOut) {
@@ -511,7 +538,7 @@ TEST_F(DrawListTest, ABackdropShowsOnlyWhatItsFrameWouldDrawUnderWhatMoves) {
     };
     for (const auto& [what, changed, keptAgain] : cases) {
         Screen screen;
-        DrawList moving{screen, [](const Texture&) { return false; }, screen.backdrop()};
+        DrawList moving{screen, [](const Texture&, const Rect&) { return false; }, screen.backdrop()};
         for (int frame = 0; frame < 40; ++frame) {
             const bool changes = frame >= 5;
             const Ground ground = changes ? changed : Ground{};

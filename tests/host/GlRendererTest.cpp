@@ -13,6 +13,7 @@
 #include "engine/text/Label.h"
 #include "harness/TempFolder.h"
 #include "host/HeadlessDisplay.h"
+#include "host/gl/GlRenderer.h"
 #include "support/CapturedLog.h"
 
 namespace mg {
@@ -182,6 +183,23 @@ TEST_F(GlRendererTest, ALargePictureFillsLittleMoreThanTheOctagonAroundWhatShows
         for (const auto& texel : shown) EXPECT_THAT(at(texel), LooksLike(kWhite));
         sprite.removeFromParent();
     }
+}
+
+TEST_F(GlRendererTest, APartOfALargePictureIsOpaqueWhereNoTexelInItLetsAnythingThrough) {
+    // Solid but for a translucent border of ten texels and a clear corner.
+    constexpr int kSide = 400;
+    Bitmap bitmap{kSide, kSide, std::vector(kSide * kSide, kPureRed.withAlpha(128))};
+    for (int y = 10; y < kSide - 10; ++y) std::fill_n(bitmap.pixels.begin() + y * kSide + 10, kSide - 20, kPureRed);
+    bitmap.pixels[0] = kTransparent;
+    bitmap.savePng(assets.fullPath("framed.png"));
+    scene.add<Sprite>("framed.png").setPosition({568, 320});
+    display.draw(engine);
+    const TexturePtr framed = engine.textures().get("framed.png");
+    const double texel = 1.0 / kSide;
+    EXPECT_TRUE(GlRenderer::isOpaque(*framed, {10 * texel, 10 * texel, 380 * texel, 380 * texel}));
+    EXPECT_FALSE(GlRenderer::isOpaque(*framed, {9 * texel, 10 * texel, 380 * texel, 380 * texel}));
+    EXPECT_FALSE(GlRenderer::isOpaque(*framed, {0, 0, 1, 1}));
+    EXPECT_FALSE(GlRenderer::isOpaque(*framed, {0.5, 0.5, 0.6, 0.2}));
 }
 
 TEST_F(GlRendererTest, APictureIsDecodedOnlyInSightAndATruncatedOneIsReportedOnce) {

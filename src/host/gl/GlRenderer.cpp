@@ -173,9 +173,12 @@ void GlRenderer::drawFrame(Color background, const Drawing& content) {
     drawParts(background, [&](const Rect& /*part*/) { content(); }, {&screen, 1});
 }
 
-bool GlRenderer::isOpaque(const Texture& texture) {
+bool GlRenderer::isOpaque(const Texture& texture, const Rect& part) {
     const auto* slot = dynamic_cast<const TextureStore::Slot*>(texture.residence.get());
-    return slot != nullptr && slot->page != nullptr && slot->opaque;
+    if (slot == nullptr || slot->page == nullptr) return false;
+    const Rect& area = slot->area;
+    return slot->opaque || TextureStore::isSolid(*slot, {area.x + part.x * area.width, area.y + part.y * area.height,
+                                                         part.width * area.width, part.height * area.height});
 }
 
 std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<void(const Rect& part)>& content,

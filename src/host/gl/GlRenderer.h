@@ -34,8 +34,9 @@ public:
     /// While drawParts draws: fills the part with the kept picture. Answers false, and draws nothing, when there is
     /// none of the window's present size.
     bool showBackdrop();
-    /// Whether a texture is known to have no pixel that lets through what lies under it.
-    static bool isOpaque(const Texture& texture);
+    /// Whether a part of a texture, in its texture coordinates, is known to have no pixel that lets through what
+    /// lies under it.
+    static bool isOpaque(const Texture& texture, const Rect& part);
     /// The window's pixels, as the last frame left them.
     Bitmap readPixels() const;
     /// The draw calls of the last frame.

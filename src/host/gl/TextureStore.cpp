@@ -116,6 +116,18 @@ std::optional<TextureStore::Outline> outlineIn(const TextureStore::Page& page, c
     return outline;
 }
 
+/// Every texel that a part of a page, given in its texture coordinates, touches: the left, top, right and bottom
+/// edges.
+std::array<int, 4> texelsUnder(const TextureStore::Page& page, const Rect& shown) {
+    constexpr double kSlack = 1e-4;
+    return {
+        std::max(0, static_cast<int>(std::floor(shown.x * page.width + kSlack))),
+        std::max(0, static_cast<int>(std::floor(shown.y * page.height + kSlack))),
+        std::min(page.width, static_cast<int>(std::ceil(shown.right() * page.width - kSlack))),
+        std::min(page.height, static_cast<int>(std::ceil(shown.top() * page.height - kSlack))),
+    };
+}
+
 void paste(const TextureStore::Page& page, ShelfPacker::Place place, const Bitmap& bitmap) {
     glBindTexture(GL_TEXTURE_2D, page.name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -237,10 +249,14 @@ void TextureStore::addLargePicture(const PictureFile& file, bool withMipmaps, Sl
     slot.opaque = true;
     Page& page = *slot.page;
     page.shows.reserve(static_cast<std::size_t>(file.width()) * file.height());
+    page.solid.reserve(page.shows.capacity());
     const auto pasteBand = [&](int top) {
         Bitmap band = file.rows(top, kBandRows);
         slot.opaque = band.premultiply() && slot.opaque;
-        for (const Color& pixel : band.pixels) page.shows.push_back(pixel.a > 0);
+        for (const Color& pixel : band.pixels) {
+            page.shows.push_back(pixel.a > 0);
+            page.solid.push_back(pixel.a == 255);
+        }
         paste(page, {0, top}, band);
         return band;
     };
@@ -250,7 +266,23 @@ void TextureStore::addLargePicture(const PictureFile& file, bool withMipmaps, Sl
         for (int top = 0; top < file.height(); top += kBandRows) pasteBand(top);
     }
     // A picture that shows everywhere needs no flags.
-    if (slot.opaque) std::vector<bool>().swap(page.shows);
+    if (slot.opaque) {
+        std::vector<bool>().swap(page.shows);
+        std::vector<bool>().swap(page.solid);
+    }
+}
+
+bool TextureStore::isSolid(const Slot& slot, const Rect& shown) {
+    if (slot.page == nullptr) return false;
+    const Page& page = *slot.page;
+    if (page.width <= 0 || page.solid.size() != static_cast<std::size_t>(page.width) * page.height) return false;
+    if (shown.x < 0 || shown.y < 0 || shown.right() > 1 || shown.top() > 1) return false;
+    const auto [left, top, right, bottom] = texelsUnder(page, shown);
+    for (int y = top; y < bottom; ++y) {
+        const auto row = page.solid.begin() + static_cast<std::ptrdiff_t>(y) * page.width;
+        if (!std::all_of(row + left, row + right, [](bool solid) { return solid; })) return false;
+    }
+    return left < right && top < bottom;
 }
 
 std::optional<TextureStore::Outline> TextureStore::outlineOf(const Slot& slot, const Rect& shown) {
@@ -259,14 +291,7 @@ std::optional<TextureStore::Outline> TextureStore::outlineOf(const Slot& slot, c
     if (page.width <= 0 || page.shows.size() != static_cast<std::size_t>(page.width) * page.height) {
         return std::nullopt;
     }
-    // Every texel that the part touches.
-    constexpr double kSlack = 1e-4;
-    const std::array<int, 4> area{
-        std::max(0, static_cast<int>(std::floor(shown.x * page.width + kSlack))),
-        std::max(0, static_cast<int>(std::floor(shown.y * page.height + kSlack))),
-        std::min(page.width, static_cast<int>(std::ceil(shown.right() * page.width - kSlack))),
-        std::min(page.height, static_cast<int>(std::ceil(shown.top() * page.height - kSlack))),
-    };
+    const std::array<int, 4> area = texelsUnder(page, shown);
     if (area[0] >= area[2] || area[1] >= area[3]) return std::nullopt;
     const auto known = page.outlines.find(area);
     if (known != page.outlines.end()) return known->second;
@@ -317,6 +342,7 @@ void TextureStore::makeRoom(std::size_t wanted) {
         glDeleteTextures(1, &page->name);
         page->name = 0;
         std::vector<bool>().swap(page->shows);
+        std::vector<bool>().swap(page->solid);
         page->outlines.clear();
     }
     // So large a picture is prepared while the game loads, and cannot use the holes in the heap.

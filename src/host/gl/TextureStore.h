@@ -41,6 +41,8 @@ public:
         int height = 0;
         /// Of a large picture that is clear in places, one flag a texel, in rows from the top: whether it shows.
         std::vector<bool> shows;
+        /// Likewise of a large picture that lets something through in places: whether it hides what lies under it.
+        std::vector<bool> solid;
         /// The outlines found so far, by their areas' left, top, right and bottom texel edges; none for an area
         /// that shows nothing.
         std::map<std::array<int, 4>, std::optional<Outline>> outlines;
@@ -78,6 +80,9 @@ public:
     /// Where the texels that show lie in a part of a slot's page, given in its texture coordinates; none when that
     /// is not known, or nothing shows.
     static std::optional<Outline> outlineOf(const Slot& slot, const Rect& shown);
+    /// Whether no texel in a part of a slot's page, given in its texture coordinates, lets through what lies under
+    /// it; false where that is not known.
+    static bool isSolid(const Slot& slot, const Rect& shown);
 
     const Page& anyAtlasPage();
     /// A page that lasts until the next frame and shows nothing in particular.
