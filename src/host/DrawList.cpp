@@ -111,6 +111,16 @@ void DrawList::begin(double density) {
     density_ = density;
 }
 
+namespace {
+
+/// What lies out of sight is never drawn, and would only make the areas that it joins larger.
+void addInSight(std::vector<Rect>& areas, const Rect& area) {
+    const Rect visible = overlapOf(area, Rect::of(kScreen));
+    if (visible.width > 0 && visible.height > 0) areas.push_back(visible);
+}
+
+}  // namespace
+
 std::vector<Rect> DrawList::changedAreas() const {
     if (current_.fresh) return {Rect::of(kScreen)};
     // What differs lies between the longest run of entries that begins both lists alike and the longest that ends
@@ -127,26 +137,29 @@ std::vector<Rect> DrawList::changedAreas() const {
         ++head;
     }
     std::vector<Rect> areas;
-    // What lies out of sight is never drawn, and would only make the areas that it joins larger.
-    const auto add = [&](const Rect& area) {
-        const Rect visible = overlapOf(area, Rect::of(kScreen));
-        if (visible.width > 0 && visible.height > 0) areas.push_back(visible);
-    };
     if (count == lastCount) {
         // The same entries in the same places, of which some have changed.
         for (std::size_t index = head; index < count - tail; ++index) {
             if (alike(current_, index, last_, index)) continue;
-            add(current_.boundsOf(index));
-            add(last_.boundsOf(index));
+            addInSight(areas, current_.boundsOf(index));
+            addInSight(areas, last_.boundsOf(index));
         }
     } else {
-        for (std::size_t index = head; index < count - tail; ++index) add(current_.boundsOf(index));
-        for (std::size_t index = head; index < lastCount - tail; ++index) add(last_.boundsOf(index));
+        for (std::size_t index = head; index < count - tail; ++index) addInSight(areas, current_.boundsOf(index));
+        for (std::size_t index = head; index < lastCount - tail; ++index) addInSight(areas, last_.boundsOf(index));
     }
+    addUnseen(areas);
+    // Where a shape that comes later, alike in both lists, hides all that lies under it, both look alike: as under
+    // an opaque window.
+    std::erase_if(areas, [&](const Rect& area) { return hiddenFrom(count - tail, area); });
+    return merge(std::move(areas));
+}
+
+void DrawList::addUnseen(std::vector<Rect>& areas) const {
     // A picture that the renderer has not yet seen appears where it is drawn, unless the renderer leaves it out
     // because no part of it is in sight, within its clips.
     std::vector<std::pair<std::size_t, Rect>> clips;  // The end of each clip that holds the entry, and what it shows.
-    for (std::size_t index = 0; index < count; ++index) {
+    for (std::size_t index = 0; index < current_.entries.size(); ++index) {
         while (!clips.empty() && clips.back().first <= index) clips.pop_back();
         const Entry& entry = current_.entries[index];
         const Rect shown = clips.empty() ? Rect::of(kScreen) : clips.back().second;
@@ -157,20 +170,18 @@ std::vector<Rect> DrawList::changedAreas() const {
         const Rect drawn{bounds.x + kMargin, bounds.y + kMargin, bounds.width - 2 * kMargin,
                          bounds.height - 2 * kMargin};
         if (const Rect inSight = overlapOf(drawn, shown); inSight.width > 0 && inSight.height > 0) {
-            add(overlapOf(bounds, shown));
+            addInSight(areas, overlapOf(bounds, shown));
         }
     }
-    // Where a shape that comes later, alike in both lists, hides all that lies under it, both look alike: as under
-    // an opaque window.
-    std::erase_if(areas, [&](const Rect& area) {
-        for (std::size_t index = 0; index < count;) {
-            const Entry& entry = current_.entries[index];
-            if (index >= count - tail && hides(entry, area)) return true;
-            index = entry.kind == Kind::Shape ? index + 1 : entry.end;
-        }
-        return false;
-    });
-    return merge(std::move(areas));
+}
+
+bool DrawList::hiddenFrom(std::size_t from, const Rect& area) const {
+    for (std::size_t index = 0; index < current_.entries.size();) {
+        const Entry& entry = current_.entries[index];
+        if (index >= from && hides(entry, area)) return true;
+        index = entry.kind == Kind::Shape ? index + 1 : entry.end;
+    }
+    return false;
 }
 
 std::vector<Rect> DrawList::merge(std::vector<Rect> areas) {

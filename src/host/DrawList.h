@@ -102,6 +102,10 @@ private:
     /// Sees, once a frame, whether the backdrop holds what it should, and draws it anew when it does not.
     void keepBackdrop();
     bool backdropHolds() const;
+    /// Adds where a picture that the renderer has not yet seen would appear.
+    void addUnseen(std::vector<Rect>& areas) const;
+    /// Whether a shape outside a clip or stencil, from the entry `from` on, hides all of the area.
+    bool hiddenFrom(std::size_t from, const Rect& area) const;
     /// Whether an entry hides all that lies under it in the part.
     bool hides(const Entry& entry, const Rect& part) const;
 
