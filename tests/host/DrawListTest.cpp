@@ -197,10 +197,22 @@ TEST_F(DrawListTest, AFrameDiffersOnlyWhereAShapeDiffersFromTheLastOne) {
 
 TEST_F(DrawListTest, AShapeMoreOrLessInAClipAroundTheScreenChangesOnlyWhereItIs) {
     const Rect screen = Rect::of(kScreen);
-    const auto inClip = [&](Renderer& renderer, const std::function<void()>& inside) {
-        renderer.clipToRect(screen, inside);
+    // Small squares along a line, at these places.
+    const auto shapes = [](Renderer& renderer, const std::vector<double>& places) {
+        for (const double x : places) renderer.drawQuad(square(x, 100, 4), {});
     };
-    const auto shape = [](Renderer& renderer, double x) { renderer.drawQuad(square(x, 100, 4), {}); };
+    const auto inClip = [&](std::vector<double> inside, std::vector<double> after) {
+        return [=, &shapes](Renderer& renderer) {
+            renderer.clipToRect(screen, [&] { shapes(renderer, inside); });
+            shapes(renderer, after);
+        };
+    };
+    const auto inStencil = [&](std::vector<double> inside, std::vector<double> after) {
+        return [=, &shapes](Renderer& renderer) {
+            renderer.clipToStencil([&] { shapes(renderer, {0}); }, false, [&] { shapes(renderer, inside); });
+            shapes(renderer, after);
+        };
+    };
     struct Case {
         const char* what;
         std::function<void(Renderer&)> before;
@@ -208,47 +220,14 @@ TEST_F(DrawListTest, AShapeMoreOrLessInAClipAroundTheScreenChangesOnlyWhereItIs)
         std::vector<Rect> changed;
     };
     const Case cases[] = {
-        {"a shape added in the clip",
-         [&](Renderer& renderer) {
-             inClip(renderer, [&] {
-                 shape(renderer, 10);
-                 shape(renderer, 900);
-             });
-         },
-         [&](Renderer& renderer) {
-             inClip(renderer, [&] {
-                 shape(renderer, 10);
-                 shape(renderer, 500);
-                 shape(renderer, 900);
-             });
-         },
-         {{498, 98, 8, 8}}},
+        {"a shape added in the clip", inClip({10, 900}, {}), inClip({10, 500, 900}, {}), {{498, 98, 8, 8}}},
         {"a shape gone from a stencil's content, with a shape after it",
-         [&](Renderer& renderer) {
-             renderer.clipToStencil([&] { shape(renderer, 0); }, false,
-                                    [&] {
-                                        shape(renderer, 500);
-                                        shape(renderer, 900);
-                                    });
-             shape(renderer, 1000);
-         },
-         [&](Renderer& renderer) {
-             renderer.clipToStencil([&] { shape(renderer, 0); }, false, [&] { shape(renderer, 900); });
-             shape(renderer, 1000);
-         },
+         inStencil({500, 900}, {1000}),
+         inStencil({900}, {1000}),
          {{498, 98, 8, 8}}},
         {"a shape added after the clip while the one before it went into it",
-         [&](Renderer& renderer) {
-             inClip(renderer, [&] { shape(renderer, 10); });
-             shape(renderer, 500);
-         },
-         [&](Renderer& renderer) {
-             inClip(renderer, [&] {
-                 shape(renderer, 10);
-                 shape(renderer, 500);
-             });
-             shape(renderer, 900);
-         },
+         inClip({10}, {500}),
+         inClip({10, 500}, {900}),
          {screen}},
     };
     for (const auto& [what, before, after, changed] : cases) {
