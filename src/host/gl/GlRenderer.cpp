@@ -3,7 +3,6 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <cstring>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -154,9 +153,6 @@ private:
 GlRenderer::GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& log)
     : window_(window), textures_(window, assets, log) {
     batch_.setBeforeDraw([this] { textures_.uploadPlaced(); });
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    software_ =
-        name != nullptr && (std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr);
     const Letterbox box(window.pixelSize());
     target_ = {.viewport = box.area, .density = box.density};
 }
@@ -254,13 +250,17 @@ bool GlRenderer::showBackdrop() {
     return true;
 }
 
+bool GlRenderer::fillsOnProcessor() const {
+    return window_.fillsOnProcessor();
+}
+
 void GlRenderer::drawCoarse(const Drawing& content) {
     // Worth it where the processor fills every pixel, in the window itself, and not within a stencil, which the
     // coarse picture would have to carry. A field fills some four screens of pixels, and scaling it up one more: at
     // one and a half times the design's density that saves a third, at one and a quarter a tenth, which is not
     // worth its softness.
     constexpr double kLeastGain = 1.5;
-    if (!software_ || target_.framebuffer != 0 || target_.stencilBits != 0 ||
+    if (!window_.fillsOnProcessor() || target_.framebuffer != 0 || target_.stencilBits != 0 ||
         target_.density < kCoarseDensity * kLeastGain) {
         return content();
     }

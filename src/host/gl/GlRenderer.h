@@ -44,7 +44,7 @@ public:
     /// The area that the shapes of the last frame covered, in the target's real pixels: what the rasteriser filled.
     double filledPixels() const { return filledPixels_; }
     /// Whether a processor fills every pixel, as on a machine without a graphics card.
-    bool fillsOnProcessor() const { return software_; }
+    bool fillsOnProcessor() const;
     /// Whether the last frame left out pictures that it had no time to decode.
     bool isBehind() const { return textures_.isBehind(); }
     /// Frees, between frames, what the textures that have ended held. A frame does so anyway.
@@ -105,7 +105,6 @@ private:
     std::size_t backdropUsed_ = 0;  ///< The last frame that drew or showed it.
     std::unique_ptr<Backdrop> coarse_;
     std::size_t coarseUsed_ = 0;
-    bool software_ = false;     ///< Whether a processor fills every pixel.
     double filledAtClear_ = 0;  ///< What had been filled when the part being drawn was cleared.
     Color background_;          ///< Of the frame being drawn.
     unsigned lastAtlasPage_ = 0;

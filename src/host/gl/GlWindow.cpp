@@ -96,6 +96,9 @@ GlWindow::GlWindow(Mode mode, Size size) : video_(configureVideo(mode)) {
                                    static_cast<int>(size.height), flags));
     if (window_ != nullptr) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (context_ == nullptr) throw Error(std::string("the display offers no OpenGL ES 2.0 window: ") + SDL_GetError());
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    fillsOnProcessor_ = renderer != nullptr &&
+                        (std::strstr(renderer, "llvmpipe") != nullptr || std::strstr(renderer, "softpipe") != nullptr);
     if (mode == Mode::Headless) return;
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // Or a held Space would bring up an input method.
@@ -108,11 +111,7 @@ void GlWindow::findPartialCopy() {
     if (SDL_GetWindowWMInfo(window_.get(), &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
     // A software rasteriser copies its drawing to the window and keeps it; a graphics card's driver may hand over
     // another buffer after each swap, which would leave the undrawn part stale.
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (renderer == nullptr ||
-        (std::strstr(renderer, "llvmpipe") == nullptr && std::strstr(renderer, "softpipe") == nullptr)) {
-        return;
-    }
+    if (!fillsOnProcessor_) return;
     // The context may also have come from EGL, which offers no such copy.
     using CurrentContext = void* (*)();
     using Extensions = const char* (*)(Display*, int);

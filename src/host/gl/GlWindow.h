@@ -25,6 +25,8 @@ public:
     /// Whether it can show a part of what has been drawn, and keeps what has been drawn for the next frame unless
     /// the whole has been shown.
     bool presentsPart() const { return copySubBuffer_ != nullptr; }
+    /// Whether a processor fills every pixel, as on a machine without a graphics card.
+    bool fillsOnProcessor() const { return fillsOnProcessor_; }
     /// Shows some parts, in real pixels from the bottom left. Answers false when it could not, and has shown the
     /// whole: what has been drawn may then be lost, and the next frame must be drawn whole.
     bool present(std::span<const Rect> parts) const;
@@ -45,6 +47,7 @@ private:
     /// Copies part of the drawing to an X window without exchanging buffers.
     using CopySubBuffer = void (*)(_XDisplay* display, unsigned long window, int x, int y, int width, int height);
     CopySubBuffer copySubBuffer_ = nullptr;
+    bool fillsOnProcessor_ = false;
     _XDisplay* display_ = nullptr;
     unsigned long drawable_ = 0;
 };
