@@ -32,10 +32,39 @@ TEST(FrameClockTest, JitterAtSixtyHertzStaysOneStepAFrameInAnyPhase) {
     }
 }
 
-TEST(FrameClockTest, AStallIsCaughtUpByFourStepsAndThenForgotten) {
+TEST(FrameClockTest, AStallIsCaughtUpForAQuarterOfASecondAndThenForgotten) {
     FrameClock clock;
-    EXPECT_EQ(clock.advance(3600), 4);
+    EXPECT_EQ(clock.advance(3600), 15);
     EXPECT_EQ(clock.advance(1.0 / 60), 1);
+    EXPECT_EQ(clock.advance(0.25), 15) << "a stall of a quarter of a second is caught up whole";
+}
+
+/// The steps a second that a window's loop takes over ten seconds when every frame takes this long to draw and show,
+/// besides the steps that it runs before.
+double stepsPerSecond(double frameSeconds, double stepSeconds) {
+    FrameClock clock;
+    int steps = 0;
+    double time = 0;
+    for (double spent = 0;;) {
+        const int due = clock.advance(spent);
+        steps += due;
+        if (time >= 10) return steps / time;
+        spent = due * stepSeconds + frameSeconds;
+        time += spent;
+    }
+}
+
+TEST(FrameClockTest, LateFramesAreDroppedWhileTheGameKeepsTheClocksPace) {
+    struct Case {
+        double frameSeconds;
+        double stepSeconds;
+    };
+    // The slowest cases spend all but a little of a quarter of a second on a frame and the steps that it owes.
+    for (const auto& [frame, step] :
+         {Case{0.020, 0.0015}, Case{0.050, 0.0015}, Case{0.072, 0.0015}, Case{0.100, 0.0015}, Case{0.220, 0.0015},
+          Case{0.050, 0.012}, Case{0.004, 0.016}}) {
+        EXPECT_GE(stepsPerSecond(frame, step), 59.5) << frame << " s a frame, " << step << " s a step";
+    }
 }
 
 /// Every node's place and look, depth first.

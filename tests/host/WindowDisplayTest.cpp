@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/base/AssetFolder.h"
@@ -21,6 +22,13 @@ void send(Uint8 windowEvent) {
     event.window.event = windowEvent;
     SDL_PushEvent(&event);
 }
+
+/// Takes as long to draw as a crowded fight does in a large window on a software rasteriser.
+class SlowToDraw final : public Node {
+public:
+    using Node::Node;
+    void draw(const Pen& /*pen*/) const override { std::this_thread::sleep_for(std::chrono::milliseconds(80)); }
+};
 
 /// A game's window on a desktop of its own.
 class WindowDisplayTest : public testing::Test {
@@ -71,6 +79,22 @@ TEST_F(WindowDisplayTest, ASoftwareRasteriserShowsAnAnimationEveryThirdStepAndEv
         EXPECT_LE(window.framesShown() - framesBefore, steps / every + 1);
         EXPECT_GE(window.framesShown() - framesBefore, steps / every - 3);
     }
+}
+
+TEST_F(WindowDisplayTest, FramesThatAreSlowToDrawAreDroppedWhileTheGameKeepsStepping) {
+    // The first frames compile what the renderer needs.
+    runFor(std::chrono::milliseconds(300), [] {});
+    engine.scene().add<SlowToDraw>();
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto lastStep = start;
+    int steps = 0;
+    runFor(std::chrono::seconds(3), [&] {
+        ++steps;
+        lastStep = Clock::now();
+    });
+    // Counted up to the last step, since the loop ends before it steps what the last frame owes.
+    EXPECT_GE(steps / std::chrono::duration<double>(lastStep - start).count(), 59.5);
 }
 
 }  // namespace
