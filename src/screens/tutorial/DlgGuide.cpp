@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "battle/Battle.h"
@@ -23,6 +21,7 @@
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
 #include "screens/fight/DlgGame.h"
+#include "screens/tutorial/LessonText.h"
 #include "ui/Dialage.h"
 #include "ui/GameUIManager.h"
 
@@ -30,8 +29,6 @@ namespace mg {
 namespace {
 
 constexpr double kPollSeconds = 0.5;
-constexpr double kBobSeconds = 0.3;
-constexpr double kBobDistance = 20;
 constexpr double kLookSeconds = 0.2;
 constexpr double kOutlineMargin = 8;
 /// The round outline's inside, as a share of its picture's width.
@@ -39,10 +36,6 @@ constexpr double kRingInside = 0.84;
 /// The shade of the corners beside a round control, as the mask's own.
 constexpr int kShadeAlpha = 150;
 constexpr int kArcSteps = 24;
-/// How far the hand slides along a control's edge at a time, while it looks for a clear place, and how near it
-/// may come to the edge's end.
-constexpr double kSlideStep = 4;
-constexpr double kSlideMargin = 12;
 /// The longest that a page waits for the windows beneath to come in, in frames: two seconds.
 constexpr int kMostFramesToArrive = 120;
 
@@ -117,117 +110,16 @@ bool Condition(ScreenContext& game, const TutorialCondition& condition) {
     return true;
 }
 
-/// Where a page's text may run, beside the soldier in its box, as the layout has it. The box grows to the right for
-/// a sentence that would not fit on a line, or a text that would have to shrink.
+/// Where a page's text may run, beside the soldier in its box, as the layout has it, and the widest that a sentence
+/// may grow to.
 constexpr Size kTextBox{256, 96};
 constexpr double kTextLeft = 88;
 constexpr double kTextRight = 26;
 constexpr double kWidestSentence = 350;
 
-/// The sentences of a text, each with its closing mark and without the space after it.
-std::vector<std::string> sentencesOf(const std::string& text) {
-    std::vector<std::string> sentences;
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        std::size_t end = std::string::npos;
-        if (std::string_view(".!?").find(text[at]) != std::string_view::npos && at + 1 < text.size() &&
-            text[at + 1] == ' ')
-            end = at + 1;
-        for (const std::string_view mark : {"。", "！", "？"}) {
-            if (text.compare(at, mark.size(), mark) == 0 && at + mark.size() < text.size()) end = at + mark.size();
-        }
-        if (end == std::string::npos) continue;
-        sentences.push_back(text.substr(start, end - start));
-        start = end;
-        while (start < text.size() && text[start] == ' ') ++start;
-        at = start - 1;
-    }
-    sentences.push_back(text.substr(start));
-    return sentences;
-}
-
-/// Whether the label's text fits its box at its own size in no more lines than given.
-bool fitsIn(Label& text, Size box, int lines) {
-    text.setBox(box, true);
-    return text.lineCount() <= lines && text.fittedFontSize() >= text.fontSize();
-}
-
-/// Sets a text so that its lines read evenly: a sentence a line where each fits on one, else as few lines as the
-/// box allows, all of about the same width. Answers the width that the lines take.
-double breakEvenly(Label& label, const std::string& text, Size box) {
-    const Size wide{kWidestSentence, box.height};
-    const std::vector<std::string> sentences = sentencesOf(text);
-    const bool eachFits = sentences.size() > 1 && std::ranges::all_of(sentences, [&](const std::string& sentence) {
-                              label.setText(sentence);
-                              return fitsIn(label, wide, 1);
-                          });
-    std::string lines;
-    for (const std::string& sentence : sentences) lines += (lines.empty() ? "" : "\n") + sentence;
-    label.setText(lines);
-    if (eachFits && fitsIn(label, wide, static_cast<int>(sentences.size()))) return label.contentSize().width;
-
-    // Otherwise the narrowest width that needs no more lines than the box, or a wider one where the text would
-    // shrink in the box.
-    label.setText(text);
-    const double widest = fitsIn(label, box, std::numeric_limits<int>::max()) ? box.width : wide.width;
-    label.setBox({widest, box.height}, true);
-    const int count = label.lineCount();
-    double fits = widest;
-    double tooNarrow = 0;
-    while (count > 1 && fits - tooNarrow > 1) {
-        const double width = (fits + tooNarrow) / 2;
-        (fitsIn(label, {width, box.height}, count) ? fits : tooNarrow) = width;
-    }
-    label.setBox({fits, box.height}, true);
-    return label.contentSize().width;
-}
-
 /// The corners of a hole.
 std::vector<Vec2> getpoints(const Rect& area) {
     return {{area.x, area.y}, {area.right(), area.y}, {area.right(), area.top()}, {area.x, area.top()}};
-}
-
-/// Where the hand stands on an area, as shares of its width and height; how it is turned; and the way it bobs first.
-struct HandPlace {
-    Vec2 share;
-    double rotation = 0;
-    Vec2 firstBob;
-};
-
-HandSide opposite(HandSide side) {
-    switch (side) {
-        case HandSide::Left: return HandSide::Right;
-        case HandSide::Right: return HandSide::Left;
-        case HandSide::Top: return HandSide::Bottom;
-        case HandSide::Bottom: break;
-    }
-    return HandSide::Top;
-}
-
-Rect joined(const Rect& a, const Rect& b) {
-    const double x = std::min(a.x, b.x);
-    const double y = std::min(a.y, b.y);
-    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
-}
-
-/// The area that two boxes share, 0 when they do not meet.
-double sharedArea(const Rect& a, const Rect& b) {
-    const double across = std::min(a.right(), b.right()) - std::max(a.x, b.x);
-    const double along = std::min(a.top(), b.top()) - std::max(a.y, b.y);
-    return across > 0 && along > 0 ? across * along : 0;
-}
-
-/// The area of the sights that the hand would hide as it bobs.
-double hiddenBy(const HandSweep& sweep, const std::vector<Rect>& sights) {
-    double hidden = 0;
-    for (const Rect& part : sweep.parts) {
-        for (const Rect& sight : sights) hidden += sharedArea(part, sight);
-    }
-    return hidden;
-}
-
-bool onScreen(const Rect& box) {
-    return box.x >= 0 && box.y >= 0 && box.right() <= kScreen.width && box.top() <= kScreen.height;
 }
 
 /// A widget on screen, whether one of the widgets on it takes touches, and whether it scrolls in a view.
@@ -252,50 +144,13 @@ bool collectShown(const Node& parent, std::vector<Shown>& found, bool scrolls = 
     return touchable;
 }
 
-/// How far a box must move to lie wholly on screen.
-Vec2 shiftOnScreen(const Rect& box) {
-    const auto shift = [](double low, double high, double limit) {
-        if (low < 0) return -low;
-        return high > limit ? limit - high : 0.0;
-    };
-    return {shift(box.x, box.right(), kScreen.width), shift(box.y, box.top(), kScreen.height)};
-}
-
-/// The sides from which the hand may point at a control: the table's first, then the opposite one, then the
-/// other two.
-std::array<HandSide, 4> sidesFrom(HandSide side) {
-    const HandSide across = side == HandSide::Left || side == HandSide::Right ? HandSide::Top : HandSide::Right;
-    return {side, opposite(side), across, opposite(across)};
-}
-
-HandPlace placeOf(HandSide side) {
-    switch (side) {
-        case HandSide::Left: return {{0, 0.5}, 180, {-1, 0}};
-        case HandSide::Top: return {{0.5, 1}, 270, {0, -1}};
-        case HandSide::Bottom: return {{0.5, 0}, 90, {0, 1}};
-        case HandSide::Right: break;
-    }
-    return {{1, 0.5}, 0, {1, 0}};
-}
-
-/// The way from the control's edge to the far end of the hand's bob, which points away from the control.
-Vec2 bobSwing(HandSide side) {
-    constexpr double kSwing = 2 * kBobDistance;
-    switch (side) {
-        case HandSide::Left: return {-kSwing, 0};
-        case HandSide::Top: return {0, kSwing};
-        case HandSide::Bottom: return {0, -kSwing};
-        case HandSide::Right: break;
-    }
-    return {kSwing, 0};
-}
-
 }  // namespace
 
 DlgGuide::DlgGuide(ScreenContext& context)
     : Screen(context, "CUI/game/Guide.json"),
       mask_(context.engine, nullptr, nullptr, {.began = [this] { next(); }}),
-      poll_(context.engine) {
+      poll_(context.engine),
+      hand_(widget("Image_hand")) {
     view->addChild(mask_.clip, -1);
     const auto released = [this](const Touch&) {
         if (onRelease_) std::exchange(onRelease_, nullptr)();
@@ -475,7 +330,7 @@ void DlgGuide::showText() {
     if (!box.isVisible()) return;
     box.setPosition(pages_->frame.at(page_));
     auto& text = box.get<Label>("Label");
-    const double width = breakEvenly(text, pages_->info.at(page_), kTextBox);
+    const double width = LessonText(text, kTextBox, kWidestSentence).set(pages_->info.at(page_));
     const double room = std::max(kTextBox.width, width);
     box.setContentSize({kTextLeft + room + kTextRight, box.contentSize().height});
     text.setX(kTextLeft + (room - width) / 2);
@@ -497,7 +352,7 @@ void DlgGuide::pointAt(const Rect& area, HandSide side, HoleShape shape) {
     shadeCorners(area, shape);
 
     outline.stopAllActions();
-    stand_.reset();
+    hand_.forget();
     handRunAction(area, side);
     // The control acts on the touch that turned the page, and a pop-up may still be closing: the hand keeps looking
     // at what it must keep clear of.
@@ -523,42 +378,6 @@ void DlgGuide::shadeCorners(const Rect& area, HoleShape shape) {
         corner.push_back(center + Vec2{away.x * area.width / 2, away.y * area.height / 2});
         corners.addChild(std::make_shared<PolygonNode>(game.engine, std::move(corner), kBlack.withAlpha(kShadeAlpha)));
     }
-}
-
-double DlgGuide::Transform(HandSide side) {
-    return placeOf(side).rotation;
-}
-
-double DlgGuide::TransformX(const Rect& area, HandSide side) {
-    return area.x + area.width * placeOf(side).share.x;
-}
-
-double DlgGuide::TransformY(const Rect& area, HandSide side) {
-    return area.y + area.height * placeOf(side).share.y;
-}
-
-HandSweep DlgGuide::handReach(const Rect& area, HandSide side, std::optional<Vec2> point) {
-    // Measured in place, and put back where it was, whose bob goes on.
-    Node& hand = widget("Image_hand");
-    const Vec2 position = hand.position();
-    const double rotation = hand.rotation();
-    hand.setPosition(point.value_or(Vec2{TransformX(area, side), TransformY(area, side)}));
-    hand.setRotation(Transform(side));
-    // The fingertip bobs between the control's edge and a point beyond it.
-    const Vec2 swing = bobSwing(side);
-    HandSweep sweep;
-    for (const NodePtr& part : hand.get("Picture/Footprint").children()) {
-        Rect reach = part->worldBox();
-        reach.x += std::min(0.0, swing.x);
-        reach.y += std::min(0.0, swing.y);
-        reach.width += std::abs(swing.x);
-        reach.height += std::abs(swing.y);
-        sweep.parts.push_back(reach);
-        sweep.whole = sweep.parts.size() == 1 ? reach : joined(sweep.whole, reach);
-    }
-    hand.setPosition(position);
-    hand.setRotation(rotation);
-    return sweep;
 }
 
 std::vector<Rect> DlgGuide::sightsBeside(const Rect& area) const {
@@ -588,58 +407,9 @@ std::vector<Rect> DlgGuide::sightsBeside(const Rect& area) const {
     return sights;
 }
 
-std::optional<HandStand> DlgGuide::standAlong(const Rect& area, HandSide side, const std::vector<Rect>& sights) {
-    const Vec2 middle{TransformX(area, side), TransformY(area, side)};
-    const bool upright = side == HandSide::Left || side == HandSide::Right;
-    const double room = std::max(0.0, (upright ? area.height : area.width) / 2 - kSlideMargin);
-    std::optional<HandStand> best;
-    for (double slide = 0; slide <= room; slide += kSlideStep) {
-        for (const double way : {1.0, -1.0}) {
-            const Vec2 point = middle + (upright ? Vec2{0, way * slide} : Vec2{way * slide, 0});
-            const HandSweep sweep = handReach(area, side, point);
-            if (!onScreen(sweep.whole)) continue;
-            const double hidden = hiddenBy(sweep, sights);
-            if (!best || hidden < best->hidden) best = HandStand{side, point, hidden};
-            if (hidden == 0) return best;
-        }
-    }
-    return best;
-}
-
 void DlgGuide::handRunAction(const Rect& area, HandSide side) {
-    // The hand stands wholly on screen and hides no other control, no caption and not the page's text: it points
-    // from the table's side if it can, else from another, and slides along the control's edge as far as it needs.
-    // Where nothing is clear it hides as little as it can, and beside the screen's edge slides into sight.
-    const std::vector<Rect> sights = sightsBeside(area);
-    std::optional<HandStand> stand;
-    for (const HandSide from : sidesFrom(side)) {
-        const std::optional<HandStand> along = standAlong(area, from, sights);
-        if (along && (!stand || along->hidden < stand->hidden)) stand = along;
-        if (stand && stand->hidden == 0) break;
-    }
-    if (!stand) {
-        if (shiftOnScreen(handReach(area, side).whole) != Vec2{} &&
-            shiftOnScreen(handReach(area, opposite(side)).whole) == Vec2{})
-            side = opposite(side);
-        const Vec2 shift = shiftOnScreen(handReach(area, side).whole);
-        stand = HandStand{side, Vec2{TransformX(area, side), TransformY(area, side)} + shift, 0};
-    }
-    if (stand_ && stand_->side == stand->side && stand_->point == stand->point) return;
-    stand_ = stand;
-    side = stand->side;
-    const Vec2 point = stand->point;
-    // It never reaches into the control, whose caption it would cover, and it first moves as the table says.
-    const Vec2 swing = bobSwing(side);
-    const Vec2 firstBob = placeOf(side).firstBob;
-    const bool outFirst = firstBob.x * swing.x + firstBob.y * swing.y > 0;
-    const Vec2 from = outFirst ? point : point + swing;
-    const Vec2 to = outFirst ? point + swing : point;
-    Node& hand = widget("Image_hand");
-    hand.stopAllActions();
-    hand.setPosition(from);
-    hand.setRotation(Transform(side));
-    hand.runAction(act::repeatForever(
-        act::sequence(act::moveTo(kBobSeconds, to, ease::sineInOut), act::moveTo(kBobSeconds, from, ease::sineInOut))));
+    // The hand stands wholly on screen and hides no other control, no caption and not the page's text.
+    hand_.pointAt(area, side, sightsBeside(area));
 }
 
 }  // namespace mg

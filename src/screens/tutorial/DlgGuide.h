@@ -6,6 +6,7 @@
 #include "core/Timer.h"
 #include "screens/Screen.h"
 #include "screens/common/WindowRoles.h"
+#include "screens/tutorial/PointingHand.h"
 #include "ui/Mask.h"
 
 namespace mg {
@@ -14,19 +15,6 @@ struct NewHandConfig;
 struct NewHandStepConfig;
 enum class HandSide;
 enum class HoleShape;
-
-/// The boxes that the hand's finger and palm sweep as it bobs, and the box round both.
-struct HandSweep {
-    std::vector<Rect> parts;
-    Rect whole;
-};
-
-/// Where the hand points from, and how much of what it must leave in sight it hides there.
-struct HandStand {
-    HandSide side;
-    Vec2 point;
-    double hidden = 0;
-};
 
 /// The tutorial and its overlay, "guide". Each step belongs to a window, and starts when that window is shown and
 /// the step's conditions hold. The overlay then dims all but one control; a touch there turns the page and reaches
@@ -75,26 +63,18 @@ private:
     /// What the hand must leave in sight beside the area: the controls and captions of the windows beneath, and the
     /// page's text.
     std::vector<Rect> sightsBeside(const Rect& area) const;
-    /// What the hand sweeps as it bobs on one side of the area, from the middle of that side or from another point.
-    HandSweep handReach(const Rect& area, HandSide side, std::optional<Vec2> point = {});
-    /// The place along one side of the area from which the hand hides least, the nearest to the middle first.
-    std::optional<HandStand> standAlong(const Rect& area, HandSide side, const std::vector<Rect>& sights);
     /// Puts the hand on one side of the area, and makes it bob.
     void handRunAction(const Rect& area, HandSide side);
-    /// The hand's turn in degrees, and its point on one side of an area.
-    static double Transform(HandSide side);
-    static double TransformX(const Rect& area, HandSide side);
-    static double TransformY(const Rect& area, HandSide side);
     /// Shows the arrows that invite a drag, until the page is turned.
     void add() const { setVisibleImage(true); }
     void setVisibleImage(bool visible) const { widget("Image_36").setVisible(visible); }
 
     Mask mask_;
     timer poll_;
+    PointingHand hand_;
     const NewHandConfig* pages_ = nullptr;
     int page_ = 0;
     bool completed_ = false;
-    std::optional<HandStand> stand_;
     ActionId watching_ = 0;
     bool inFight_ = false;  ///< Whether the page opened in a fight.
     NodePtr hole_;
