@@ -30,6 +30,7 @@ void GameFireSence::enter_sence(int checkpointId, RaidMode mode) {
     mode_ = mode;
     seconds_ = 0;
     health_ = kFullHealth;
+    heldAlive_ = false;
     armor_ = services_.user.getArmorHP();
     stage_.show(*services_.world.layers.get_layer_model(), scenePicture(raid));
     hitMap_ = std::move(hitMap);
@@ -62,6 +63,11 @@ int GameFireSence::lentGun() const {
 
 void GameFireSence::setFubenHP(double health) {
     health_ = std::clamp(health, 0.0, kFullHealth);
+}
+
+void GameFireSence::hurt(double damage) {
+    constexpr double kLeastHealth = 1;
+    setFubenHP(heldAlive_ ? std::max(std::min(health_, kLeastHealth), health_ - damage) : health_ - damage);
 }
 
 void GameFireSence::wearArmor(double damage) {

@@ -48,6 +48,11 @@ public:
     double fubenHp() const { return health_; }
     /// Held between 0 and 100.
     void setFubenHP(double health);
+    /// Takes a blow off the health, which leaves a player whom a lesson holds alive.
+    void hurt(double damage);
+    /// While a lesson over the running fight holds the player's touches, the player cannot fight back, and blows
+    /// leave them the least of health. The next fight begins without the hold.
+    void holdAlive(bool held) { heldAlive_ = held; }
     double armor() const { return armor_; }
     /// Takes a whole hit off the armour, however little is left of it.
     void wearArmor(double damage);
@@ -88,6 +93,7 @@ private:
     int seconds_ = 0;
     double health_ = kFullHealth;
     double armor_ = 0;
+    bool heldAlive_ = false;
 };
 
 }  // namespace mg

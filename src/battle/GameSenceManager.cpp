@@ -186,7 +186,7 @@ void GameSenceManager::Attack_hero(double damage) {
     if (scene.armor() > 0) {
         scene.wearArmor(damage);
     } else {
-        scene.setFubenHP(scene.fubenHp() - damage * allySkill(SkillType::Shield).value_or(1));
+        scene.hurt(damage * allySkill(SkillType::Shield).value_or(1));
     }
     services_.windows.hud().HurtEff();
 }

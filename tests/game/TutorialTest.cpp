@@ -203,32 +203,56 @@ TEST_F(TutorialTest, TheHudShowsWhatALessonsControlDidWhileTheLessonHoldsTheFigh
     EXPECT_EQ(text("CGame", "Panel/Button_9/ImageView_Bullet001/Label_01"), numberText(hud.bullet()));
 }
 
-TEST_F(TutorialTest, TheReviveOverTheMedkitLessonIsSeenWholeAndTheLessonComesBackOrEndsWithTheFight) {
+TEST_F(TutorialTest, TheMedkitLessonShowsOnlyToAHurtPlayerAndKeepsThemAliveUntilTheMedkitHeals) {
+    launchArmed(10);
+    enterRaid(*this, 1);
+    wait(3);
+    EXPECT_FALSE(shows("guide")) << "a player at full health is told that they are hurt";
+    EXPECT_EQ(currentStep(), 10);
+
+    launchArmed(10);
+    enterRaid(*this, 2);
+    until("guide");
+    EXPECT_EQ(context().battle.scene.fubenHp(), 10);
+    wait(60);
+    ASSERT_FALSE(promptShows()) << "the lesson holds the player's touches, and the fight runs on";
+    EXPECT_EQ(context().battle.scene.phase(), FightPhase::Fighting);
+    EXPECT_GT(context().battle.scene.fubenHp(), 0);
+    EXPECT_LT(context().battle.scene.fubenHp(), 10) << "the attackers still land their blows";
+    tap(hole().center());
+    EXPECT_GT(context().battle.scene.fubenHp(), 50) << "the tap on the spotlit medkit is taken at once";
+    EXPECT_EQ(currentStep(), 11);
+    EXPECT_FALSE(shows("guide"));
+    wait(30);
+    EXPECT_LT(context().battle.scene.fubenHp(), 100) << "the player is held alive only while the lesson shows";
+}
+
+TEST_F(TutorialTest, TheReviveOverTheMedkitLessonIsSeenWholeAndTheLessonComesAgainOrEndsWithTheFight) {
     for (const bool revived : {true, false}) {
         SCOPED_TRACE(revived);
         launchArmed(10);
         enterRaid(*this, 2);
         until("guide");
-        for (int second = 0; !promptShows(); ++second) {
-            ASSERT_LT(second, 60) << "the medkit lesson lets the fight run, and the player has 10 health";
-            wait(1);
-        }
+        // Only what the lesson does not hold back can end the player while it shows.
+        context().battle.scene.setFubenHP(0);
+        until([this] { return promptShows(); }, 120);
         step();
         EXPECT_FALSE(node("guide", "Panel/Image_57").isShown()) << "the lesson's text under the revive";
         EXPECT_FALSE(node("guide", "Ring").isShown()) << "the lit medkit over the revive's shade";
         if (revived) {
             confirmPrompt();
             wait(1);
-            ASSERT_TRUE(node("guide", "Panel/Image_57").isShown()) << "the lesson is back with the fight";
-            tap(hole().center());
-            EXPECT_EQ(currentStep(), 11);
+            EXPECT_FALSE(shows("guide")) << "the lesson tells a player at full health that they are hurt";
         } else {
             cancelPrompt();
             until("CSettlement");
             EXPECT_FALSE(shows("guide"));
-            EXPECT_EQ(currentStep(), 10) << "it comes again in the next fight";
         }
+        EXPECT_EQ(currentStep(), 10) << "it comes again in the next fight at the second checkpoint";
     }
+    launchArmed(10);
+    enterRaid(*this, 2);
+    until("guide");
 }
 
 TEST_F(TutorialTest, ASpotlightWaitsForItsControlToComeIn) {

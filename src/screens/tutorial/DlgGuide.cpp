@@ -68,6 +68,25 @@ constexpr std::array kLessonGoals{
     LessonGoal{20, 21, [](const ScreenContext& game) { return game.user.getMercenaryIndex() != 0; }},
 };
 
+/// The lessons that speak of how the player stands in a fight, which show only while it is so: the medkit's lesson
+/// tells the player that they are hurt.
+struct LessonNeed {
+    int step;
+    bool (*holds)(const ScreenContext& game);
+};
+
+constexpr std::array kLessonNeeds{
+    LessonNeed{10,
+               [](const ScreenContext& game) {
+                   return game.battle.scene.inFight() && game.battle.scene.fubenHp() < GameFireSence::kFullHealth;
+               }},
+};
+
+bool needMet(const ScreenContext& game, int step) {
+    const auto* need = std::ranges::find(kLessonNeeds, step, &LessonNeed::step);
+    return need == kLessonNeeds.end() || need->holds(game);
+}
+
 /// Moves the tutorial on past the lessons whose goals are met.
 void skipLessonsDone(ScreenContext& game) {
     for (const LessonGoal& goal : kLessonGoals) {
@@ -185,6 +204,8 @@ void DlgGuide::setshow(std::any pages) {
     show();
     view->setTouchesBlocked(false);
     inFight_ = fightGoesOn(game);
+    // The lesson holds the touches beside its hole, so a player in a running fight could not fight back.
+    if (inFight_) game.battle.scene.holdAlive(true);
     showPage();
     view->stopAction(watching_);
     watching_ = view->every(0, [this] { watch(); });
@@ -192,6 +213,7 @@ void DlgGuide::setshow(std::any pages) {
 
 void DlgGuide::onhide(Callback /*done*/) {
     view->stopAction(watching_);
+    if (inFight_) game.battle.scene.holdAlive(false);
     view->setTouchesBlocked(false);
     Screen::onhide({});
     pages_ = nullptr;
@@ -211,6 +233,7 @@ bool DlgGuide::closeTime() {
 }
 
 void DlgGuide::seek(const NewHandStepConfig& step) {
+    if (!needMet(game, step.id)) return;
     if (!std::ranges::all_of(step.Conditions, [this](const auto& condition) { return Condition(game, condition); }))
         return;
     closeTime();
@@ -306,6 +329,8 @@ void DlgGuide::watch() {
     // A lesson of the fight ends with it, and comes again as its table says.
     if (inFight_ && !fightGoesOn(game) && getWindosName(step.windows) == window_name::kHud)
         return game.windows.hide_window(window_name::kTutorial);
+    // A lesson that no longer speaks the truth, as the medkit's after a revive, gives way and comes again.
+    if (inFight_ && !needMet(game, step.id)) return game.windows.hide_window(window_name::kTutorial);
     // What opened over the lesson is seen whole and takes the touches; the lesson comes back as it closes.
     const bool hidden = covered();
     view->setVisible(!hidden);
