@@ -27,15 +27,8 @@ constexpr Vec2 kLayerAway{0, 650};
 constexpr Vec2 kPanelAway{571, 880};
 constexpr Vec2 kPanelShown{571, 332};
 constexpr double kSlideSeconds = 0.1;
+constexpr double kToastSeconds = 1;
 constexpr double kNoticeSeconds = 5;
-/// A toast stays for a second in which the eye finds it, and then for as long as its text takes to read, counted in
-/// bytes: a letter of the Latin alphabet is one, a Japanese or Chinese character three, and it reads about as long.
-constexpr double kShortestToastSeconds = 2;
-constexpr double kToastBytesASecond = 15;
-
-double toastSeconds(const std::string& text) {
-    return std::clamp(1 + static_cast<double>(text.size()) / kToastBytesASecond, kShortestToastSeconds, kNoticeSeconds);
-}
 constexpr double kFollowUpSeconds = 0.8;
 constexpr double kPurchasePatienceSeconds = 30;
 
@@ -103,8 +96,7 @@ bool Dialage::setDiaDig(int promptId, PromptRecord record, PromptOptions options
     });
     hideShowDia(true);
     if (promptId == kToast || promptId == kNotice) {
-        const double seconds = promptId == kToast ? toastSeconds(prompt_->record.text) : kNoticeSeconds;
-        layer_->after(seconds, [this, toast = prompt_] {
+        layer_->after(promptId == kToast ? kToastSeconds : kNoticeSeconds, [this, toast = prompt_] {
             if (isOpen(toast)) hideShowDia(false);
         });
     }
@@ -159,13 +151,7 @@ void Dialage::build() {
 }
 
 void Dialage::initTouchEvent() {
-    layer_->addTouchListener({.began =
-                                  [this](const Touch&) {
-                                      // A toast that stays until it has been read goes sooner for a player who has.
-                                      if (shown_ && prompt_->id == kToast) hideShowDia(false);
-                                      return layer_->isVisible();
-                                  },
-                              .swallows = true});
+    layer_->addTouchListener({.began = [this](const Touch&) { return layer_->isVisible(); }, .swallows = true});
     ComponentUtil::createGUIbutton(ui_, panel_->get<Button>(kConfirm.button), [this] { confirm(); });
     ComponentUtil::createGUIbutton(ui_, panel_->get<Button>(kCancel.button), [this] { cancel(); });
 }

@@ -44,7 +44,7 @@ struct PromptOptions {
 class Dialage final {
 public:
     static constexpr int kZOrder = 11;
-    static constexpr int kToast = -1;    ///< Has no buttons, and goes once it has been read.
+    static constexpr int kToast = -1;    ///< Has no buttons, and goes after a second.
     static constexpr int kMessage = -2;  ///< Has no buttons, and stays.
     static constexpr int kNotice = -3;   ///< Has no buttons, and goes after time enough to read a few lines.
     static constexpr int kCurrencyOffer = 0;

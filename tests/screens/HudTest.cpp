@@ -256,7 +256,7 @@ TEST_F(HudTest, TheReviveOfferWaitsForThePromptAndTheFightForItsAnswer) {
     wait(0.5);
     scene().setFubenHP(0);
     context().diale.setDiaDig(Dialage::kToast, {"toast"});
-    until([this] { return promptId() == ReviveOffer::kPromptId; }, 150);
+    until([this] { return promptId() == ReviveOffer::kPromptId; }, 70);
     confirmPrompt();
     reply("0");
     EXPECT_EQ(scene().phase(), FightPhase::Ending) << "a failed payment declines";
