@@ -18,6 +18,8 @@ namespace {
 
 /// About as long as a walker needs to reach the player and strike.
 constexpr int kRoundsOfLife = 40;
+/// About as long as the slowest walker needs to come from the horizon to the player.
+constexpr int kRoundsToReachThePlayer = 80;
 constexpr int kAssaultRifle = 5;
 constexpr int kPistol = 1;
 constexpr int kTriggerFinger = 0;
@@ -40,8 +42,8 @@ void equip(UserManager& user) {
 
 }  // namespace
 
-BusyFight::BusyFight(int enemies, bool draws, Surface surface)
-    : Harness({.draws = draws, .surface = surface}), enemies_(enemies) {
+BusyFight::BusyFight(int enemies, bool draws, Surface surface, Crowd crowd)
+    : Harness({.draws = draws, .surface = surface}), enemies_(enemies), shape_(crowd) {
     launch();
     equip(context().user);
     // No player comes to a fight without having seen these, and with them the driver has compiled its shaders.
@@ -63,7 +65,8 @@ BusyFight::BusyFight(int enemies, bool draws, Surface surface)
 }
 
 void BusyFight::fillField() {
-    for (int round = 0; round < kRoundsOfLife; ++round) {
+    const int rounds = shape_ == Crowd::StrungOut ? kRoundsOfLife : kRoundsToReachThePlayer;
+    for (int round = 0; round < rounds; ++round) {
         tend();
         step(kStepsPerRound);
     }
@@ -74,21 +77,30 @@ void BusyFight::tend() {
     manager.addFubenHP();
     audio.takeStarted();
 
-    const int turnover = enemies_ / kRoundsOfLife;
-    crowd_ = std::min(crowd_ + turnover, enemies_);
-    thinOut(crowd_ - turnover);
-    const auto isAlive = [](const BattleTarget* target) { return !target->isDying(); };
-    for (auto alive = std::ranges::count_if(manager.targets(), isAlive); alive < crowd_; ++alive) {
-        manager.manager_monster({kinds_[spawned_++ % kinds_.size()]});
+    if (shape_ == Crowd::StrungOut) {
+        const int turnover = enemies_ / kRoundsOfLife;
+        crowd_ = std::min(crowd_ + turnover, enemies_);
+        thinOut(crowd_ - turnover, Retire::Oldest);
+    } else {
+        // The raid's own waves come on top.
+        crowd_ = enemies_ * 9 / 10;
+        thinOut(enemies_ * 11 / 10, Retire::Newest);
     }
+    for (int count = alive(); count < crowd_; ++count) manager.manager_monster({kinds_[spawned_++ % kinds_.size()]});
 }
 
-void BusyFight::thinOut(int keep) {
+int BusyFight::alive() const {
+    const auto isAlive = [](const BattleTarget* target) { return !target->isDying(); };
+    return static_cast<int>(std::ranges::count_if(context().battle.manager.targets(), isAlive));
+}
+
+void BusyFight::thinOut(int keep, Retire which) {
     GameWorld& world = context().world;
     std::vector<int> oldestFirst;
     for (const auto& [id, armature] : world.armatures()) {
         if (!dynamic_cast<const BattleTarget&>(*armature).isDying()) oldestFirst.push_back(id);
     }
+    if (which == Retire::Newest) std::ranges::reverse(oldestFirst);
     for (int index = 0; index < std::ssize(oldestFirst) - keep; ++index) world.destroy_armature(oldestFirst[index]);
 }
 

@@ -1,12 +1,16 @@
 // What the game costs in a real window on a desktop without a graphics card, where a software rasteriser fills every
-// pixel on the processor's cores. Each figure is the processor time of the whole process per second of play, in
-// cores, and also in full-screen pictures per frame: the cost of one frame's time of play over that of drawing and
+// pixel on the processor's cores, on as many cores as a small machine has. Each run reports the processor time of
+// the whole process per second of play, in cores; the frames and steps a second and the longest gap between two
+// frames; and the cost of a shown frame, and of a step's time, in full-screen pictures: over that of drawing and
 // showing one picture that fills the same window, measured in the same run.
 
 #include <fmt/core.h>
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include "bench/BusyFight.h"
 #include "bench/Measuring.h"
@@ -14,28 +18,40 @@
 #include "engine/Engine.h"
 #include "engine/scene/Sprite.h"
 #include "harness/VirtualDesktop.h"
+#include "host/Letterbox.h"
 #include "host/WindowDisplay.h"
 
 namespace mg {
 namespace {
 
-constexpr int kDesktopWidth = 1920;
-constexpr int kDesktopHeight = 1080;
+struct Desktop {
+    int width;
+    int height;
+};
+constexpr Desktop kFullHd{1920, 1080};
+constexpr Desktop kQuadHd{2560, 1440};
+
 constexpr double kPlaySeconds = 8;
 constexpr int kPictures = 60;
+constexpr int kCores = 4;
+/// As many as an endless raid holds once the player stops thinning it out.
 constexpr int kCrowd = 40;
-constexpr int kFightCores = 4;
+constexpr double kLeastStepsPerSecond = 59.5;
+constexpr double kUnbounded = 1e9;
 
-/// What may be spent, in cores and in full-screen pictures per frame's time. The pictures hold on a loaded machine
-/// too, where the cores that a process gets are fewer and slower.
+/// What may be spent, in cores and in full-screen pictures, and how few frames a second may be shown. The pictures
+/// hold on a loaded machine too, where the cores that a process gets are fewer and slower.
 struct Bound {
     double cores;
-    double pictures;
+    double picturesPerStep = kUnbounded;
+    double picturesPerFrame = kUnbounded;
+    double framesPerSecond = 0;
 };
-constexpr Bound kStillMenu{0.5, 1};
-constexpr Bound kWeapons{0.5, 0.15};
-constexpr Bound kCrowdedFight{2, 1.5};
-constexpr double kLeastStepsPerSecond = 59;
+constexpr Bound kStillMenu{.cores = 0.5, .picturesPerStep = 1};
+constexpr Bound kWeapons{.cores = 0.5, .picturesPerStep = 0.15};
+constexpr Bound kMapDrag{.cores = 1.5, .framesPerSecond = 20};
+constexpr Bound kCrowdedFight{.cores = 3, .picturesPerFrame = 3, .framesPerSecond = 20};
+constexpr Bound kCrowdedFightInQuadHd{.cores = 3, .framesPerSecond = 15};
 
 /// Draws and shows one picture that covers the screen, again and again, and answers the processor seconds of one.
 double pictureSeconds(Harness& game) {
@@ -54,66 +70,117 @@ double pictureSeconds(Harness& game) {
     return seconds / kPictures;
 }
 
+/// The least-squares slope of y over x.
+double slope(const std::vector<Vec2>& points) {
+    Vec2 mean;
+    for (const Vec2& point : points) mean = mean + point / static_cast<double>(points.size());
+    double covariance = 0;
+    double variance = 0;
+    for (const Vec2& point : points) {
+        covariance += (point.x - mean.x) * (point.y - mean.y);
+        variance += (point.x - mean.x) * (point.x - mean.x);
+    }
+    return covariance / variance;
+}
+
 /// Makes the game's window as large as the desktop, which a window manager would do for a full screen.
-void fillDesktop(const VirtualDesktop& desktop, Harness& game) {
+void fillDesktop(const VirtualDesktop& desktop, Desktop size, Harness& game) {
     desktop.perform(fmt::format("search --sync --name Marrowgate windowmove --sync %1 0 0 windowsize --sync %1 {} {}",
-                                kDesktopWidth, kDesktopHeight));
+                                size.width, size.height));
     // For the window's events to come in.
     game.play(1);
 }
 
-/// Plays in the window, and reports what that cost and how steadily it stepped.
-void measurePlay(benchmark::State& state, const VirtualDesktop& desktop, Harness& game, const Bound& most) {
-    fillDesktop(desktop, game);
+/// The xdotool actions of a finger that presses at one point of the screen and drags to and fro to another, a
+/// little at every step, for the time of the play.
+std::string sweep(Desktop size, Vec2 from, Vec2 to) {
+    const Letterbox box(Size{static_cast<double>(size.width), static_cast<double>(size.height)});
+    const auto pixel = [&](Vec2 point) {
+        return fmt::format("mousemove {:.0f} {:.0f} ", box.area.x + point.x * box.density,
+                           size.height - box.area.y - point.y * box.density);
+    };
+    constexpr double kSecondsPerLeg = 1;
+    constexpr int kMovesPerLeg = 60;
+    std::string actions = pixel(from) + "mousedown 1 ";
+    for (int move = 1; move <= kPlaySeconds / kSecondsPerLeg * kMovesPerLeg; ++move) {
+        const double leg = static_cast<double>(move) / kMovesPerLeg;
+        const double share = static_cast<int>(leg) % 2 == 0 ? leg - std::floor(leg) : std::ceil(leg) - leg;
+        actions += pixel(from + (to - from) * share) + fmt::format("sleep {} ", kSecondsPerLeg / kMovesPerLeg);
+    }
+    return actions + "mouseup 1";
+}
+
+/// Plays in the window while the player's hand does what `gesture` says, and reports what that cost and how
+/// steadily it stepped and showed.
+void measurePlay(benchmark::State& state, const VirtualDesktop& desktop, Desktop size, Harness& game, const Bound& most,
+                 const std::string& gesture = {}) {
+    fillDesktop(desktop, size, game);
     const Size window = game.window().pixelSize();
     const double picture = pictureSeconds(game);
+    // A frame is seen at the first step after it, which comes at once unless the frame came early, and the steps a
+    // second are the slope of the steps taken against the time at each frame, which evens out the frames' jitter.
+    // Without enough frames to tell, the steps are counted up to the last one.
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto since = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    std::vector<Vec2> marks;
+    int steps = 0;
+    double lastStep = 0;
+    int framesSeen = game.window().framesShown();
+    double longestGap = 0;
+    const std::function<void()> tending = game.afterStep;
+    game.afterStep = [&] {
+        if (tending) tending();
+        ++steps;
+        lastStep = since();
+        if (game.window().framesShown() == framesSeen) return;
+        framesSeen = game.window().framesShown();
+        if (!marks.empty()) longestGap = std::max(longestGap, lastStep - marks.back().x);
+        marks.push_back({lastStep, steps - 1.0});
+    };
     double cores = 0;
-    double stepsPerSecond = 0;
     double framesPerSecond = 0;
-    double screensFilledPerStep = 0;
+    double screensFilledPerFrame = 0;
     for ([[maybe_unused]] auto once : state) {
         const int framesBefore = game.window().framesShown();
         const double filledBefore = game.window().pixelsFilled();
         const double wallBefore = secondsOn(CLOCK_MONOTONIC);
         const double cpuBefore = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
-        const int steps = game.play(kPlaySeconds);
+        std::thread hand;
+        if (!gesture.empty()) hand = std::thread([&] { desktop.perform(gesture); });
+        game.play(kPlaySeconds);
         const double wall = secondsOn(CLOCK_MONOTONIC) - wallBefore;
         cores = (secondsOn(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / wall;
-        stepsPerSecond = steps / wall;
-        framesPerSecond = (game.window().framesShown() - framesBefore) / wall;
-        screensFilledPerStep = (game.window().pixelsFilled() - filledBefore) / (kDesktopWidth * kDesktopHeight) / steps;
+        if (hand.joinable()) hand.join();
+        const int frames = game.window().framesShown() - framesBefore;
+        framesPerSecond = frames / wall;
+        screensFilledPerFrame =
+            (game.window().pixelsFilled() - filledBefore) / (window.width * window.height) / std::max(frames, 1);
     }
+    constexpr int kFewestMarks = 10;
+    const double stepsPerSecond = marks.size() >= kFewestMarks ? slope(marks) : steps / lastStep;
+    game.afterStep = tending;
+    const double picturesPerStep = cores * kFrameSeconds / picture;
+    const double picturesPerFrame = cores / std::max(framesPerSecond, 1e-3) / picture;
     state.counters["cores"] = cores;
-    const double pictures = cores * kFrameSeconds / picture;
-    state.counters["picturesPerFrame"] = pictures;
+    state.counters["picturesPerFrame"] = picturesPerFrame;
+    state.counters["picturesPerStep"] = picturesPerStep;
     state.counters["pictureMs"] = picture * 1000;
     state.counters["stepsPerSecond"] = stepsPerSecond;
     state.counters["framesPerSecond"] = framesPerSecond;
-    state.counters["screensFilledPerStep"] = screensFilledPerStep;
+    state.counters["longestGapMs"] = longestGap * 1000;
+    state.counters["screensFilledPerFrame"] = screensFilledPerFrame;
     require(state, cores <= most.cores, fmt::format("it uses more than {} cores", most.cores));
-    require(state, pictures <= most.pictures, fmt::format("a frame's time costs over {} pictures", most.pictures));
+    require(state, picturesPerStep <= most.picturesPerStep,
+            fmt::format("a step's time costs over {} pictures", most.picturesPerStep));
+    require(state, picturesPerFrame <= most.picturesPerFrame,
+            fmt::format("a frame costs over {} pictures", most.picturesPerFrame));
+    require(state, framesPerSecond >= most.framesPerSecond,
+            fmt::format("it shows fewer than {} frames a second", most.framesPerSecond));
     require(state, stepsPerSecond >= kLeastStepsPerSecond, "it steps slower than real time");
-    require(state, window == Size{kDesktopWidth, kDesktopHeight}, "the window does not fill the desktop");
+    require(state, window == Size{static_cast<double>(size.width), static_cast<double>(size.height)},
+            "the window does not fill the desktop");
 }
-
-void desktopStillMenu(benchmark::State& state) {
-    const VirtualDesktop desktop(kDesktopWidth, kDesktopHeight);
-    Veteran veteran("US", Surface::Window);
-    veteran.start();
-    veteran.wait(2);
-    measurePlay(state, desktop, veteran, kStillMenu);
-}
-BENCHMARK(desktopStillMenu)->Iterations(1)->Unit(benchmark::kSecond);
-
-void desktopWeapons(benchmark::State& state) {
-    const VirtualDesktop desktop(kDesktopWidth, kDesktopHeight);
-    Veteran veteran("US", Surface::Window);
-    veteran.start();
-    veteran.navigator.open("Weapons", "CWq");
-    veteran.wait(2);
-    measurePlay(state, desktop, veteran, kWeapons);
-}
-BENCHMARK(desktopWeapons)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Keeps the process, and the rasteriser's threads that it starts, to as many cores as a small machine has.
 void keepToCores(int count) {
@@ -130,18 +197,60 @@ void keepToCores(int count) {
     sched_setaffinity(0, sizeof(chosen), &chosen);
 }
 
-void desktopCrowdedFight(benchmark::State& state) {
-    const VirtualDesktop desktop(kDesktopWidth, kDesktopHeight);
-    keepToCores(kFightCores);
-    BusyFight fight(kCrowd, true, Surface::Window);
+void desktopStillMenu(benchmark::State& state) {
+    const VirtualDesktop desktop(kFullHd.width, kFullHd.height);
+    keepToCores(kCores);
+    Veteran veteran("US", Surface::Window);
+    veteran.start();
+    veteran.wait(2);
+    measurePlay(state, desktop, kFullHd, veteran, kStillMenu);
+}
+BENCHMARK(desktopStillMenu)->Iterations(1)->Unit(benchmark::kSecond);
+
+void desktopWeapons(benchmark::State& state) {
+    const VirtualDesktop desktop(kFullHd.width, kFullHd.height);
+    keepToCores(kCores);
+    Veteran veteran("US", Surface::Window);
+    veteran.start();
+    veteran.navigator.open("Weapons", "CWq");
+    veteran.wait(2);
+    measurePlay(state, desktop, kFullHd, veteran, kWeapons);
+}
+BENCHMARK(desktopWeapons)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Drags the stage map to and fro without a pause.
+void desktopMapDrag(benchmark::State& state, Desktop size, Bound most) {
+    const VirtualDesktop desktop(size.width, size.height);
+    keepToCores(kCores);
+    Veteran veteran("US", Surface::Window);
+    veteran.start();
+    veteran.wait(2);
+    measurePlay(state, desktop, size, veteran, most, sweep(size, {700, 330}, {450, 330}));
+}
+BENCHMARK_CAPTURE(desktopMapDrag, FullHd, kFullHd, kMapDrag)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(desktopMapDrag, QuadHd, kQuadHd, Bound{.cores = kUnbounded})->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A player who holds the trigger and sweeps the aim over a crowd that strikes at them.
+void desktopCrowdedFight(benchmark::State& state, Desktop size, Bound most) {
+    const VirtualDesktop desktop(size.width, size.height);
+    keepToCores(kCores);
+    BusyFight fight(kCrowd, true, Surface::Window, BusyFight::Crowd::AtThePlayer);
     fight.fillField();
     int steps = 0;
+    int least = fight.alive();
+    int largest = least;
     fight.afterStep = [&] {
-        if (++steps % BusyFight::kStepsPerRound == 0) fight.tend();
+        if (++steps % BusyFight::kStepsPerRound != 0) return;
+        least = std::min(least, fight.alive());
+        fight.tend();
+        largest = std::max(largest, fight.alive());
     };
-    measurePlay(state, desktop, fight, kCrowdedFight);
+    measurePlay(state, desktop, size, fight, most, sweep(size, {700, 380}, {450, 380}));
+    state.counters["crowdLeast"] = least;
+    state.counters["crowdMost"] = largest;
 }
-BENCHMARK(desktopCrowdedFight)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(desktopCrowdedFight, FullHd, kFullHd, kCrowdedFight)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(desktopCrowdedFight, QuadHd, kQuadHd, kCrowdedFightInQuadHd)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace mg
