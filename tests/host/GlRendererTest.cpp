@@ -185,6 +185,27 @@ TEST_F(GlRendererTest, ALargePictureFillsLittleMoreThanTheOctagonAroundWhatShows
     }
 }
 
+TEST_F(GlRendererTest, ALargePictureWithAClearMiddleFillsLittleMoreThanTheFrameAroundIt) {
+    // Red but for a clear rectangle of 480 x 400 texels whose top left corner is at (60, 100).
+    constexpr int kSide = 600;
+    Bitmap bitmap{kSide, kSide, std::vector(kSide * kSide, kPureRed)};
+    for (int y = 100; y < 500; ++y) std::fill_n(bitmap.pixels.begin() + y * kSide + 60, 480, kTransparent);
+    bitmap.savePng(assets.fullPath("vignette.png"));
+    scene.add<Sprite>("vignette.png").setPosition({568, 320});
+    display.draw(engine);
+    const Bitmap shot = display.capture(engine, kPureBlue);
+    constexpr double kMargin = 5;
+    EXPECT_LE(display.filledPixels(), kSide * kSide - (480 - 2 * kMargin) * (400 - 2 * kMargin));
+    // The picture's top left lies at (268, 619).
+    const auto at = [&](int x, int y) { return shot.at(268 + x, 619 - y); };
+    for (const auto& [x, y] : {std::pair{59, 300}, {540, 300}, {300, 99}, {300, 500}, {0, 0}, {599, 599}}) {
+        EXPECT_THAT(at(x, y), LooksLike(kPureRed)) << x << ", " << y;
+    }
+    for (const auto& [x, y] : {std::pair{60, 300}, {539, 300}, {300, 100}, {300, 499}, {300, 300}}) {
+        EXPECT_THAT(at(x, y), LooksLike(kPureBlue)) << x << ", " << y;
+    }
+}
+
 TEST_F(GlRendererTest, APartOfALargePictureIsOpaqueWhereNoTexelInItLetsAnythingThrough) {
     // Solid but for a translucent border of ten texels and a clear corner.
     constexpr int kSide = 400;

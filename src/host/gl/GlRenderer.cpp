@@ -44,6 +44,37 @@ Color premultiplied(Color tint, const Paint& paint) {
     return paint.blend == Blend::Add ? color.withAlpha(0) : color;
 }
 
+/// Whether a quad is a parallelogram of one tint, onto which an upright part of its page is stretched: a point's
+/// texture point and tint then follow from where it lies, the same in any shape.
+bool isStretched(std::span<const Vertex> quad) {
+    const Vertex& origin = quad[0];
+    const Vertex& across = quad[1];
+    const Vertex& far = quad[2];
+    const Vertex& up = quad[3];
+    const Vec2 alongAcross{across.x - origin.x, across.y - origin.y};
+    const Vec2 alongUp{up.x - origin.x, up.y - origin.y};
+    constexpr double kTolerance = 1e-3;
+    if ((Vec2{far.x - origin.x, far.y - origin.y} - alongAcross - alongUp).length() > kTolerance) return false;
+    if (origin.u != up.u || across.u != far.u || origin.v != across.v || up.v != far.v) return false;
+    if (origin.u == across.u || origin.v == up.v) return false;
+    return std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.color == origin.color; });
+}
+
+/// The point of a stretched quad at a share of the way across and up.
+Vertex pointOf(std::span<const Vertex> quad, double across, double up) {
+    const Vertex& origin = quad[0];
+    const double x = origin.x + (quad[1].x - origin.x) * across + (quad[3].x - origin.x) * up;
+    const double y = origin.y + (quad[1].y - origin.y) * across + (quad[3].y - origin.y) * up;
+    return {static_cast<float>(x), static_cast<float>(y),
+            static_cast<float>(origin.u + (quad[1].u - origin.u) * across),
+            static_cast<float>(origin.v + (quad[3].v - origin.v) * up), origin.color};
+}
+
+/// Where a texel edge lies between two texture points, as a share of the way from the first.
+double shareOf(double texel, double size, double from, double to) {
+    return (texel / size - from) / (to - from);
+}
+
 int rounded(double value) {
     return static_cast<int>(std::lround(value));
 }
@@ -438,35 +469,39 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint) 
     }
 
     Batch::Material material = slot != nullptr ? placePicture(placed, *slot) : placeFill(placed, large);
-    double filledArea = visibleArea;
-    if (slot != nullptr && placed.size() == 4) {
-        if (const std::size_t count = outline(placed, *slot, storage); count > 0) {
-            placed = {storage.begin(), count};
-            filledArea = areaOf(overlapOf(boundsOf(placed), target_.clip));
-        }
-    }
-    filled_ += filledArea * target_.density * target_.density;
     if (paint.grey && slot != nullptr) material.shader = Batch::Shader::Grey;
     if (isStencil) material.shader = Batch::Shader::Stencil;
     material.blends = !(opaque && large);
-    batch_.add(placed, material);
+    if (slot != nullptr && placed.size() == 4) return addCut(placed, *slot, material, large);
+    addShape(placed, material);
+}
+
+void GlRenderer::addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Batch::Material& material,
+                        bool large) {
+    Octagon octagon;
+    if (const std::size_t count = outline(quad, slot, octagon); count > 0) {
+        return addShape({octagon.begin(), count}, material);
+    }
+    if (const auto frame = large ? frameAroundHole(quad, slot) : std::nullopt) {
+        for (const Quad& strip : *frame) addShape(strip, material);
+        return;
+    }
+    addShape(quad, material);
+}
+
+void GlRenderer::addShape(std::span<const Vertex> corners, const Batch::Material& material) {
+    filled_ += areaOf(overlapOf(boundsOf(corners), target_.clip)) * target_.density * target_.density;
+    batch_.add(corners, material);
 }
 
 std::size_t GlRenderer::outline(std::span<const Vertex> quad, const TextureStore::Slot& slot, Octagon& out) const {
     // Copies, since `out` may hold the quad.
     const Vertex origin = quad[0];
     const Vertex across = quad[1];
-    const Vertex far = quad[2];
     const Vertex up = quad[3];
-    // A parallelogram of one tint, onto which an upright part of the page is stretched: a point's texture point
-    // and tint then follow from where it lies, the same in any shape.
+    if (!isStretched(quad)) return 0;
     const Vec2 alongAcross{across.x - origin.x, across.y - origin.y};
     const Vec2 alongUp{up.x - origin.x, up.y - origin.y};
-    constexpr double kTolerance = 1e-3;
-    if ((Vec2{far.x - origin.x, far.y - origin.y} - alongAcross - alongUp).length() > kTolerance) return 0;
-    if (origin.u != up.u || across.u != far.u || origin.v != across.v || up.v != far.v) return 0;
-    if (origin.u == across.u || origin.v == up.v) return 0;
-    if (!std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.color == origin.color; })) return 0;
     const double acrossPixels = alongAcross.length() * target_.density;
     const double upPixels = alongUp.length() * target_.density;
     if (!(acrossPixels > 0) || !(upPixels > 0)) return 0;
@@ -543,6 +578,44 @@ std::size_t GlRenderer::outline(std::span<const Vertex> quad, const TextureStore
                       static_cast<float>(v), origin.color};
     }
     return count;
+}
+
+std::optional<std::array<Quad, 4>> GlRenderer::frameAroundHole(std::span<const Vertex> quad,
+                                                               const TextureStore::Slot& slot) const {
+    const std::optional<std::array<int, 4>> hole = TextureStore::holeOf(slot);
+    if (!hole || !isStretched(quad)) return std::nullopt;
+    const Vertex& origin = quad[0];
+    const double width = slot.page->width;
+    const double height = slot.page->height;
+    const double acrossPixels = Vec2{quad[1].x - origin.x, quad[1].y - origin.y}.length() * target_.density;
+    const double upPixels = Vec2{quad[3].x - origin.x, quad[3].y - origin.y}.length() * target_.density;
+    if (!(acrossPixels > 0) || !(upPixels > 0)) return std::nullopt;
+    const double texelsAcross = std::abs(quad[1].u - origin.u) * width;
+    const double texelsUp = std::abs(quad[3].v - origin.v) * height;
+    // Filtering reads the texels around a point, and a smaller mipmap reads further: within the margin a pixel
+    // reads nothing but clear texels, and so adds nothing to what lies under it.
+    const double margin = 4 * std::max({1.0, texelsAcross / acrossPixels, texelsUp / upPixels}) + 1;
+    const auto [left, top, right, bottom] = *hole;
+    // The lists make copies, which a pair of references to these temporaries would not.
+    const auto [acrossLeast, acrossMost] = std::minmax(
+        {shareOf(left + margin, width, origin.u, quad[1].u), shareOf(right - margin, width, origin.u, quad[1].u)});
+    const auto [upLeast, upMost] = std::minmax(
+        {shareOf(top + margin, height, origin.v, quad[3].v), shareOf(bottom - margin, height, origin.v, quad[3].v)});
+    const double acrossFrom = std::max(acrossLeast, 0.0);
+    const double acrossTo = std::min(acrossMost, 1.0);
+    const double upFrom = std::max(upLeast, 0.0);
+    const double upTo = std::min(upMost, 1.0);
+    // Only worth the extra corners where it saves a good share of the pixels.
+    constexpr double kWorthwhile = 0.15;
+    if (!(acrossFrom < acrossTo) || !(upFrom < upTo) || (acrossTo - acrossFrom) * (upTo - upFrom) < kWorthwhile) {
+        return std::nullopt;
+    }
+    const auto strip = [&](double fromAcross, double fromUp, double toAcross, double toUp) {
+        return Quad{pointOf(quad, fromAcross, fromUp), pointOf(quad, toAcross, fromUp), pointOf(quad, toAcross, toUp),
+                    pointOf(quad, fromAcross, toUp)};
+    };
+    return std::array{strip(0, 0, 1, upFrom), strip(0, upTo, 1, 1), strip(0, upFrom, acrossFrom, upTo),
+                      strip(acrossTo, upFrom, 1, upTo)};
 }
 
 Batch::Material GlRenderer::placeFill(std::span<Vertex> corners, bool large) {

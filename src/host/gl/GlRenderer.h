@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/platform/Renderer.h"
 #include "host/Bitmap.h"
@@ -93,6 +95,16 @@ private:
     /// Beyond the octagon the filtering reads only clear texels, so what is left out showed nothing; within it a
     /// pixel may round to the next level, since its triangles are others.
     std::size_t outline(std::span<const Vertex> quad, const TextureStore::Slot& slot, Octagon& out) const;
+    /// Cuts a large picture's quad, whose corners are on their page, down to the frame of four strips around the
+    /// largest clear rectangle of the picture, where that saves enough pixels, as around a vignette. Beyond the
+    /// frame the filtering reads only clear texels, so what is left out showed nothing.
+    std::optional<std::array<Quad, 4>> frameAroundHole(std::span<const Vertex> quad,
+                                                       const TextureStore::Slot& slot) const;
+    /// Adds a picture's quad, cut down to what shows of it.
+    void addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Batch::Material& material,
+                bool large);
+    /// Adds a shape that has been placed and cut, and counts what it fills.
+    void addShape(std::span<const Vertex> corners, const Batch::Material& material);
     /// Both move the corners' texture points onto the page, and answer the material that draws them.
     Batch::Material placeFill(std::span<Vertex> corners, bool large);
     Batch::Material placePicture(std::span<Vertex> corners, const TextureStore::Slot& slot);

@@ -116,6 +116,31 @@ std::optional<TextureStore::Outline> outlineIn(const TextureStore::Page& page, c
     return outline;
 }
 
+/// The largest rectangle of texels that do not show, by its left, top, right and bottom edges: over the rows, the
+/// largest rectangle under the histogram of clear texels that end in each row.
+std::array<int, 4> largestClearRectangle(const TextureStore::Page& page) {
+    std::vector<int> heights(static_cast<std::size_t>(page.width) + 1, 0);
+    std::array<int, 4> best{};
+    std::vector<int> rising;
+    for (int y = 0; y < page.height; ++y) {
+        const auto row = static_cast<std::size_t>(y) * page.width;
+        for (int x = 0; x < page.width; ++x) heights[x] = page.shows[row + x] ? 0 : heights[x] + 1;
+        rising.clear();
+        for (int x = 0; x <= page.width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (std::int64_t{height} * (x - left) > std::int64_t{best[3] - best[1]} * (best[2] - best[0])) {
+                    best = {left, y + 1 - height, x, y + 1};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 /// Every texel that a part of a page, given in its texture coordinates, touches: the left, top, right and bottom
 /// edges.
 std::array<int, 4> texelsUnder(const TextureStore::Page& page, const Rect& shown) {
@@ -283,6 +308,16 @@ bool TextureStore::isSolid(const Slot& slot, const Rect& shown) {
         if (!std::all_of(row + left, row + right, [](bool solid) { return solid; })) return false;
     }
     return left < right && top < bottom;
+}
+
+std::optional<std::array<int, 4>> TextureStore::holeOf(const Slot& slot) {
+    if (slot.page == nullptr) return std::nullopt;
+    Page& page = *slot.page;
+    if (page.width <= 0 || page.shows.size() != static_cast<std::size_t>(page.width) * page.height) {
+        return std::nullopt;
+    }
+    if (!page.hole) page.hole = largestClearRectangle(page);
+    return page.hole;
 }
 
 std::optional<TextureStore::Outline> TextureStore::outlineOf(const Slot& slot, const Rect& shown) {

@@ -46,6 +46,9 @@ public:
         /// The outlines found so far, by their areas' left, top, right and bottom texel edges; none for an area
         /// that shows nothing.
         std::map<std::array<int, 4>, std::optional<Outline>> outlines;
+        /// The largest rectangle of clear texels, by its left, top, right and bottom edges, once it has been
+        /// looked for; empty where there is none.
+        std::optional<std::array<int, 4>> hole;
     };
     /// Where a texture's pixels lie.
     struct Slot final : Texture::Residence {
@@ -80,6 +83,9 @@ public:
     /// Where the texels that show lie in a part of a slot's page, given in its texture coordinates; none when that
     /// is not known, or nothing shows.
     static std::optional<Outline> outlineOf(const Slot& slot, const Rect& shown);
+    /// The largest rectangle of clear texels in a large picture, by its left, top, right and bottom texel edges from
+    /// the page's top left; none when that is not known, and an empty one when there is no clear texel.
+    static std::optional<std::array<int, 4>> holeOf(const Slot& slot);
     /// Whether no texel in a part of a slot's page, given in its texture coordinates, lets through what lies under
     /// it; false where that is not known.
     static bool isSolid(const Slot& slot, const Rect& shown);
