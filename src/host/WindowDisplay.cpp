@@ -40,6 +40,8 @@ void WindowDisplay::run(const Client& client) {
     InputMapper input(client.engine.touches(), client.input);
     FrameClock clock;
     int unshownSteps = 0;
+    auto busySince = Clock::now();
+    Clock::duration idle{};
     for (auto last = Clock::now(); !client.hasQuit();) {
         if (minimised_) {
             // As a phone suspends a game in the background: nothing steps, and nothing is caught up afterwards.
@@ -59,8 +61,14 @@ void WindowDisplay::run(const Client& client) {
         if (unshownSteps >= stepsPerFrame()) {
             show(client.engine);
             unshownSteps = 0;
+            const auto shown = Clock::now();
+            window_.useAllCores(cores_.afterFrame(std::chrono::duration<double>(shown - busySince - idle).count()));
+            busySince = shown;
+            idle = {};
         } else {
+            const auto waiting = Clock::now();
             SDL_Delay(1);
+            idle += Clock::now() - waiting;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/base/Steps.h"
+#include "host/CoreBudget.h"
 #include "host/DrawList.h"
 #include "host/InputMapper.h"
 #include "host/gl/GlRenderer.h"
@@ -62,6 +63,8 @@ private:
     /// whole, which lets the driver see the window's new size; after that it is drawn whole once more.
     enum class Next { Part, Whole, Handover };
     Next next_ = Next::Handover;
+    /// The steps and the drawing between two frames, for a software rasteriser to choose its cores by.
+    CoreBudget cores_;
     bool minimised_ = false;
     int stepsSinceInput_ = kStepsPerSecond;
     int framesShown_ = 0;

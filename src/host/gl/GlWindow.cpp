@@ -3,8 +3,6 @@
 #include <GLES2/gl2.h>
 #include <SDL_syswm.h>
 
-#include <sched.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -25,21 +23,9 @@ const char* videoDrivers(GlWindow::Mode mode) {
     return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "wayland,x11" : "x11,KMSDRM";
 }
 
-/// A software rasteriser starts a thread for each core of the machine. Each one more fills a frame sooner but costs
-/// more processor time for the same pixels (on this game's frames, a second thread a third more, a fourth two thirds
-/// more), and a busy frame would take the whole machine. With two, a crowded fight keeps to two cores and still
-/// steps in real time. A count set by the user stands.
-void limitRasteriserThreads() {
-    constexpr int kMostThreads = 2;
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    const int cores = sched_getaffinity(0, sizeof(allowed), &allowed) == 0 ? CPU_COUNT(&allowed) : kMostThreads;
-    setenv("LP_NUM_THREADS", std::to_string(std::clamp(cores, 1, kMostThreads)).c_str(), 0);
-}
-
 /// Sets the hints that must precede the start of the video subsystem, and answers its flag.
 Uint32 configureVideo(GlWindow::Mode mode) {
-    limitRasteriserThreads();
+    RasteriserThreads::chooseCount();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDrivers(mode), SDL_HINT_OVERRIDE);
     // In a window, an interrupt closes the game in good order; without one nobody would read that event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == GlWindow::Mode::Headless ? "1" : "0");
@@ -99,6 +85,7 @@ GlWindow::GlWindow(Mode mode, Size size) : video_(configureVideo(mode)) {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     fillsOnProcessor_ = renderer != nullptr &&
                         (std::strstr(renderer, "llvmpipe") != nullptr || std::strstr(renderer, "softpipe") != nullptr);
+    if (fillsOnProcessor_) rasteriser_.emplace();
     if (mode == Mode::Headless) return;
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // Or a held Space would bring up an input method.
@@ -160,6 +147,10 @@ bool GlWindow::present(std::span<const Rect> parts) const {
     XSync(display_, False);
     XSetErrorHandler(standing);
     return !refused;
+}
+
+void GlWindow::useAllCores(bool all) {
+    if (rasteriser_) rasteriser_->useAllCores(all);
 }
 
 void GlWindow::makeCurrent() const {

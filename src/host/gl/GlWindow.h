@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Owned.h"
 #include "host/SdlSubsystem.h"
+#include "host/gl/RasteriserThreads.h"
 
 struct _XDisplay;
 
@@ -27,6 +29,8 @@ public:
     bool presentsPart() const { return copySubBuffer_ != nullptr; }
     /// Whether a processor fills every pixel, as on a machine without a graphics card.
     bool fillsOnProcessor() const { return fillsOnProcessor_; }
+    /// Lets a software rasteriser fill on every core that the process may use, or on a few, which costs less.
+    void useAllCores(bool all);
     /// Shows some parts, in real pixels from the bottom left. Answers false when it could not, and has shown the
     /// whole: what has been drawn may then be lost, and the next frame must be drawn whole.
     bool present(std::span<const Rect> parts) const;
@@ -48,6 +52,7 @@ private:
     using CopySubBuffer = void (*)(_XDisplay* display, unsigned long window, int x, int y, int width, int height);
     CopySubBuffer copySubBuffer_ = nullptr;
     bool fillsOnProcessor_ = false;
+    std::optional<RasteriserThreads> rasteriser_;
     _XDisplay* display_ = nullptr;
     unsigned long drawable_ = 0;
 };
