@@ -1,7 +1,9 @@
 #include "data/text/Strings.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
 
 #include "data/text/LanguageFile.h"
@@ -106,6 +108,31 @@ TEST(Translations, HoldEveryEnglishEntryInTheirOwnWords) {
             }
         }
         EXPECT_THAT(translation, testing::IsEmpty()) << "English has no such entries";
+    }
+}
+
+/// The keys of a section in the order in which the file lists them.
+std::vector<std::string> keysInFileOrder(const AssetFolder& assets, const std::string& path, const char* section) {
+    const auto file = nlohmann::ordered_json::parse(assets.read(path));
+    std::vector<std::string> keys;
+    for (const auto& entry : file.at(section).items()) keys.push_back(entry.key());
+    return keys;
+}
+
+/// A new entry goes where its key says, so that nine files stay easy to compare line by line.
+TEST(Translations, ListTheirNumberedTextsByNumberAndTheirCaptionsByKey) {
+    const AssetFolder assets(sourceAssets());
+    const auto byNumber = [](const std::string& left, const std::string& right) {
+        return std::stoi(left) < std::stoi(right);
+    };
+    for (const CountryLanguage& row : Text_Language) {
+        const std::string path = "text/" + std::string(row.code) + ".json";
+        SCOPED_TRACE(path);
+        const auto texts = keysInFileOrder(assets, path, "texts");
+        EXPECT_TRUE(std::ranges::is_sorted(texts, byNumber))
+            << *std::ranges::is_sorted_until(texts, byNumber) << " is out of order";
+        const auto captions = keysInFileOrder(assets, path, "captions");
+        EXPECT_TRUE(std::ranges::is_sorted(captions)) << *std::ranges::is_sorted_until(captions) << " is out of order";
     }
 }
 
