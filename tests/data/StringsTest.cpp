@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "data/text/LanguageFile.h"
@@ -133,6 +134,50 @@ TEST(Translations, ListTheirNumberedTextsByNumberAndTheirCaptionsByKey) {
             << *std::ranges::is_sorted_until(texts, byNumber) << " is out of order";
         const auto captions = keysInFileOrder(assets, path, "captions");
         EXPECT_TRUE(std::ranges::is_sorted(captions)) << *std::ranges::is_sorted_until(captions) << " is out of order";
+    }
+}
+
+/// A space at the end of a line shifts a centred line aside and is seen nowhere else. Only the texts that the game
+/// runs into what follows them end in one, and a label's text before its value.
+TEST(Translations, EndNoLineInASpace) {
+    const std::set<std::string> runOn = {"text 701",  "text 919",  "text 1705", "text 1801",
+                                         "text 1904", "text 1905", "text 2314"};
+    const AssetFolder assets(sourceAssets());
+    for (const CountryLanguage& row : Text_Language) {
+        SCOPED_TRACE(row.code);
+        const std::string path = "text/" + std::string(row.code) + ".json";
+        std::map<std::string, std::string> lines;
+        for (const auto& [place, text] : LanguageFile(assets, row.code).everyText()) {
+            if (!place.starts_with("label ")) lines[place] = text;
+        }
+        const auto labels = nlohmann::json::parse(assets.read(path)).at("labels");
+        for (const auto& entry : labels.items()) {
+            const auto& label = entry.value();
+            std::string text = label.at("text").get<std::string>();
+            if (!label.contains("suffix")) {
+                lines["label " + entry.key()] = text;
+                continue;
+            }
+            lines["label " + entry.key()] = label.at("suffix").get<std::string>();
+            lines["label " + entry.key() + " before its value"] = text.erase(text.find_last_not_of(' ') + 1);
+        }
+        for (const auto& [place, text] : lines) {
+            EXPECT_THAT(text, testing::Not(HasSubstr(" \n"))) << place;
+            EXPECT_TRUE(runOn.contains(place) || !text.ends_with(' ')) << place;
+        }
+    }
+}
+
+/// The weapons screen and the mercenaries' cards measure guns by the same qualities, which a player should find
+/// under the same names.
+TEST(Translations, NameAQualityOfAGunAlikeOnBothScreens) {
+    const AssetFolder assets(sourceAssets());
+    for (const CountryLanguage& row : Text_Language) {
+        const LanguageFile file(assets, row.code);
+        for (const auto& [weapons, mercenaries] :
+             {std::pair{"伤害武", "伤害"}, {"精准武", "精准"}, {"射速武", "射速"}}) {
+            EXPECT_EQ(file.label(weapons).text, file.label(mercenaries).text) << row.code << ' ' << weapons;
+        }
     }
 }
 

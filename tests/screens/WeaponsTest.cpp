@@ -59,7 +59,7 @@ TEST_F(WeaponsTest, UnlocksForDollarsFromTheGunsLevelAndForGoldBefore) {
     EXPECT_THAT(audio.takeStarted(), Contains("sounds/WeaponUnlock.mp3"));
 
     press("Gun2/Pick");
-    EXPECT_EQ(label("LockHint"), "You need to be at level 2");
+    EXPECT_EQ(label("LockHint"), "You need to be at level 2\nto unlock with dollars");
     EXPECT_THAT(picture("Unlock/Price/Icon"), EndsWith("gold.png"));
     press("Unlock");
     EXPECT_EQ(storedNumber("Gold"), 2);

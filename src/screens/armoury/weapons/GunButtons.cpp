@@ -55,9 +55,8 @@ void GunButtons::showLocked(const GunConfig& gun) {
     column_.get("Notice/Ready").setVisible(!early);
     column_.get("Notice/Early").setVisible(early);
     SetString_Vexel(column_.get<Label>("Notice/Name"), gun.name);
-    const std::string level = numberText(gun.unlockLevel);
-    lockHint_.setString(level);
-    if (ui_.strings.language() == ENGLISH_) lockHint_.label().setText("You need to be at level " + level);
+    // In English too the hint says what the level is for: the gold-bar price beside it works at any level.
+    lockHint_.setString(numberText(gun.unlockLevel));
 }
 
 void GunButtons::showOwned(const GunConfig& gun, int level) {
