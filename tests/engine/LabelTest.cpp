@@ -48,6 +48,13 @@ TEST_F(LabelTest, WrapsAtSpacesAndBetweenIdeographsButNotBeforePunctuation) {
     EXPECT_THAT(lineLengths("一二「三」", 3.1), ElementsAre(2, 3));
 }
 
+TEST_F(LabelTest, ShowsASoftHyphenOnlyWhereItBreaksAWord) {
+    using testing::ElementsAre;
+    EXPECT_THAT(lineLengths("Schnell\u00ADfeuer", 4), ElementsAre(8, 5));
+    EXPECT_THAT(lineLengths("Schnell\u00ADfeuer", 20), ElementsAre(12));
+    EXPECT_EQ(add("Schnell\u00ADfeuer").contentSize(), add("Schnellfeuer").contentSize());
+}
+
 TEST_F(LabelTest, EvensItsLinesOutAndBreaksWhereAReaderPauses) {
     using testing::ElementsAre;
     EXPECT_THAT(lineLengths("The sky is full of targets", 10), ElementsAre(8, 13));

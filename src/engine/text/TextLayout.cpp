@@ -26,7 +26,18 @@ struct Piece {
     unsigned glyph = 0;
     double advance = 0;
     bool isFallback = false;
+    /// What a soft hyphen adds at the end of a line: it takes no room elsewhere.
+    double hyphenAdvance = 0;
 };
+
+/// The hyphen of the typeface stands in for a soft hyphen, which is seen only where a line breaks at it.
+void shapeSoftHyphen(Piece& piece) {
+    const auto hyphen = piece.typeface->shape(U"-");
+    if (hyphen.empty()) return;
+    piece.glyph = hyphen.front().id;
+    piece.hyphenAdvance = hyphen.front().advance * (piece.isFallback ? kFallbackScale : 1);
+    piece.advance = 0;
+}
 
 /// A range of pieces, and its width in ems.
 struct Line {
@@ -49,6 +60,7 @@ std::vector<Piece> shape(Fonts& fonts, std::u32string_view text, Face face) {
         for (const auto& glyph : typeface.shape(text.substr(0, length))) {
             const double advance = glyph.advance * (isFallback ? kFallbackScale : 1);
             pieces.push_back({text[glyph.character], &typeface, glyph.id, advance, isFallback});
+            if (pieces.back().character == kSoftHyphen) shapeSoftHyphen(pieces.back());
         }
         text.remove_prefix(length);
     }
@@ -64,7 +76,7 @@ Line takeLine(const std::vector<Piece>& pieces, std::size_t begin, double limit,
         const Piece& piece = pieces[whole.end];
         if (inkedWidth > 0 && ((breaksWords && piece.character != U' ') ||
                                mayBreakBetween(pieces[whole.end - 1].character, piece.character))) {
-            atLastBreak = {begin, whole.end, inkedWidth};
+            atLastBreak = {begin, whole.end, inkedWidth + pieces[whole.end - 1].hyphenAdvance};
         }
         whole.width += piece.advance;
         if (piece.character != U' ') inkedWidth = whole.width;
@@ -81,7 +93,8 @@ std::vector<Line> breakLines(const std::vector<Piece>& pieces, double limit, boo
     return lines;
 }
 
-/// The line of the pieces in a range, which is as wide as they are without the spaces at its end.
+/// The line of the pieces in a range, which is as wide as they are without the spaces at its end, and with the hyphen
+/// of a soft hyphen there.
 Line lineOf(const std::vector<Piece>& pieces, std::size_t begin, std::size_t end) {
     Line line{begin, end};
     double pen = 0;
@@ -89,6 +102,7 @@ Line lineOf(const std::vector<Piece>& pieces, std::size_t begin, std::size_t end
         pen += pieces[index].advance;
         if (pieces[index].character != U' ') line.width = pen;
     }
+    if (end > begin) line.width += pieces[end - 1].hyphenAdvance;
     return line;
 }
 
@@ -174,7 +188,7 @@ TextLayout TextLayout::of(Fonts& fonts, std::string_view text, const Format& for
         double x = (ems.width - line.width) * indentShare;
         for (std::size_t index = line.begin; index < line.end; x += pieces[index++].advance) {
             const Piece& piece = pieces[index];
-            if (piece.character <= U' ') continue;
+            if (piece.character <= U' ' || (piece.character == kSoftHyphen && index + 1 != line.end)) continue;
             const Vec2 pen{x, baseline + (piece.isFallback ? kFallbackRise : 0)};
             layout.glyphs.push_back(
                 {piece.typeface, piece.glyph, pen * em, em * (piece.isFallback ? kFallbackScale : 1)});

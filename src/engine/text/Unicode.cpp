@@ -48,13 +48,13 @@ std::u32string decodeUtf8(std::string_view text) {
 bool mayBreakBetween(char32_t before, char32_t after) {
     if (isAmong(kNeverStartLine, after) || isAmong(kNeverEndLine, before)) return false;
     if (before == U'-') return after < U'0' || after > U'9';
-    return before == U' ' || isWrittenWithoutSpaces(before) || isWrittenWithoutSpaces(after);
+    return before == U' ' || before == kSoftHyphen || isWrittenWithoutSpaces(before) || isWrittenWithoutSpaces(after);
 }
 
 Seam seamBetween(char32_t before, char32_t after) {
     if (isAmong(U".!?。！？", before)) return Seam::Sentence;
     if (isAmong(U",;，、；", before)) return Seam::Clause;
-    if (before == U'-' || (before >= U'0' && before <= U'9')) return Seam::WithinPhrase;
+    if (before == U'-' || before == kSoftHyphen || (before >= U'0' && before <= U'9')) return Seam::WithinPhrase;
     if (!isWrittenWithoutSpaces(before) && !isWrittenWithoutSpaces(after)) return Seam::Phrase;
     if (isAmong(U"を了的", before) || (isHiragana(before) && !isHiragana(after))) return Seam::Phrase;
     return isKatakana(before) && !isKatakana(after) && !isHiragana(after) ? Seam::Word : Seam::WithinPhrase;

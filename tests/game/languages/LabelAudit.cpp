@@ -23,6 +23,8 @@ constexpr double kHardestSqueeze = 0.7;
 constexpr double kLeastFittedShare = 0.8;
 /// The room that text leaves at the sides of its plate.
 constexpr double kSideMargin = 3;
+/// Two captions side by side on one line, in ems of the smaller: any closer, and they read as one phrase.
+constexpr double kLeastGapBeside = 1;
 
 using Widgets = std::span<const ShownWidget>;
 
@@ -88,6 +90,24 @@ std::string typeFault(const Label& label) {
     return {};
 }
 
+/// The size of the label's letters on the screen.
+double emOnScreen(const Label& label) {
+    const Transform toWorld = label.toWorld();
+    return label.fittedFontSize() * (toWorld.apply({0, 1}) - toWorld.apply({})).length();
+}
+
+/// Whether two labels of different panels stand on one line so near each other that their words run together.
+/// Those of one panel side by side are meant as one phrase: a count and its reserve, or the letters of a word.
+bool tooCloseBeside(const Label& label, const Label& other) {
+    if (label.parent() == other.parent()) return false;
+    const Rect a = inkOnScreen(label);
+    const Rect b = inkOnScreen(other);
+    const double shared = std::min(a.top(), b.top()) - std::max(a.y, b.y);
+    if (shared < std::min(a.height, b.height) / 2) return false;
+    const double gap = std::max(a.x, b.x) - std::min(a.right(), b.right());
+    return gap < kLeastGapBeside * std::min(emOnScreen(label), emOnScreen(other));
+}
+
 std::string placeFault(const Label& label, Widgets behind) {
     if (scrollerOf(label) == nullptr && !encloses(Rect::of(kScreen), inkOnScreen(label))) return "leaves the screen";
     const ShownWidget* plate = plateAt(label, behind);
@@ -104,6 +124,7 @@ std::string overlapFault(const Label& label, Widgets inFront) {
         const Label* other = presentLabel(shown);
         if (other == nullptr || scrollerOf(*other) != scrollerOf(label)) continue;
         if (overlap(inkOnScreen(label), inkOnScreen(*other))) return "runs into " + shown.path;
+        if (tooCloseBeside(label, *other)) return "stands too close beside " + shown.path;
     }
     return {};
 }
