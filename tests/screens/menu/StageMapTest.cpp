@@ -86,6 +86,28 @@ TEST_F(StageMapTest, PagesBetweenTheFirstPageAndTheFurthest) {
     EXPECT_TRUE(isShown("Bubble"));
 }
 
+TEST_F(StageMapTest, AFinishedPageShowsEveryFlagClearOfTheControlsAroundTheMap) {
+    launchToMenu({{"CheckpointData", "34,35,33"}, {"Chapter", "3,1,1,1"}});
+    for (const int page : {2, 1}) {
+        tap("Menu", "PreviousPage");
+        wait(1.5);
+        for (int region = 1; region <= 5; ++region) {
+            const Rect flag = node("Menu", "Map/MapPanel/Regions/Flag" + numberText(region)).worldBox();
+            SCOPED_TRACE("page " + numberText(page) + ", flag " + numberText(region));
+            EXPECT_TRUE(Rect::of(kScreen).contains({flag.x, flag.y}) &&
+                        Rect::of(kScreen).contains({flag.right(), flag.top()}));
+            for (const ShownWidget& shown : widgets()) {
+                if (shown.window != "Menu" || shown.path.starts_with("Map") || !shown.widget->isTouchEnabled())
+                    continue;
+                const Rect control = shown.widget->worldBox();
+                EXPECT_FALSE(flag.x < control.right() && control.x < flag.right() && flag.y < control.top() &&
+                             control.y < flag.top())
+                    << "under " << shown.path;
+            }
+        }
+    }
+}
+
 TEST_F(StageMapTest, TheLastPageLooksFinishedEarlyAndEndsWithoutButtons) {
     launchToMenu({{"CheckpointData", "148,149,150"}, {"Chapter", "10,4,1,1"}});
     EXPECT_THAT(overlay(), EndsWith("/00.png"));
