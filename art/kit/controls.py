@@ -127,14 +127,17 @@ def icon(name, material=Finish.BONE, size=64):
     return canvas
 
 
-def progress_box(done):
-    """Stands where a goal's claim button will: empty for a percentage, or ticked once claimed."""
+def progress_box(done, locked=False):
+    """Stands where a goal's claim button will: empty for a percentage, ticked once claimed, or padlocked while the
+    goal is not open yet."""
     canvas = Canvas(160, 64)
-    canvas.raised(canvas.box(3, cut=10), Finish.GREEN if done else Finish.STEEL, 1.5, 0.6)
+    canvas.raised(canvas.box(3, cut=10), Finish.GREEN if done else Finish.DEAD if locked else Finish.STEEL, 1.5, 0.6)
     canvas.sunk(canvas.box(6.5, cut=8))
     if done:
         canvas.glow(canvas.disc(80, 32, 14), TOXIC, 7, 0.6)
         canvas.emboss(canvas.symbol("tick", 80, 31, 46), Finish.GREEN)
+    if locked:
+        canvas.emboss(canvas.symbol("lock", 80, 32, 40), Finish.DEAD)
     return canvas
 
 
@@ -170,5 +173,6 @@ def _controls():
 CONTROLS = _controls()
 ICONS = {f"icon/{name}": partial(icon, name) for name in SYMBOLS}
 SHARED_BUTTONS = {"button15": partial(progress_box, False), "gou": partial(progress_box, True),
+                  "locked": partial(progress_box, False, locked=True),
                   "Button14": partial(button, (240, 76), Finish.GREEN),
                   "Button_big": partial(button, (240, 76), Finish.STEEL)}

@@ -1,6 +1,7 @@
 #include "data/TotalData.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "profile/GameDataManager.h"
@@ -241,6 +242,19 @@ TEST_F(RewardsTest, AMissionPaysOneStageAClaim) {
     open("Missions");
     EXPECT_EQ(text("CRW", "Row1/BitmapLabel"), "75%");
     EXPECT_EQ(storedNumber("Money"), 2500);
+}
+
+TEST_F(RewardsTest, AMissionThatIsNotOpenYetShowsAPadlockAndOnlyAFinishedOneATick) {
+    const auto box = [this](int row) {
+        return dynamic_cast<const ImageView&>(node("CRW", "Row" + numberText(row) + "/Image_02")).texturePath();
+    };
+    launchToMenu({{"UnlockDayTask", "1,6,1,1,1,1,1,1,1,1,1,1,1,1,1"}});
+    open("Missions");
+    EXPECT_THAT(listed("CRW"), ElementsAre("Row1", "Row2", "Row3", "Row4"));
+    EXPECT_EQ(box(1), "CUI/game/Button/button15.png") << "open";
+    EXPECT_EQ(box(2), "CUI/game/Button/gou.png") << "every stage claimed";
+    EXPECT_EQ(box(3), "CUI/game/Button/locked.png") << "opens at checkpoint 4";
+    EXPECT_EQ(box(4), "CUI/game/Button/locked.png") << "opens at checkpoint 6";
 }
 
 TEST_F(RewardsTest, TheListAndItsSliderFollowEachOtherAndAFinishedMissionLeaves) {

@@ -56,6 +56,7 @@ void DlgRW::Setscrollview() {
 
 void DlgRW::Updata(int missionId) {
     const MissionConfig& config = game.data.data_missionConfigs.at(missionId);
+    const bool finished = game.progress.getUnlockDayTask().at(missionId) > config.stages();
     const int stage = std::min(game.progress.getUnlockDayTask().at(missionId), config.stages());
     RewardRow& row = list_.row(missionId);
     row.title().setText(config.info.at(stage));
@@ -63,7 +64,8 @@ void DlgRW::Updata(int missionId) {
     row.setReward(config.rewardType.at(stage), config.rewardValue.at(stage));
 
     switch (const int state = game.progress.getTask(missionId)) {
-        case mission_state::kClosed: return row.showTick();
+        // A closed mission is finished, or waits for a checkpoint further on.
+        case mission_state::kClosed: return finished ? row.showTick() : row.showLock();
         case mission_state::kClaimable: return row.showClaimButton();
         default: return row.showProgress(state);
     }

@@ -69,6 +69,10 @@ void RewardRow::showTick() const {
     showState("CUI/game/Kit/rowLocked.png", "CUI/game/Button/gou.png");
 }
 
+void RewardRow::showLock() const {
+    showState("CUI/game/Kit/rowLocked.png", "CUI/game/Button/locked.png");
+}
+
 // Without a picture for the progress box, the claim button takes its place.
 void RewardRow::showState(const char* plate, const char* progressBox) const {
     node_->get<ImageView>("Plate").loadTexture(plate);

@@ -14,8 +14,8 @@ class jumpAcrio;
 struct UiContext;
 
 /// A row of a mission, an achievement or an offer, in the style "rewardRow" of "CUI/game/RewardList.json": what to do,
-/// what it pays, and either its progress, a claim button or a tick. Each row has its own flight of icons, so that
-/// several claims can be under way at once.
+/// what it pays, and either its progress, a claim button, a tick or a padlock. Each row has its own flight of icons, so
+/// that several claims can be under way at once.
 class RewardRow final {
 public:
     using Callback = std::function<void()>;
@@ -40,6 +40,8 @@ public:
     void showProgress(int percent) const;
     void showClaimButton() const;
     void showTick() const;
+    /// A padlock, for a goal that is not open yet.
+    void showLock() const;
 
     /// Grants the reward on show, ticks the row and, while it is on screen, flies the icons; otherwise `onLanded` runs
     /// at once. The caller records the claim in the same step, so that both are stored together.
