@@ -416,6 +416,23 @@ TEST_F(TutorialTest, ALessonWhoseGoalIsMetAlreadyHoldsNobody) {
     }
 }
 
+TEST_F(TutorialTest, ALessonsTextTakesTwoLinesWhereItWouldOtherwiseTakeThree) {
+    const struct {
+        int lesson, page, lines;
+    } cases[]{{21, 2, 2}, {4, 1, 2}, {7, 1, 2}, {2, 2, 2}, {5, 1, 2}, {14, 1, 1}};
+    launchToMenu();
+    for (const auto& [lesson, page, lines] : cases) {
+        SCOPED_TRACE(testing::Message() << "lesson " << lesson << ", page " << page);
+        set("GuideId", lesson);
+        set("GuideIdIndex", page - 1);
+        context().windows.setshow_window("guide", &context().data.data_newHandConfigs.at(lesson));
+        step();
+        const auto& label = dynamic_cast<const Label&>(node("guide", "Panel/Image_57/Label"));
+        EXPECT_EQ(label.lineCount(), lines) << label.text();
+        EXPECT_LE(node("guide", "Panel/Image_57").worldBox().right(), kScreen.width);
+    }
+}
+
 TEST_F(TutorialTest, TheLessonAboutALossIsSkippedAfterAWin) {
     launchArmed(19);
     comeBackFrom(20, Outcome::Won);
@@ -639,13 +656,22 @@ protected:
     /// What a page speaks of besides its control, by lesson and page: a window and paths in it.
     inline static const std::map<std::pair<int, int>, std::pair<std::string, std::vector<std::string>>> kSpokenOf{
         {{2, 1}, {"CWq", {"Bench/Name", "Bench/Model"}}},
-        {{4, 1}, {"CTask", {"Briefing/RaidText/Story", "Briefing/RaidText/Goal"}}},
-        {{5, 1}, {"CGetready", {"Panel/ImageView_bg/ImageView_03/ImageView_04"}}},
-        {{21, 1}, {"Mercenary", {"Carousel/Card1"}}},
+        {{2, 2}, {"CWq", {"Buttons/Locked/Notice/Ready/Padlock"}}},
+        {{4, 1},
+         {"CTask",
+          {"Briefing/RaidText/Story", "Briefing/RaidText/Goal", "Briefing/RewardsTitle", "Briefing/Dollars",
+           "Briefing/Gold"}}},
+        {{5, 1},
+         {"CGetready",
+          {"Panel/ImageView_bg/ImageView_03/ImageView_04", "Panel/ImageView_bg/ImageView_03/ImageView_05"}}},
+        {{8, 1}, {"CPause", {"Panel/Button_01", "Panel/Button_04"}}},
+        {{14, 1}, {"CWq", {"Bench/Name", "Bench/Reserve", "Bench/Description"}}},
+        {{21, 1}, {"Mercenary", {"Carousel/Card1", "Pages"}}},
         {{21, 2},
          {"Mercenary",
           {"Carousel/Card1/Name", "Carousel/Card1/Sx_Hp/Caption", "Carousel/Card1/Sx_Accurate/Caption",
-           "Carousel/Card1/Sx_Rr/Caption", "Carousel/Card1/Sx_Damage/Caption", "Carousel/Card1/Sx_Asb/Caption"}}},
+           "Carousel/Card1/Sx_Rr/Caption", "Carousel/Card1/Sx_Damage/Caption", "Carousel/Card1/Sx_Asb/Caption", "Pages",
+           "Button_lvup"}}},
         {{22, 1}, {"CGetready", {"Panel/ImageView_bg/ImageView_02/ImageView_01"}}},
     };
 

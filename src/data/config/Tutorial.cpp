@@ -78,8 +78,10 @@ Table<NewHandConfig> makeNewHandConfigs() {
     using enum HoleShape;
     // Round controls are lit as discs, not as squares that show what lies beside them. Text boxes are moved from
     // where they would hide what they speak of (the first gun's name and picture on the bench, the orders, the
-    // loaded gun, the mercenary, the armour), the buttons of the fight, or the hand; and the hand of the armour
-    // points from the left, since from above it would hide the armour.
+    // loaded gun, the mercenary, the armour), what the player needs beside it (the briefing's rewards, the second
+    // gun slot, the pause window's buttons, the rounds and description of the gun on the bench, the mercenaries'
+    // portraits and the other button under the card), the buttons of the fight, or the hand; and the hand of the
+    // armour points from the left, since from above it would hide the armour.
     // clang-format off
     return {
         page(1, 101, {{{35, 45, 130, 130}, Right, Vec2{290, 230}}}),
@@ -90,20 +92,20 @@ Table<NewHandConfig> makeNewHandConfigs() {
                       {{320, 134, 172, 75}, Left, Vec2{600, 240}},
                       {{5, 542, 130, 100}, Right}}),
         page(3, 103, {{{815, 349, 100, 100}, Right, Vec2{500, 280}, Disc}}),
-        page(4, 104, {{{690, 85, 190, 90}, Right, Vec2{540, 304}}}),
-        page(5, 105, {{{755, 2, 355, 95}, Left, Vec2{336, 210}}}),
+        page(4, 104, {{{690, 85, 190, 90}, Right, Vec2{142, 498}}}),
+        page(5, 105, {{{755, 2, 355, 95}, Left, Vec2{740, 232}}}),
         page(6, 106, {{{5, 5, 380, 380}, Right, Vec2{420, 280}},
                       {{891, 75, 160, 160}, Left, Vec2{230, 280}, Disc}}),
         page(7, 107, {{{870, 470, 261, 164}, Bottom, Vec2{600, 440}},
                       {{1037, 227, 80, 80}, Left, Vec2{500, 290}, Disc},
                       {{5, 550, 85, 85}, Bottom, Vec2{130, 520}, Disc}}),
-        page(8, 126, {{{300, 225, 490, 80}, Right, Vec2{500, 200}}}),
+        page(8, 126, {{{300, 225, 490, 80}, Right, Vec2{766, 636}}}),
         page(9, 108, {{{715, 65, 80, 80}, Top, Vec2{230, 280}, DiscAndCount}}),
         page(10, 109, {{{612, 67, 80, 80}, Top, Vec2{100, 220}, DiscAndCount}}),
         page(11, 110, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
         page(12, 111, {{{750, 160, 365, 112}, Left, Vec2{300, 260}}}),
         page(13, 112, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
-        page(14, 113, {{{21, 261, 300, 123}, Left, Vec2{440, 410}},
+        page(14, 113, {{{21, 261, 300, 123}, Left, Vec2{560, 526}},
                        {{757, 5, 343, 109}, Left, Vec2{300, 220}},
                        {{759, 83, 358, 80}, Left, Vec2{345, 290}}}),
         page(15, 114, {{{968, 398, 130, 130}, Left, Vec2{220, 560}}}),
@@ -112,8 +114,8 @@ Table<NewHandConfig> makeNewHandConfigs() {
         page(18, 117, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
         page(19, 118, {{{35, 45, 130, 130}, Left, Vec2{290, 230}}}),
         page(20, 119, {{{25, 222, 130, 130}, Right, Vec2{290, 350}}}),
-        page(21, 120, {{{90, 2, 340, 95}, Top, Vec2{560, 170}},
-                       {{690, 2, 340, 95}, Top, Vec2{170, 222}}}),
+        page(21, 120, {{{90, 2, 340, 95}, Top, Vec2{712, 170}},
+                       {{690, 2, 340, 95}, Top, Vec2{4, 226}}}),
         page(22, 121, {{{735, 120, 181, 80}, Left, Vec2{170, 270}}}),
     };
     // clang-format on

@@ -163,6 +163,15 @@ bool collectShown(const Node& parent, std::vector<Shown>& found, bool scrolls = 
     return touchable;
 }
 
+/// A picture no larger than an icon, which stands for a thing, unlike the plates and panels that hold things.
+bool isIcon(const Widget& widget) {
+    constexpr double kLargestIcon = 100;
+    const auto* image = dynamic_cast<const ImageView*>(&widget);
+    const Size size = widget.worldBox().size();
+    return image != nullptr && !image->texturePath().empty() && size.width <= kLargestIcon &&
+           size.height <= kLargestIcon;
+}
+
 }  // namespace
 
 DlgGuide::DlgGuide(ScreenContext& context)
@@ -359,6 +368,9 @@ void DlgGuide::showText() {
     const double room = std::max(kTextBox.width, width);
     box.setContentSize({kTextLeft + room + kTextRight, box.contentSize().height});
     text.setX(kTextLeft + (room - width) / 2);
+    // A box that has grown past the screen's right edge grows to the left instead.
+    const double across = box.contentSize().width;
+    if (box.position().x + across > kScreen.width) box.setX(kScreen.width - across);
 }
 
 void DlgGuide::pointAt(const Rect& area, HandSide side, HoleShape shape) {
@@ -405,18 +417,18 @@ void DlgGuide::shadeCorners(const Rect& area, HoleShape shape) {
     }
 }
 
-std::vector<Rect> DlgGuide::sightsBeside(const Rect& area) const {
+HandSights DlgGuide::sightsBeside(const Rect& area) const {
     std::vector<Shown> shown;
     for (const NodePtr& window : game.world.layers.get_layer_ui()->children()) {
         if (window != view && window->isVisible()) collectShown(*window, shown);
     }
-    std::vector<Rect> sights;
+    HandSights sights;
     for (const auto& [part, holdsControls, scrolls] : shown) {
         const Rect box = part->worldBox();
         // A pop-up's shade hides whatever lies beneath it.
         if (!scrolls && part->isTouchEnabled() && box.contains({0, 0}) &&
             box.contains({kScreen.width, kScreen.height})) {
-            sights.clear();
+            sights = {};
             continue;
         }
         // The control itself, what is on it, and what holds it.
@@ -425,10 +437,11 @@ std::vector<Rect> DlgGuide::sightsBeside(const Rect& area) const {
         const bool caption = label != nullptr && !label->text().empty();
         const bool control =
             part->isTouchEnabled() && !holdsControls && dynamic_cast<const ScrollView*>(part) == nullptr;
-        if (caption || control) sights.push_back(box);
+        if (caption || control) sights.kept.push_back(box);
+        if (!caption && !control && isIcon(*part)) sights.icons.push_back(box);
     }
     Node& text = widget("Image_57");
-    if (text.isVisible()) sights.push_back(text.worldBox());
+    if (text.isVisible()) sights.kept.push_back(text.worldBox());
     return sights;
 }
 

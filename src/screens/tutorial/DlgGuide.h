@@ -61,8 +61,8 @@ private:
     /// Shades the corners of the hole round a round control, as the mask shades what lies beyond it.
     void shadeCorners(const Rect& area, HoleShape shape);
     /// What the hand must leave in sight beside the area: the controls and captions of the windows beneath, and the
-    /// page's text.
-    std::vector<Rect> sightsBeside(const Rect& area) const;
+    /// page's text; and what it leaves in sight where it can, their icons.
+    HandSights sightsBeside(const Rect& area) const;
     /// Puts the hand on one side of the area, and makes it bob.
     void handRunAction(const Rect& area, HandSide side);
     /// Shows the arrows that invite a drag, until the page is turned.

@@ -52,10 +52,14 @@ bool LessonText::setSentenceALine(const std::vector<std::string>& sentences) {
 double LessonText::set(const std::string& text) {
     if (setSentenceALine(sentencesOf(text))) return label_.contentSize().width;
 
-    // Otherwise the narrowest width that needs no more lines than the box, or a wider one where the text would
-    // shrink in the box.
+    // Otherwise the narrowest width that needs no more lines than the box, or than the widest box where the text
+    // would shrink in the box, or where it saves a third line: a line fewer reads better than a word alone on one.
     label_.setText(text);
-    const double widest = fitsIn(box_, std::numeric_limits<int>::max()) ? box_.width : widest_;
+    const bool fitsBox = fitsIn(box_, std::numeric_limits<int>::max());
+    const int boxLines = label_.lineCount();
+    label_.setBox({widest_, box_.height}, true);
+    const bool savesALine = boxLines > 2 && label_.lineCount() < boxLines;
+    const double widest = fitsBox && !savesALine ? box_.width : widest_;
     label_.setBox({widest, box_.height}, true);
     const int count = label_.lineCount();
     double fits = widest;

@@ -10,9 +10,10 @@ namespace mg {
 class Label;
 
 /// Sets a lesson's text in its label so that the lines read evenly in every language: a sentence a line where each
-/// fits on one, else as few lines as the box allows, all of about the same width. The box is where the text may run
-/// in the layout; it grows to the right for a sentence that would not fit on a line, or a text that would have to
-/// shrink, up to the widest that a sentence may take. Texts without spaces, as Japanese and Chinese are written,
+/// fits on one, else as few lines as the widest box allows, all of about the same width. The box is where the text
+/// may run in the layout; it grows to the right, up to the widest that a sentence may take, for a sentence that would
+/// not fit on a line, a text that would have to shrink, or one that would take three lines or more where it could
+/// take fewer. Texts without spaces, as Japanese and Chinese are written,
 /// break where the label breaks them.
 class LessonText final {
 public:

@@ -139,7 +139,7 @@ HandSweep PointingHand::reach(const Rect& area, HandSide side, std::optional<Vec
     return sweep;
 }
 
-std::optional<HandStand> PointingHand::standAlong(const Rect& area, HandSide side, const std::vector<Rect>& sights) {
+std::optional<HandStand> PointingHand::standAlong(const Rect& area, HandSide side, const HandSights& sights) {
     const Vec2 middle{TransformX(area, side), TransformY(area, side)};
     const bool upright = side == HandSide::Left || side == HandSide::Right;
     const double room = std::max(0.0, (upright ? area.height : area.width) / 2 - kSlideMargin);
@@ -149,30 +149,30 @@ std::optional<HandStand> PointingHand::standAlong(const Rect& area, HandSide sid
             const Vec2 point = middle + (upright ? Vec2{0, way * slide} : Vec2{way * slide, 0});
             const HandSweep sweep = reach(area, side, point);
             if (!onScreen(sweep.whole)) continue;
-            const double hidden = hiddenBy(sweep, sights);
-            if (!best || hidden < best->hidden) best = HandStand{side, point, hidden};
-            if (hidden == 0) return best;
+            const HandStand stand{side, point, hiddenBy(sweep, sights.kept), hiddenBy(sweep, sights.icons)};
+            if (!best || stand.hidesLessThan(*best)) best = stand;
+            if (best->hidesNothing()) return best;
         }
     }
     return best;
 }
 
-HandStand PointingHand::standFor(const Rect& area, HandSide side, const std::vector<Rect>& sights) {
+HandStand PointingHand::standFor(const Rect& area, HandSide side, const HandSights& sights) {
     // Where nothing is clear it hides as little as it can, and beside the screen's edge slides into sight.
     std::optional<HandStand> stand;
     for (const HandSide from : sidesFrom(side)) {
         const std::optional<HandStand> along = standAlong(area, from, sights);
-        if (along && (!stand || along->hidden < stand->hidden)) stand = along;
-        if (stand && stand->hidden == 0) return *stand;
+        if (along && (!stand || along->hidesLessThan(*stand))) stand = along;
+        if (stand && stand->hidesNothing()) return *stand;
     }
     if (stand) return *stand;
     if (shiftOnScreen(reach(area, side).whole) != Vec2{} && shiftOnScreen(reach(area, opposite(side)).whole) == Vec2{})
         side = opposite(side);
     const Vec2 shift = shiftOnScreen(reach(area, side).whole);
-    return HandStand{side, Vec2{TransformX(area, side), TransformY(area, side)} + shift, 0};
+    return HandStand{side, Vec2{TransformX(area, side), TransformY(area, side)} + shift};
 }
 
-void PointingHand::pointAt(const Rect& area, HandSide side, const std::vector<Rect>& sights) {
+void PointingHand::pointAt(const Rect& area, HandSide side, const HandSights& sights) {
     const HandStand stand = standFor(area, side, sights);
     if (stand_ && stand_->side == stand.side && stand_->point == stand.point) return;
     stand_ = stand;

@@ -16,11 +16,25 @@ struct HandSweep {
     Rect whole;
 };
 
-/// Where the hand points from, and how much of what it must leave in sight it hides there.
+/// What the hand leaves in sight: first of all the controls, the captions and the lesson's text, and then, where it
+/// can, the icons that stand for things.
+struct HandSights {
+    std::vector<Rect> kept;
+    std::vector<Rect> icons;
+};
+
+/// Where the hand points from, and how much it hides there of what it must leave in sight, and of the icons.
 struct HandStand {
     HandSide side;
     Vec2 point;
     double hidden = 0;
+    double iconsHidden = 0;
+
+    /// Whether it hides less than another: above all less of what it must leave in sight.
+    bool hidesLessThan(const HandStand& other) const {
+        return hidden < other.hidden || (hidden == other.hidden && iconsHidden < other.iconsHidden);
+    }
+    bool hidesNothing() const { return hidden == 0 && iconsHidden == 0; }
 };
 
 /// The lesson's pointing hand and its geometry: where it stands beside a control, how it is turned and how it bobs.
@@ -33,7 +47,7 @@ public:
 
     /// Puts the hand on one side of the area, clear of the sights where it can be, and makes it bob. A hand that
     /// stands there already bobs on undisturbed.
-    void pointAt(const Rect& area, HandSide side, const std::vector<Rect>& sights);
+    void pointAt(const Rect& area, HandSide side, const HandSights& sights);
     /// Lets the next `pointAt` place the hand afresh.
     void forget() { stand_.reset(); }
 
@@ -47,9 +61,9 @@ public:
 
 private:
     /// The place along one side of the area from which the hand hides least, the nearest to the middle first.
-    std::optional<HandStand> standAlong(const Rect& area, HandSide side, const std::vector<Rect>& sights);
+    std::optional<HandStand> standAlong(const Rect& area, HandSide side, const HandSights& sights);
     /// The best place round the area; where none is on screen, the table's side slid into sight.
-    HandStand standFor(const Rect& area, HandSide side, const std::vector<Rect>& sights);
+    HandStand standFor(const Rect& area, HandSide side, const HandSights& sights);
     void bob(const HandStand& stand);
 
     Node& hand_;
