@@ -17,7 +17,7 @@ struct MapConfig {
     std::string bgPng{};          ///< Under "CUI/game/ImageView/Checkpoint/", like the overlays.
     List<std::string> areaPng{};  ///< The overlay by area reached; the sixth covers a finished page.
     List<List<int>> raidType{};   ///< Checkpoint ids by region, then by track.
-    List<List<Vec2>> point{};     ///< By region; its flag stands at the one nearest the middle of the map.
+    List<List<Vec2>> point{};     ///< By region; its flag stands at the first point.
     List<Vec2> camera{};          ///< By region, the scroll target in percent of the scroll range.
     int Languagename = 0;
     std::string name{};

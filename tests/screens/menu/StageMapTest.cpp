@@ -1,6 +1,7 @@
 #include <tuple>
 
 #include "MenuFixture.h"
+#include "data/TotalData.h"
 #include "engine/armature/ArmatureNode.h"
 #include "engine/widgets/ScrollView.h"
 #include "profile/GameDataManager.h"
@@ -86,14 +87,17 @@ TEST_F(StageMapTest, PagesBetweenTheFirstPageAndTheFurthest) {
     EXPECT_TRUE(isShown("Bubble"));
 }
 
-TEST_F(StageMapTest, AFinishedPageShowsEveryFlagClearOfTheControlsAroundTheMap) {
+TEST_F(StageMapTest, AFinishedPageShowsEachFlagClearOfTheControlsAtItsRegionsView) {
     launchToMenu({{"CheckpointData", "34,35,33"}, {"Chapter", "3,1,1,1"}});
     for (const int page : {2, 1}) {
         tap("Menu", "PreviousPage");
         wait(1.5);
-        for (int region = 1; region <= 5; ++region) {
-            const Rect flag = node("Menu", "Map/MapPanel/Regions/Flag" + numberText(region)).worldBox();
+        const MapConfig& config = context().data.data_mapConfigs.at(page);
+        for (int region = 1; region <= MapConfig::kRegions; ++region) {
             SCOPED_TRACE("page " + numberText(page) + ", flag " + numberText(region));
+            dynamic_cast<ScrollView&>(node("Menu", "Map")).scrollToPercentBothDirection(config.camera.at(region), 0);
+            wait(0.1);
+            const Rect flag = node("Menu", "Map/MapPanel/Regions/Flag" + numberText(region)).worldBox();
             EXPECT_TRUE(Rect::of(kScreen).contains({flag.x, flag.y}) &&
                         Rect::of(kScreen).contains({flag.right(), flag.top()}));
             for (const ShownWidget& shown : widgets()) {

@@ -25,7 +25,6 @@ constexpr Vec2 kArrow1Start{700, -70};
 constexpr Vec2 kArrow2Start{-70, 360};
 constexpr Vec2 kBubbleOffset{0, 40};
 constexpr double kScrollSeconds = 1;
-constexpr Vec2 kMiddle{50, 50};
 
 Action bobbing() {
     constexpr double kSeconds = 0.5;
@@ -96,10 +95,8 @@ void MapManager::turnPage(QelObject::Operation way) {
 }
 
 void MapManager::Updata() {
-    const bool finished = progress_.isFinished(mapid);
-    Map(panel_, game_.data.data_mapConfigs.at(mapid)).UpdataMap(finished ? MapProgress::kFinished : progress_.region());
-    // A finished page has no checkpoint to show, and its middle shows every flag clear of the side buttons.
-    if (finished) scroll_.scrollToPercentBothDirection(kMiddle, kScrollSeconds);
+    const int region = progress_.isFinished(mapid) ? MapProgress::kFinished : progress_.region();
+    Map(panel_, game_.data.data_mapConfigs.at(mapid)).UpdataMap(region);
     setisf();
     setbutton();
     setfnt();
