@@ -121,6 +121,22 @@ TEST_F(ArmatureTest, BonesFollowTheirParentsBetweenEasedKeys) {
     }
 }
 
+TEST_F(ArmatureTest, AHiddenBoneHidesTheBonesOnItUntilShownAgain) {
+    ArmatureNode& puppet = addPuppet();
+    EXPECT_TRUE(puppet.hasBone("arm"));
+    EXPECT_FALSE(puppet.hasBone("tail"));
+    const auto shows = [&] { return std::pair{puppet.showsBone("body"), puppet.showsBone("arm")}; };
+    EXPECT_EQ(shows(), std::pair(true, true));
+    puppet.showBone("arm", false);
+    EXPECT_EQ(shows(), std::pair(true, false));
+    puppet.showBone("body", false);
+    puppet.showBone("arm", true);
+    EXPECT_EQ(shows(), std::pair(false, false));
+    puppet.showBone("body", true);
+    EXPECT_EQ(shows(), std::pair(true, true));
+    EXPECT_THROW(puppet.showBone("tail", false), Error);
+}
+
 TEST_F(ArmatureTest, BackgroundLoadsReportTheirShareAndSurviveABadFile) {
     addPuppet();
     folder.write("other.json", R"({"name": "other", "size": [1, 1]})");

@@ -38,7 +38,7 @@ private:
 }  // namespace
 
 ArmatureNode::ArmatureNode(Engine& engine, const std::string& armatureName)
-    : Node(engine), data_(engine.armatures().get(armatureName)) {
+    : Node(engine), data_(engine.armatures().get(armatureName)), hidden_(data_->bones.size(), false) {
     setContentSize(data_->size);
     ignoreAnchor();
 }
@@ -75,6 +75,28 @@ int ArmatureNode::currentFrame() const {
 
 void ArmatureNode::addToBone(const std::string& bone, const NodePtr& node) {
     add<BoneMount>(*this, data_->bones[data_->boneIndex(bone)].name).addChild(node);
+}
+
+bool ArmatureNode::hasBone(const std::string& bone) const {
+    return std::ranges::find(data_->bones, bone, &ArmatureData::Bone::name) != data_->bones.end();
+}
+
+void ArmatureNode::showBone(const std::string& bone, bool shown) {
+    hidden_[data_->boneIndex(bone)] = !shown;
+}
+
+bool ArmatureNode::showsBone(const std::string& bone) const {
+    return shownBones()[data_->boneIndex(bone)];
+}
+
+std::vector<bool> ArmatureNode::shownBones() const {
+    // A parent is listed before the bones on it.
+    std::vector<bool> shown(hidden_.size());
+    for (std::size_t bone = 0; bone < shown.size(); ++bone) {
+        const int parent = data_->bones[bone].parent;
+        shown[bone] = !hidden_[bone] && (parent < 0 || shown[parent]);
+    }
+    return shown;
 }
 
 Transform ArmatureNode::boneTransform(const std::string& bone) const {
@@ -115,10 +137,11 @@ bool ArmatureNode::raiseEventsUpTo(double frame) {
 
 void ArmatureNode::draw(const Pen& pen) const {
     const auto poses = data_->poseAt(animation_, frame_);
+    const std::vector<bool> shown = shownBones();
     std::vector<std::pair<double, std::size_t>> order;
     order.reserve(poses.size());
     for (std::size_t bone = 0; bone < poses.size(); ++bone) {
-        if (poses[bone].picture >= 0 && poses[bone].opacity > 0) order.emplace_back(poses[bone].z, bone);
+        if (shown[bone] && poses[bone].picture >= 0 && poses[bone].opacity > 0) order.emplace_back(poses[bone].z, bone);
     }
     std::ranges::sort(order);
 

@@ -51,6 +51,13 @@ public:
 
     /// Adds a node that is drawn in a bone's space, above the skeleton. An unknown bone is an Error.
     void addToBone(const std::string& bone, const NodePtr& node);
+
+    bool hasBone(const std::string& bone) const;
+    /// Hides a bone's picture and those of the bones on it, whatever the animation keys, or shows them again. Every
+    /// bone shows at first. An unknown bone is an Error.
+    void showBone(const std::string& bone, bool shown);
+    /// Whether the bone and every bone that it hangs on show.
+    bool showsBone(const std::string& bone) const;
     /// From a bone's space to this node's, at the current frame.
     Transform boneTransform(const std::string& bone) const;
 
@@ -60,10 +67,13 @@ private:
     void setPlaying(bool playing);
     /// Answers false when a handler has taken over, and the step must not go on.
     bool raiseEventsUpTo(double frame);
+    /// For each bone, whether it shows.
+    std::vector<bool> shownBones() const;
 
     std::shared_ptr<const ArmatureData> data_;
     const ArmatureData::Animation* animation_ = nullptr;
     FrameHandler handler_;
+    std::vector<bool> hidden_;  ///< By bone.
     double frame_ = 0;
     double speed_ = 1;
     std::size_t nextEvent_ = 0;
