@@ -1,5 +1,7 @@
 """What upgrades add to a gun. Each carries some colour, so that it is seen even on a small card."""
 
+import math
+
 from common.finishes import (AMBER, BLUED, BRASS, CANVAS, CHROME, COLD_LIGHT, LENS, PARKERISED, POLYMER, RED,
                              RED_LIGHT, RUBBER, STEEL, STIPPLE, TAN)
 from common.hardsurface import around, spaced
@@ -125,11 +127,11 @@ def bayonet(gun, x, z):
 
 
 def shell_carrier(gun, x, z, y, count, radius=1.0, length=6.4, finish=RED):
-    """Spare shells in loops on the near flank."""
+    """Spare shells in loops on the flank at y."""
     last = x + (count - 1) * radius * 2.3
     gun.box(x - radius * 1.5, last + radius * 1.5, z - length * 0.36, z + length * 0.36, 0.6, POLYMER, y=y, radius=0.6)
     for place in spaced(x, last, count):
-        with gun.placed((place, y - radius, z + length / 2), (0, 90, 0)):
+        with gun.placed((place, y + math.copysign(radius, y), z + length / 2), (0, 90, 0)):
             gun.lathe([(0, radius * 1.1), (0.25, radius * 1.1), (0.3, radius), (length * 0.26, radius)], BRASS)
             gun.lathe([(0.5, radius * 0.96), (length * 0.9, radius * 0.96), (length, radius * 0.6)], finish)
             gun.tube(length * 0.42, length * 0.68, radius * 1.1, CANVAS)

@@ -25,7 +25,17 @@ def _pose(gun, frame, kick=0.0, sway=(0.0, 0.0), ease="smooth"):
 
 def _attack(gun):
     return {"frames": SHOT_FRAMES + 1, "loop": False, "events": [[SHOT_FRAMES, "Attack_action_callback"]],
-            "tracks": {"gun": [{**_pose(gun, 0, 0.45, ease="out"), "picture": "shot"}, _pose(gun, SHOT_FRAMES, 1.0)]}}
+            "tracks": {"gun": [{**_pose(gun, 0, 0.45, ease="out"), "picture": "shot"}, _pose(gun, SHOT_FRAMES, 1.0)],
+                       **_upgrade_tracks(gun, "shot")}}
+
+
+def _upgrade_tracks(gun, state):
+    """The upgrades ride on the gun's bone, and change their pictures with it."""
+    return {upgrade: [{"frame": 0, "picture": f"{upgrade}-{state}"}] for upgrade in _upgrades(gun)}
+
+
+def _upgrades(gun):
+    return [f"level{level}" for level in range(2, gun.upgrades + 2)]
 
 
 def _standby(gun):
@@ -35,41 +45,59 @@ def _standby(gun):
     for breath in range(1, BREATHS + 1):
         key = _pose(gun, SETTLED_FRAME + breath * BREATH_FRAMES, sway=(3 * math.sin(breath * 1.1), -4 * (breath % 2)))
         keys.append({channel: key[channel] for channel in ("frame", "x", "y", "ease")})
-    return {"frames": keys[-1]["frame"], "loop": False, "tracks": {"gun": keys}}
+    return {"frames": keys[-1]["frame"], "loop": False, "tracks": {"gun": keys, **_upgrade_tracks(gun, "rest")}}
 
 
-def _picture(gun, state, renders):
+def _picture(render):
     """A render with its contrast raised and a fine outline, to stand out from a hazy scene."""
-    render = Image.open(renders / f"{gun.name}-{state}.png")
     colors = render.convert("RGB")
     picture = Image.blend(colors, ImageChops.overlay(colors, colors), 0.25).point(lambda value: value * 1.08)
     picture.putalpha(render.getchannel("A"))
     return outlined(picture, 1.4)
 
 
+def _renders(gun, renders):
+    """{picture: render}: the gun at rest and at a shot, and each upgrade in both, all on the whole stage."""
+    names = ["rest", "shot"]
+    names += [f"{upgrade}-{state}" for upgrade in _upgrades(gun) for state in ("rest", "shot")]
+    return {name: Image.open(renders / f"{gun.name}-{name}.png") for name in names}
+
+
 def write(gun, renders):
+    """The bare gun is the bone "gun"; each upgrade is a bone on it, named as on the display, which the game
+    shows once the player owns it. At rest the skeleton shows the bare gun."""
     pivot = ((SHOULDER[0] - STAGE[0]) * FILE_PIXELS_PER_SCREEN_PIXEL,
              (STAGE[3] - SHOULDER[1]) * FILE_PIXELS_PER_SCREEN_PIXEL)
-    parts = {state: trim(_picture(gun, state, renders), pivot) for state in ("rest", "shot")}
-    images = {state: image for state, (image, _) in parts.items()}
+    parts = {name: trim(_picture(render), pivot) for name, render in _renders(gun, renders).items()}
+    images = {name: image for name, (image, _) in parts.items()}
     page, rects = pack(images, max(image.width for image in images.values()) + 20)
     save_png(page, f"CUI/Armature/{gun.name}.png", VIEW_DENSITY, palette=True)
     rest = _pose(gun, 0)
     save_armature({
         "name": gun.name,
         "size": gun.view_size,
-        "pictures": {state: {"file": f"{gun.name}.png", "rect": rects[state], "pivot": parts[state][1]}
-                     for state in parts},
-        "bones": [{"name": "gun", "picture": "rest", "x": rest["x"], "y": rest["y"]}],
+        "pictures": {name: {"file": f"{gun.name}.png", "rect": rects[name], "pivot": parts[name][1]}
+                     for name in parts},
+        "bones": [{"name": "gun", "picture": "rest", "x": rest["x"], "y": rest["y"]},
+                  *({"name": upgrade, "parent": "gun"} for upgrade in _upgrades(gun))],
         "animations": {"Standby_action": _standby(gun), "Attack_action": _attack(gun)},
     }, f"CUI/Armature/{gun.name}.armature.json")
 
 
-def preview(gun, renders):
-    """The lower right of the screen with the gun at rest, the crosshair and the muzzle point marked."""
+def look(gun, renders, level=-1, state="rest"):
+    """The gun in the hands at a level, from 1, or -1 for the top one, on the whole stage."""
+    shown = _upgrades(gun)[:level - 1] if level > 0 else _upgrades(gun)
+    result = _picture(Image.open(renders / f"{gun.name}-{state}.png"))
+    for upgrade in shown:
+        result.alpha_composite(_picture(Image.open(renders / f"{gun.name}-{upgrade}-{state}.png")))
+    return result
+
+
+def preview(gun, renders, level=1):
+    """The lower right of the screen with the gun at rest at a level, the crosshair and the muzzle point marked."""
     screen = Image.new("RGBA", SCREEN, "#6B6660")
     left, bottom, right, top = STAGE
-    screen.alpha_composite(_picture(gun, "rest", renders).resize((right - left, top - bottom), Image.LANCZOS),
+    screen.alpha_composite(look(gun, renders, level).resize((right - left, top - bottom), Image.LANCZOS),
                            (left, SCREEN[1] - top))
     for x, y in ((SCREEN[0] / 2, SCREEN[1] / 2), gun.muzzle_on_screen):
         screen.paste("#FF00FF", (round(x) - 2, SCREEN[1] - round(y) - 2, round(x) + 2, SCREEN[1] - round(y) + 2))

@@ -153,11 +153,14 @@ def m32(gun):
     parts.sliding_stock(gun, -5, 19, TAN)
     with gun.group("level2"):
         attachments.foregrip(gun, 34, -3.9)
+        # The hand hides the grip in first person, so lamps on the side rails come with it.
+        for y in (-5.2, 5.2):
+            attachments.torch(gun, 40, 0, y)
     with gun.group("level3"):
         attachments.dot_sight(gun, 16, 4.8, 1.25)
     with gun.group("level4"):
         attachments.muzzle_brake(gun, 44, 10, 6.2, BLUED)
-        attachments.laser(gun, 32, 0, y=-5)
+        attachments.laser(gun, 30, -2.4, y=-5)
     return Hold(50, 116, (-3.6, -4), (34, 1.2, 3.8))
 
 
@@ -200,6 +203,8 @@ def aax(gun):
     with gun.group("level3"):
         # A cheek plate on the stock: the barrels must stay in view, for they are what makes it a rotary gun.
         attachments.hazard_plate(gun, -15.6, -6, -0.2, 2.4, 5.4)
+        # And one low on the receiver, which the player sees in the hands.
+        attachments.hazard_plate(gun, 11, 27, -0.6, 1.9, 9.4)
     with gun.group("level4"):
         for flip in (0, 180):
             with gun.placed(turn=(flip, 0, 0)):

@@ -15,12 +15,14 @@ class Hold(NamedTuple):
 
     `muzzle` is the barrel's end and `reach` its distance from the eye. `grip` is the top of the back of
     the grip as (x, z). `support` is the left hand's place as (x, top z, half width); a pistol has none.
+    `riding` names the upgrades that are fixed to what moves at a shot, such as a sight on a pistol's slide.
     """
 
     muzzle: float
     reach: float
     grip: tuple
     support: tuple = ()
+    riding: tuple = ()
 
 
 def screws(gun, width, *places, radius=0.36):

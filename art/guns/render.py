@@ -1,4 +1,5 @@
-"""Runs inside Blender: renders the named guns from the side and in first person into a folder."""
+"""Runs inside Blender: renders the named guns into a folder, in the views named, "display" (from the side) and
+"hands" (in first person), separated by commas."""
 
 import sys
 from pathlib import Path
@@ -12,6 +13,8 @@ from guns import hands, heavies, rifles, sidearms
 from guns.catalogue import DISPLAY_DENSITY, DISPLAY_SIZE, FILE_PIXELS_PER_SCREEN_PIXEL, GUNS, STAGE
 
 SAMPLES = 28
+# A bake shares the machine, so it takes no more than this.
+THREADS = 4
 BARE = ("body", "action")
 # In first person, in screen pixels. Barrels run through AIM, which puts their sights on the crosshair, and
 # vanish well beyond it: that still reads as aiming there, and shows the gun's flank instead of its butt.
@@ -74,10 +77,18 @@ def aim_first_person(gun, hold):
                   ((vanishing.x - left) * zoom, (vanishing.y - bottom) * zoom))
 
 
+def upgrade_layers(model, gun, state, folder, fitted):
+    """Each upgrade of a view as far as it shows over `fitted` and the upgrades before it."""
+    for level in range(2, gun.upgrades + 2):
+        show(model, (*fitted, f"level{level}"), masks=fitted)
+        studio.shoot(folder / f"{gun.name}-level{level}-{state}.png")
+        fitted = (*fitted, f"level{level}")
+
+
 def render_first_person(model, hold, gun, folder):
-    """The gun at rest, and at the instant of a shot: lit by its own flash, its action cycling."""
+    """The gun at rest, and at the instant of a shot: lit by its own flash, its action cycling. Each is followed
+    by its upgrades, which the game lays over it as the player buys them."""
     aim_first_person(gun, hold)
-    show(model, (*BARE, "hands"))
     clear_lamps()
     centre = (hold.muzzle * 0.4, 0, 0)
     # A key from the upper left; three lamps ahead, which graze the flank and the top; a fill from behind.
@@ -87,21 +98,28 @@ def render_first_person(model, hold, gun, folder):
     studio.lamp(centre, (100, -38, 30), studio.COLD, 0.5, softness=0.3)
     studio.lamp(centre, (-100, 10, 10), studio.COLD, 0.5)
     studio.lamp(centre, (100, 36, -8), "#DCE8FF", 0.3, softness=0.2)
+    show(model, (*BARE, "hands"))
     studio.shoot(folder / f"{gun.name}-rest.png")
+    upgrade_layers(model, gun, "rest", folder, (*BARE, "hands"))
 
     cycle = Matrix.Rotation(0.5, 4, "X") if hold.support else Matrix.Translation((-3.2, 0, 0))
-    for part in model.parts("action"):
+    for part in model.parts("action", *hold.riding):
         part.matrix_world = cycle @ part.matrix_world
     studio.lamp(centre, (hold.muzzle * 0.6 + 12, 22, 16), "#FFA040", 3.2)
+    show(model, (*BARE, "hands"))
     studio.shoot(folder / f"{gun.name}-shot.png")
+    upgrade_layers(model, gun, "shot", folder, (*BARE, "hands"))
 
 
-def main(folder, *names):
+def main(folder, views, *names):
     studio.open_studio(SAMPLES)
+    bpy.context.scene.render.threads_mode, bpy.context.scene.render.threads = "FIXED", THREADS
     for name in names:
         model, hold = build(name)
-        render_side(model, GUNS[name], Path(folder))
-        render_first_person(model, hold, GUNS[name], Path(folder))
+        if "display" in views.split(","):
+            render_side(model, GUNS[name], Path(folder))
+        if "hands" in views.split(","):
+            render_first_person(model, hold, GUNS[name], Path(folder))
 
 
 main(*sys.argv[sys.argv.index("--") + 1:])

@@ -249,6 +249,8 @@ def fn(gun):
     gun.slab([(-8, -1), (-9, 1.4, 1), (-20, 1.4, 1), (-21, -1)], 4.3, STIPPLE, crown=0.7)
     with gun.group("level2"):
         attachments.shell_carrier(gun, -20, -4.6, -2.3, 5)
+        # And a side saddle on the near flank of the receiver, which the hands show.
+        attachments.shell_carrier(gun, 15.5, -0.4, 2.1, 3)
     with gun.group("level3"):
         attachments.reflex_sight(gun, 16.5, 2.9)
     with gun.group("level4"):

@@ -61,7 +61,7 @@ def m92f(gun):
         attachments.reflex_sight(gun, 5, 1.35, scale=0.55)
     with gun.group("level4"):
         attachments.suppressor(gun, 20.6, 12, 1.6)
-    return Hold(21.2, 67, (1.2, -2.6))
+    return Hold(21.2, 67, (1.2, -2.6), riding=("level3",))
 
 
 def de(gun):
@@ -126,7 +126,7 @@ def mp5(gun):
     with gun.group("level2"):
         attachments.dot_sight(gun, 14.5, 4.5, 0.9)
     with gun.group("level3"):
-        attachments.torch(gun, 34, -4.8)
+        attachments.torch(gun, 39, -4.4)
     with gun.group("level4"):
         attachments.suppressor(gun, 44, 14)
     return Hold(49, 94, (4, -4.7), (29.5, 1.2, 2.4))
@@ -168,6 +168,9 @@ def ump(gun):
     parts.butt_pad(gun, -21, -9.8, 2.7)
     with gun.group("level2"):
         attachments.foregrip(gun, 31, -3.6)
+        # The hand hides the grip in first person, so lamps on the side rails come with it.
+        for y in (-3.4, 3.4):
+            attachments.torch(gun, 34, -1, y)
     with gun.group("level3"):
         attachments.reflex_sight(gun, 15, 4.8)
     with gun.group("level4"):

@@ -1,14 +1,22 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "battle/shooting/HeldGun.h"
 #include "data/TotalData.h"
+#include "engine/Engine.h"
 #include "engine/armature/ArmatureFile.h"
+#include "engine/armature/ArmatureLibrary.h"
+#include "engine/armature/ArmatureNode.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/draw/TextureCache.h"
 #include "harness/SourceTree.h"
+#include "host/HeadlessDisplay.h"
+#include "screens/common/WeaponLook.h"
 #include "support/ArmatureProbe.h"
+#include "support/CapturedLog.h"
 
 namespace mg {
 namespace {
@@ -107,6 +115,110 @@ TEST_F(GunAssets, TheDisplayAddsAPartAndRaisesAnEventAtEachUpgrade) {
         }
         EXPECT_EQ(eventsOf(animation), expected);
         EXPECT_EQ(shownAt(weapons, animation, 80), shownAt(weapons, animation, kFramesPerLevel * gun.levelMax));
+    }
+}
+
+/// The hands in a fight, drawn as the fight draws them, beside the side view of the other windows.
+class HeldGunLooks : public GunAssets {
+protected:
+    /// A moment of the hands: a shot, or a second after one, when the gun has settled.
+    struct Moment {
+        const char* animation;
+        int frame;
+    };
+
+    /// The gun as the hands hold it at a level, at a moment.
+    struct Held {
+        Bitmap shot;
+        std::set<std::string> parts;        ///< The upgrades' bones that show.
+        std::map<std::string, Rect> areas;  ///< Where on the screen each of them lies, shown or not.
+    };
+
+    Held hold(const GunConfig& gun, int level, Moment moment) {
+        const auto view = makeHeldGun(engine, gun, level);
+        engine.scene().addChild(view);
+        view->play(moment.animation);
+        view->gotoAndPause(moment.frame);
+        Held held{display.capture(engine, kTransparent), {}, {}};
+        const ArmatureData& armature = *engine.armatures().get(gun.model);
+        const auto poses = armature.poseAt(&armature.animations.at(moment.animation), moment.frame);
+        for (int upgrade = 2; upgrade <= gun.topLevel(); ++upgrade) {
+            const ArmatureData::BonePose& pose = poses.at(armature.boneIndex(upgradeBone(upgrade)));
+            if (pose.picture < 0) continue;
+            const Rect area = pose.transform.bounds(armature.pictures.at(pose.picture).area);
+            held.areas[upgradeBone(upgrade)] = view->toWorld().bounds(area);
+            if (view->showsBone(upgradeBone(upgrade))) held.parts.insert(upgradeBone(upgrade));
+        }
+        view->removeFromParent();
+        return held;
+    }
+
+    /// The upgrades' parts that the side view shows at a level.
+    std::set<std::string> partsOnTheDisplay(const GunConfig& gun, int level) {
+        const Animation& animation = weapons.animations.at("Animation-" + gun.name);
+        std::set<std::string> parts;
+        const auto poses = weapons.poseAt(&animation, lookFrame(level));
+        for (int upgrade = 2; upgrade <= gun.topLevel(); ++upgrade) {
+            if (poses.at(weapons.boneIndex(upgradeBone(upgrade))).picture >= 0) parts.insert(upgradeBone(upgrade));
+        }
+        return parts;
+    }
+
+    /// The pixels that differ visibly between two pictures, inside and outside an area grown by the filtering's
+    /// reach.
+    static std::pair<int, int> changes(const Bitmap& before, const Bitmap& after, const Rect& area) {
+        constexpr int kVisible = 12;
+        constexpr double kFiltering = 2;
+        const Rect grown{area.x - kFiltering, area.y - kFiltering, area.width + 2 * kFiltering,
+                         area.height + 2 * kFiltering};
+        std::pair<int, int> counts;
+        for (int y = 0; y < before.height; ++y) {
+            for (int x = 0; x < before.width; ++x) {
+                const Color one = before.at(x, y);
+                const Color other = after.at(x, y);
+                const int change = std::max({std::abs(one.r - other.r), std::abs(one.g - other.g),
+                                             std::abs(one.b - other.b), std::abs(one.a - other.a)});
+                if (change <= kVisible) continue;
+                ++(grown.contains({x + 0.5, y + 0.5}) ? counts.first : counts.second);
+            }
+        }
+        return counts;
+    }
+
+    static constexpr double kSeenPatch = 20 * 20;
+
+    ArmatureData weapons = read("CUI/WQanimation/weapons");
+    CapturedLog log;
+    HeadlessDisplay display{assets, log};
+    Engine engine{assets, log, &display.renderer()};
+};
+
+/// A part that the player has bought is seen in the hands and changes nothing outside its place. Where it lies on the
+/// screen it changes a patch of 20 x 20 pixels, or a tenth of its rectangle's share of the screen when that is less: a
+/// drum under the receiver hangs below the screen's edge, as the magazine does.
+TEST_F(HeldGunLooks, EachUpgradeAddsToTheHandsThePartThatItAddsToTheSideViewAndNothingElse) {
+    for (const GunConfig& gun : data.data_gunConfigs) {
+        for (const Moment moment : {Moment{"Standby_action", 60}, Moment{"Attack_action", 0}}) {
+            SCOPED_TRACE(gun.name + " " + moment.animation);
+            Held before = hold(gun, 0, moment);
+            EXPECT_THAT(before.parts, testing::IsEmpty());
+            EXPECT_THAT(before.areas, testing::SizeIs(gun.topLevel() - 1));
+            for (int level = 1; level <= gun.topLevel(); ++level) {
+                SCOPED_TRACE(level);
+                Held after = hold(gun, level, moment);
+                EXPECT_EQ(after.parts, partsOnTheDisplay(gun, level));
+                if (level == 1) {
+                    EXPECT_EQ(changes(before.shot, after.shot, {}), std::pair(0, 0));
+                } else {
+                    const Rect part = after.areas.at(upgradeBone(level));
+                    const Rect seen = overlapOf(part, Rect::of(kScreen));
+                    const auto [inside, outside] = changes(before.shot, after.shot, part);
+                    EXPECT_EQ(outside, 0);
+                    EXPECT_GE(inside, std::min(kSeenPatch, seen.width * seen.height / 10));
+                }
+                before = std::move(after);
+            }
+        }
     }
 }
 

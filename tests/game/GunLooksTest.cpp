@@ -1,3 +1,5 @@
+#include "battle/shooting/HeldGun.h"
+#include "core/GameWorld.h"
 #include "engine/armature/ArmatureNode.h"
 #include "harness/RaidShortcut.h"
 #include "screens/common/WeaponLook.h"
@@ -7,8 +9,7 @@
 namespace mg {
 namespace {
 
-/// Every picture of a gun outside the detail view and the hands: an owned gun at its owned level, another in its
-/// first look.
+/// Every picture of a gun outside the detail view: an owned gun at its owned level, another in its first look.
 class GunLooksTest : public GameTest {
 protected:
     /// The M92F at level 2 and the MP5 at level 3 in the two slots, the DE at level 2 beside them, and the rest not
@@ -23,6 +24,18 @@ protected:
 
     int frameOf(const std::string& window, const std::string& path) const {
         return dynamic_cast<const ArmatureNode&>(node(window, path + "/Weapon")).currentFrame();
+    }
+
+    /// The gun in the hands, from the parts of the upgrades that it shows.
+    int levelInTheHands(const std::string& model) const {
+        for (const NodePtr& child : context().world.layers.get_layer_model()->children()) {
+            const auto* gun = dynamic_cast<const ArmatureNode*>(child.get());
+            if (gun == nullptr || gun->armatureName() != model) continue;
+            int level = 1;
+            while (gun->hasBone(upgradeBone(level + 1)) && gun->showsBone(upgradeBone(level + 1))) ++level;
+            return level;
+        }
+        return 0;
     }
 
     void open(const std::string& window) {
@@ -65,6 +78,11 @@ TEST_F(GunLooksTest, EachWindowShowsAnOwnedGunAtItsLevelAndAnotherInItsFirstLook
     launchOwner();
     enterRaid(*this, 1);
     EXPECT_EQ(frameOf("CGame", "Button_9/Gun"), lookFrame(2));
+    EXPECT_EQ(levelInTheHands("M92F"), 2);
+    tap("CGame", "Button_gun");
+    wait(1);
+    EXPECT_EQ(frameOf("CGame", "Button_9/Gun"), lookFrame(3));
+    EXPECT_EQ(levelInTheHands("MP5"), 3);
 }
 
 }  // namespace
