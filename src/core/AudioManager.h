@@ -19,6 +19,8 @@ public:
 
     void set_is_play_music(bool on) { musicOn_ = on; }
     void set_play_sound_effect(bool on) { effectsOn_ = on; }
+    /// The music switch, which the profile's music setting turns. The buttons' clicks follow it too.
+    bool musicIsOn() const { return musicOn_; }
 
     /// Starts a track, or with an empty path the remembered one, even if it is playing.
     void playBackgroundMusic(const std::string& path, bool loop);

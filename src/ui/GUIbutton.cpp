@@ -8,7 +8,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/NumberText.h"
 #include "engine/text/Label.h"
-#include "profile/UserManager.h"
 #include "ui/UiContext.h"
 
 namespace mg {
@@ -88,8 +87,8 @@ void GUIbutton::removeFilter() {
 void GUIbutton::onPress() {
     restart(clickAction_);
     if (Filter != nullptr) Filter->setVisible(false);
-    // The click follows the music setting as well as the effects switch.
-    if (ui_.user.getBgSongState()) playerMusic();
+    // The click follows the music switch as well as the effects switch.
+    if (ui_.audio.musicIsOn()) playerMusic();
 }
 
 void GUIbutton::restart(const ActionMaker& action) {

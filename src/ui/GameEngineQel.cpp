@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
-#include "profile/UserManager.h"
 #include "ui/UiContext.h"
 
 namespace mg::GAMEENGINEQEL {
@@ -26,7 +25,7 @@ void SetZ_Vexel(Node& node, Node& parent, int zOrder) {
 }
 
 void ButtleSound_Vexel(const UiContext& ui) {
-    if (ui.user.getBgSongState()) ui.audio.playEffect("sounds/buttle.mp3");
+    if (ui.audio.musicIsOn()) ui.audio.playEffect("sounds/buttle.mp3");
 }
 
 void setTexture_Vexel(Sprite& sprite, const std::string& path) {

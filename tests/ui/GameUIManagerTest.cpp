@@ -1,3 +1,9 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/AudioManager.h"
+#include "profile/UserManager.h"
 #include "ui/TestWindow.h"
 
 namespace mg {
@@ -67,14 +73,30 @@ TEST_F(GameUIManagerTest, TheBackKeyIsDeadUnderAQuestionAndUnderTheTutorial) {
     EXPECT_EQ(loadout.backs, 1);
 }
 
-TEST_F(GameUIManagerTest, TheClickNeedsTheMusicSetting) {
+// The button hears whether music is on from the sound manager that it plays on, which the profile's setting turns.
+TEST_F(GameUIManagerTest, TheClickNeedsTheMusicSwitchAndTheEffectsSwitch) {
     open("menu");
-    audio.takeStarted();
-    tap({100, 100});
-    EXPECT_THAT(audio.takeStarted(), ElementsAre("sounds/Button.mp3"));
-    set("BgSong", false);
-    tap({100, 100});
-    EXPECT_TRUE(audio.takeStarted().empty());
+    AudioManager& sound = context().world.audio;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool clicks;
+    } steps[] = {
+        {"both on", [] {}, true},
+        {"music off in the profile", [&] { context().user.setBgSongState(false); }, false},
+        {"music on in the profile", [&] { context().user.setBgSongState(true); }, true},
+        {"the music switch off alone", [&] { sound.set_is_play_music(false); }, false},
+        {"the effects switch off alone", [&] { sound.set_is_play_music(true), sound.set_play_sound_effect(false); },
+         false},
+    };
+    for (const auto& [what, act, clicks] : steps) {
+        act();
+        audio.takeStarted();
+        tap({100, 100});
+        EXPECT_EQ(audio.takeStarted(),
+                  clicks ? std::vector<std::string>{"sounds/Button.mp3"} : std::vector<std::string>{})
+            << what;
+    }
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "core/AudioManager.h"
 #include "core/GameWorld.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "profile/UserManager.h"
 #include "ui/Dlgbase.h"
 #include "ui/UiContext.h"
 
@@ -96,7 +96,7 @@ void Star::RadiusMode1() {
 }
 
 void playTileSound(UiContext& ui, const std::string& path) {
-    if (ui.user.getBgSongState()) ui.audio.playEffect(path);
+    if (ui.audio.musicIsOn()) ui.audio.playEffect(path);
 }
 
 }  // namespace mg
