@@ -1,5 +1,6 @@
 #include "battle/Battle.h"
 
+#include "battle/effects/FightSounds.h"
 #include "battle/enemies/Projectile.h"
 #include "battle/enemies/Zombie.h"
 #include "core/GameWorld.h"
@@ -10,6 +11,7 @@ Battle::Battle(const BattleServices& battleServices) : services(battleServices),
     ArmatureManager& registry = services.world.armatureManager;
     registry.addKind(Zombie::kKind, [this] { return std::make_shared<Zombie>(*this); });
     registry.addKind(Projectile::kKind, [this] { return std::make_shared<Projectile>(*this); });
+    groupFightSounds(services.data, services.world.audio);
 }
 
 Battle::~Battle() {

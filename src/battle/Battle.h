@@ -10,7 +10,7 @@ namespace mg {
 /// run, and lie idle between fights.
 class Battle final {
 public:
-    /// Also teaches the world the two kinds of armature that a fight spawns.
+    /// Also teaches the world the two kinds of armature that a fight spawns, and the mixer the groups of its sounds.
     explicit Battle(const BattleServices& battleServices);
     ~Battle();
     Battle(const Battle&) = delete;

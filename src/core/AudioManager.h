@@ -49,6 +49,8 @@ public:
     void preloadEffect(const std::string& path);
     void preload(const std::vector<std::string>& paths);
     void unloadEffect(const std::string& path);
+    /// Puts an effect into a group that limits how many of its kind sound at once.
+    void groupEffect(const std::string& path, const VoiceGroup& group) { audio_.groupEffect(path, group); }
 
 private:
     Audio& audio_;

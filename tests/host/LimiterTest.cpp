@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -41,6 +43,62 @@ TEST(Limiter, ABlastFarPastFullScaleIsHeldUnderItAndTheLevelAroundItSlidesWithou
 
     const float ceiling = std::pow(10.0F, Limiter::kCeiling / 20);
     EXPECT_LE(std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); })), ceiling);
+}
+
+/// The highest that the waveform drawn through the samples of one channel reaches, found with sixteen points
+/// between every two samples and a long sinc, finer than what the limiter uses itself.
+double truePeak(const std::vector<float>& samples, std::size_t channels, std::size_t channel) {
+    constexpr int kPoints = 16, kReach = 48;
+    const auto frames = static_cast<std::ptrdiff_t>(samples.size() / channels);
+    double peak = 0;
+    for (std::ptrdiff_t frame = kReach; frame + kReach < frames; ++frame) {
+        for (int point = 0; point < kPoints; ++point) {
+            double sum = 0;
+            for (int tap = -kReach + 1; tap <= kReach; ++tap) {
+                const double x = tap - static_cast<double>(point) / kPoints;
+                const double sinc = x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+                sum += sinc * (0.5 + 0.5 * std::cos(std::numbers::pi * x / kReach)) *
+                       samples[(frame + tap) * static_cast<std::ptrdiff_t>(channels) + channel];
+            }
+            peak = std::max(peak, std::abs(sum));
+        }
+    }
+    return 20 * std::log10(peak);
+}
+
+/// Waveforms whose samples stay under the ceiling but which swing well over it between them, as a real output
+/// draws them: a limiter that looks only at the samples lets them clip.
+TEST(Limiter, TheWaveformStaysUnderTheCeilingBetweenTheSamplesToo) {
+    // A tone at a quarter of the rate, sampled half-way between its crests and troughs, over its whole length or
+    // as a burst out of silence.
+    const auto tone = [](std::size_t frame) {
+        return static_cast<float>(0.98 * std::sqrt(2) * std::sin(std::numbers::pi * (frame / 2.0 + 0.25)));
+    };
+    const std::size_t burstFrom = kRate / 20, burstTo = burstFrom + 80;
+    const struct {
+        const char* waveform;
+        std::function<float(std::size_t)> sample;
+    } cases[] = {
+        {"a steady tone", tone},
+        {"a burst", [&](std::size_t frame) { return frame >= burstFrom && frame < burstTo ? tone(frame) : 0; }},
+    };
+    const double headroom = std::pow(10, Limiter::kHeadroom / 20);
+    for (const auto& [waveform, sample] : cases) {
+        const std::size_t channels = 2, frames = kRate / 10;
+        std::vector<float> samples(channels * frames);
+        for (std::size_t frame = 0; frame < frames; ++frame) samples[channels * frame] = sample(frame);
+        const float highest = std::ranges::max(samples, {}, [](float value) { return std::abs(value); });
+        ASSERT_LT(20 * std::log10(std::abs(highest) * headroom), Limiter::kCeiling) << waveform;
+        ASSERT_GT(truePeak(samples, channels, 0) + Limiter::kHeadroom, 0) << waveform;
+
+        Limiter limiter(kRate, channels);
+        for (std::size_t start = 0; start < samples.size(); start += channels * kBuffer) {
+            limiter.process(std::span(samples).subspan(start, std::min(channels * kBuffer, samples.size() - start)));
+        }
+        const double peak = truePeak(samples, channels, 0);
+        EXPECT_LE(peak, -1.0) << waveform;
+        EXPECT_GT(peak, Limiter::kCeiling - 1) << waveform << " is turned down too far";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -59,6 +60,13 @@ public:
         }
     }
 
+    void groupEffect(const std::string& path, const VoiceGroup& group) override { groups_[path] = group; }
+    /// The group that an effect was put into last, if any.
+    const VoiceGroup* groupOf(const std::string& path) const {
+        const auto found = groups_.find(path);
+        return found != groups_.end() ? &found->second : nullptr;
+    }
+
     /// Called wherever a mixer would have to have the effect decoded.
     std::function<void(const std::string& path)> onEffectNeeded;
 
@@ -77,6 +85,7 @@ private:
     std::set<std::string> missing_;
     std::vector<const std::string*> effectPaths_;  ///< By id, from 1; they point into `seen_`.
     std::set<SoundId> stopped_;
+    std::map<std::string, VoiceGroup> groups_;
     SoundId lastId_ = 0;
     SoundId allStoppedAt_ = 0;
     double musicVolume_ = 1;

@@ -8,6 +8,15 @@ namespace mg {
 /// Names one started effect. Ids are never reused, so stopping a stale one stops nothing.
 using SoundId = int;
 
+/// How the effects of one kind share the mix, so that a held trigger or a crowd does not pile up into a wall of
+/// sound. Past either limit a new effect of the group takes over from the oldest, which fades out at once.
+struct VoiceGroup {
+    std::string name;
+    int most = 1;             ///< How many effects of the group may sound at once.
+    int copies = 1;           ///< How many of those may be one and the same file.
+    bool ducksMusic = false;  ///< Whether the music steps back a little while one of them sounds.
+};
+
 /// One music track and any number of effects, named by asset path. A sound that cannot be played is silent.
 /// Volumes run from 0 to 1, and one outside is taken to the nearer end.
 class Audio {
@@ -47,6 +56,8 @@ public:
     virtual void preloadEffect(const std::string& path) = 0;
     /// Lets go of an effect's decoded data, which stops it wherever it plays; a later play decodes it again.
     virtual void unloadEffect(const std::string& path) = 0;
+    /// Puts an effect into a group, for the plays that start from now on; an effect is in no group at first.
+    virtual void groupEffect(const std::string& path, const VoiceGroup& group) = 0;
 };
 
 }  // namespace mg
