@@ -69,11 +69,11 @@ void Bot::think() {
     if (hud().view->scaleX() < 1) return;
     const BattleTarget* target = chooseTarget();
     lookAfterSupplies(target == nullptr);
-    if (target == nullptr) return holdFire(false);
+    if (target == nullptr) return holdFire(habits_.holdsFire);
 
     const Vec2 mark = withinReach(lead(*target) + tremor());
     dragTowards(mark);
-    holdFire((battle_.scene.stage().underCrosshair() - mark).length() < kOnTarget);
+    holdFire(habits_.holdsFire || (battle_.scene.stage().underCrosshair() - mark).length() < kOnTarget);
 }
 
 const BattleTarget* Bot::chooseTarget() const {

@@ -18,6 +18,7 @@ struct BotHabits {
     bool buysAmmunition = false;  ///< When the reserve is empty and the dollars suffice.
     bool usesMedkits = false;     ///< When its health is low and one is left.
     double tremor = 0;            ///< How far its aim wanders from the mark, in picture pixels.
+    bool holdsFire = false;       ///< Keeps the trigger down while it aims, on the mark or not.
 };
 
 /// Plays a fight as a good player would, through touches alone: one thumb drags the crosshair onto a head, the other

@@ -9,9 +9,11 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/MemoryStore.h"
 #include "engine/text/Label.h"
+#include "harness/HearingAudio.h"
 #include "harness/SourceTree.h"
 #include "host/DesktopBridge.h"
 #include "host/HeadlessDisplay.h"
+#include "host/MixerAudio.h"
 #include "host/SqliteStore.h"
 #include "host/WindowDisplay.h"
 #include "screens/Screen.h"
@@ -68,6 +70,10 @@ Harness::Harness(const HarnessOptions& options)
       random(options.seed),
       store(openStore(options.saveDir, log)),
       options_(options) {
+    if (options.hears) {
+        speaker_ = std::make_unique<MixerAudio>(assets, log);
+        hearing_ = std::make_unique<HearingAudio>(*speaker_, audio);
+    }
     if (!options.draws) return;
     if (options.surface == Surface::Headless) {
         display_ = std::make_unique<HeadlessDisplay>(assets, log);
@@ -88,8 +94,9 @@ void Harness::launch() {
                                                     options_.country);
     }
     Renderer* renderer = display_ ? &display_->renderer() : window_ ? &window_->renderer() : nullptr;
+    Audio& sound = hearing_ ? *hearing_ : static_cast<Audio&>(audio);
     game_ = std::make_unique<Game>(
-        Platform{assets, log, *store, audio, calendar, random, bridge_.get(), renderer, options_.tileGame});
+        Platform{assets, log, *store, sound, calendar, random, bridge_.get(), renderer, options_.tileGame});
 }
 
 void Harness::kill() {
@@ -228,6 +235,11 @@ HeadlessDisplay& Harness::display() const {
 WindowDisplay& Harness::window() const {
     if (!window_) throw Error("this harness has no window");
     return *window_;
+}
+
+MixerAudio& Harness::speaker() const {
+    if (!speaker_) throw Error("this harness does not hear");
+    return *speaker_;
 }
 
 void Harness::drawFrame() {

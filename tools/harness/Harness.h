@@ -18,6 +18,7 @@
 namespace mg {
 
 class HeadlessDisplay;
+class MixerAudio;
 class Node;
 class WindowDisplay;
 class Widget;
@@ -37,6 +38,7 @@ struct HarnessOptions {
     bool verbose = false;
     std::string assets;     ///< By default those of this checkout.
     bool tileGame = false;  ///< Whether the side game opens in place of the menu.
+    bool hears = false;     ///< Whether it plays its sound on the sound device, rather than noting what starts.
 };
 
 /// A widget that is on screen.
@@ -111,6 +113,8 @@ public:
     bool draws() const { return display_ != nullptr; }
     HeadlessDisplay& display() const;
     WindowDisplay& window() const;
+    /// The sound device that a harness which hears plays on.
+    MixerAudio& speaker() const;
     /// Draws the running game's frame on whichever surface there is.
     void drawFrame();
     /// Plays in the window in real time, as a player's game runs, and answers the steps taken.
@@ -138,6 +142,8 @@ private:
     std::unique_ptr<RecordingBridge> bridge_;
     std::unique_ptr<HeadlessDisplay> display_;
     std::unique_ptr<WindowDisplay> window_;
+    std::unique_ptr<MixerAudio> speaker_;
+    std::unique_ptr<Audio> hearing_;  ///< The speaker, with what starts on it noted in `audio`.
     std::unique_ptr<Game> game_;
 };
 
