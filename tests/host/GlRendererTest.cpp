@@ -6,6 +6,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/CoarseLayer.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/FlatLayer.h"
 #include "engine/scene/PolygonNode.h"
 #include "engine/scene/RadialProgress.h"
 #include "engine/scene/RenderTexture.h"
@@ -327,6 +328,46 @@ TEST_F(GlRendererTest, TextIsCentredOnItsCapitalsAndSharpInALetterboxedWindow) {
     EXPECT_NEAR(countPixels(shot, {286, 200, 1, 100}, inked), 42, 1);
     EXPECT_NEAR(countPixels(shot, leftStem, inked), 84, 1);
     EXPECT_EQ(countPixels(shot, leftStem, [](Color pixel) { return pixel.r > 10 && pixel.r < 245; }), 0);
+}
+
+TEST_F(GlRendererTest, AFlatLayerFillsOneLayerAndAtRestShowsItsChildrenAsTheyWouldShow) {
+    // Three real pixels to two design pixels each way.
+    HeadlessDisplay dense(assets, log, {1704, 960});
+    Engine denseEngine(assets, log, &dense.renderer());
+    const auto group = [&](Node& parent) {
+        addPicture(parent, {0, 0}, 100, kPureRed, kPureBlue);
+        addPicture(parent, {20, 10}, 100, kPureGreen, kWhite.withAlpha(128));
+    };
+    auto& flat = denseEngine.scene().add<FlatLayer>(Size{120, 110});
+    group(flat);
+    const double canvasPixels = (120 * 1.5 + 2) * (110 * 1.5 + 2);
+    // While it moves, by parts of a pixel, it is drawn once and then only shown.
+    for (int frame = 0; frame < 4; ++frame) {
+        flat.setPosition({100 + frame * 0.3, 100 - frame * 0.2});
+        dense.draw(denseEngine);
+        if (frame > 0) {
+            EXPECT_LE(dense.filledPixels(), canvasPixels) << frame;
+        }
+    }
+    // At rest it is drawn again for the part of a pixel where it stands.
+    const Bitmap flattened = dense.capture(denseEngine);
+    flat.setVisible(false);
+    auto& plain = denseEngine.scene().add<Node>();
+    group(plain);
+    plain.setPosition(flat.position());
+    const Bitmap direct = dense.capture(denseEngine);
+    EXPECT_DOUBLE_EQ(shareAlike(direct, flattened), 1);
+    EXPECT_GT(dense.filledPixels(), 1.5 * (120 * 1.5) * (110 * 1.5));
+
+    // What the children look like is drawn anew when the layer is told.
+    plain.setVisible(false);
+    flat.setVisible(true);
+    flat.children().front()->setVisible(false);
+    // Red, left of the green picture.
+    const auto redCorner = [&] { return dense.capture(denseEngine).at(110 * 3 / 2, 190 * 3 / 2); };
+    EXPECT_THAT(redCorner(), LooksLike(kPureRed));
+    flat.repaint();
+    EXPECT_THAT(redCorner(), LooksLike(kBlack));
 }
 
 TEST_F(GlRendererTest, ACoarseLayerIsFilledAtTheDesignsDensityUnderSharpControlsAndOverWhatIsBeforeIt) {

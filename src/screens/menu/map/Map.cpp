@@ -1,6 +1,7 @@
 #include "screens/menu/map/Map.h"
 
 #include "data/config/MapPages.h"
+#include "engine/scene/FlatLayer.h"
 #include "engine/widgets/ImageView.h"
 #include "screens/menu/map/Regional.h"
 
@@ -24,6 +25,7 @@ void Map::UpdataMap(int region) const {
     view.get<ImageView>("District").loadTexture(kFolder + page_.bgPng);
     Regional(view.get("Regions"), region).show(page_);
     keepPage(view, true);
+    view.get<FlatLayer>(kPage).repaint();
 }
 
 }  // namespace mg

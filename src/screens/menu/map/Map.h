@@ -10,6 +10,8 @@ struct MapConfig;
 class Map final : public QelObject {
 public:
     static constexpr const char* kFolder = "CUI/game/ImageView/Checkpoint/";
+    /// The picture of the page and its regions, in the panel.
+    static constexpr const char* kPage = "Page";
 
     Map(Node& panel, const MapConfig& page);
 

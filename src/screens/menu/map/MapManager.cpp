@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/base/NumberText.h"
+#include "engine/scene/FlatLayer.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
@@ -33,6 +34,20 @@ Action bobbing() {
         act::sequence(act::moveTo(kSeconds, kLift, ease::sineInOut), act::moveTo(kSeconds, {}, ease::sineInOut)));
 }
 
+/// The page's picture and its regions change only with the page or the region, and a drag moves them in every
+/// frame: drawn as one picture, they fill one layer of pixels in place of two.
+void flatten(Node& panel) {
+    auto page = std::make_shared<FlatLayer>(panel.engine(), panel.contentSize());
+    page->setName(Map::kPage);
+    for (const char* name : {"District", "Regions"}) {
+        Node& part = panel.get(name);
+        const NodePtr kept = part.shared_from_this();
+        part.detach();
+        page->addChild(kept);
+    }
+    panel.addChild(page, -1);
+}
+
 }  // namespace
 
 MapManager::MapManager(UiContext& game, const Node& layout, Checkpoint::Handler onTap,
@@ -46,6 +61,7 @@ MapManager::MapManager(UiContext& game, const Node& layout, Checkpoint::Handler 
       arrow2_(panel_.get("Arrow2")),
       bubble_(panel_.get("Bubble")),
       funenabled(std::move(onTap)) {
+    flatten(panel_);
     bubble_.get<ImageView>("Words").loadTexture(game.strings.folder() + "/ImageView/Checkpoint/qipao.png");
     game.engine.armatures().load("CUI/WQanimation/jsdtgk.armature.json");
     for (const RaidConfig& raid : game.data.data_raidConfigs) addCheckpoint(raid, onMarked);
