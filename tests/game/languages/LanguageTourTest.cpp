@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kPrompt = "diale";
 constexpr int kPurchaseFailedText = 1711;
+constexpr int kWinText = 1702;
+constexpr int kLossText = 1707;
 
 /// Where the tour leaves its screenshots for people to look at; null when nobody asked for them.
 const char* shotFolder() {
@@ -324,8 +326,13 @@ TEST_P(LanguageTour, Fight) {
     for (const EndLetters letters : {EndLetters::Win, EndLetters::Loss}) {
         bool spelt = false;
         hud.gameEndrunAction(letters, [&] { spelt = true; });
-        until([&] { return spelt; });
+        EXPECT_NEAR(until([&] { return spelt; }), 120, 1) << "a word of any length is spelt in two seconds";
         look("CGame", letters == EndLetters::Win ? "won" : "lost", 0);
+        std::string word;
+        for (const NodePtr& letter : node("CGame", "Panel_Table").children()) {
+            word += dynamic_cast<const Label&>(*letter).text();
+        }
+        EXPECT_EQ(word, context().strings.text(letters == EndLetters::Win ? kWinText : kLossText));
     }
 }
 

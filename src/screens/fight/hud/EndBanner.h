@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "battle/BattleHud.h"
 
@@ -11,7 +12,8 @@ class Label;
 class Node;
 class Strings;
 
-/// The word that ends a fight, stamped on a band one letter at a time. While it shows, no touch gets past it.
+/// The word that ends a fight, in the player's language, stamped on a band one letter at a time in two seconds,
+/// however long the word. While it shows, no touch gets past it.
 class EndBanner final {
 public:
     EndBanner(const Strings& strings, Node& panel);
@@ -21,12 +23,14 @@ public:
     void hide();
 
 private:
-    /// Gives the labels their letters, and sets them side by side about the band's middle.
-    void typeset(EndLetters kind);
+    /// Gives the labels their letters, with a label more for each letter that the layout has none for, and sets them
+    /// side by side about the band's middle. Answers the number of letters.
+    std::size_t typeset(EndLetters kind);
+    void setLetterCount(std::size_t count);
 
     const Strings& strings_;
     Node& band_;
-    std::array<Label*, 4> letters_{};
+    std::vector<Label*> letters_;
 };
 
 }  // namespace mg
