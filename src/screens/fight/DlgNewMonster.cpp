@@ -1,5 +1,6 @@
 #include "screens/fight/DlgNewMonster.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "data/text/Strings.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
+#include "engine/armature/ArmatureData.h"
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
 #include "engine/base/Log.h"
@@ -31,6 +33,9 @@ constexpr double kFadeSeconds = 0.15;
 constexpr int kContinueHintText = 1613;
 constexpr Vec2 kFeet{120, -130};
 constexpr double kModelScale = 1.4;
+/// How much wider and deeper than the model's own shadow the preview's is: the soft picture is dark only in its
+/// middle.
+constexpr double kShadowGrowth = 1.5;
 
 std::vector<std::string> monsterFiles() {
     std::vector<std::string> files;
@@ -136,6 +141,24 @@ void DlgNewMonster::showMonster(const RaidConfig& raid) {
         model.setScale(2 * kModelScale);
         model.setPosition(Vec2{kFeet.x, 20} - model.contentSize().center() * model.scaleX());
     }
+    standOnShadow(model);
+}
+
+/// Lays the preview's shadow under the model's own, where the fight draws it: a walker stands on it, and what
+/// flies or has no shadow of its own has none.
+void DlgNewMonster::standOnShadow(const ArmatureNode& model) {
+    auto& shadow = widget<ImageView>("Shadow");
+    const auto armature = game.engine.armatures().get(model.armatureName());
+    const bool grounded = request_.mode != RaidMode::Bonus &&
+                          std::ranges::any_of(armature->bones, [](const auto& bone) { return bone.name == "shadow"; });
+    shadow.setVisible(grounded);
+    if (!grounded) return;
+    const int bone = armature->boneIndex("shadow");
+    const ArmatureData::BonePose pose = armature->poseAt(&armature->animations.at("Walk_action"), 0).at(bone);
+    const Rect area = armature->pictures.at(pose.picture).area;
+    const Rect box = (shadow.parent()->toWorld().inverse() * model.toWorld() * pose.transform).bounds(area);
+    shadow.setPosition(box.center());
+    shadow.setSize({box.width * kShadowGrowth, box.height * kShadowGrowth});
 }
 
 void DlgNewMonster::onTouchEnded() {

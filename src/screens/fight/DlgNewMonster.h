@@ -6,6 +6,7 @@
 
 namespace mg {
 
+class ArmatureNode;
 struct RaidConfig;
 
 /// The raid that is about to be fought.
@@ -34,6 +35,7 @@ public:
 
 private:
     void showMonster(const RaidConfig& raid);
+    void standOnShadow(const ArmatureNode& model);
     void onTouchEnded();
 
     PreviewRequest request_;
