@@ -93,6 +93,8 @@ void GameFireSence::gameOut() {
 /// One tick of the clock. Deaths and kills between ticks are only noticed here.
 void GameFireSence::gameUpdata() {
     const bool alive = health_ > 0;
+    // A player whom a lesson holds cannot fight back, so the raid sends no more attackers until they can.
+    if (alive && heldAlive_) return;
     if (alive) runSecond();
     const bool won = alive && isWon();
     ++seconds_;

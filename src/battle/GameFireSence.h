@@ -50,8 +50,8 @@ public:
     void setFubenHP(double health);
     /// Takes a blow off the health, which leaves a player whom a lesson holds alive.
     void hurt(double damage);
-    /// While a lesson over the running fight holds the player's touches, the player cannot fight back, and blows
-    /// leave them the least of health. The next fight begins without the hold.
+    /// While a lesson over the running fight holds the player's touches, the player cannot fight back: blows leave
+    /// them the least of health, and the clock that sends the waves waits. The next fight begins without the hold.
     void holdAlive(bool held) { heldAlive_ = held; }
     double armor() const { return armor_; }
     /// Takes a whole hit off the armour, however little is left of it.

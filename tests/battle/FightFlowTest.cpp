@@ -165,6 +165,25 @@ TEST_F(FightFlowTest, HitsGoWholeToTheAllyThenTheArmourThenTheHealth) {
     EXPECT_EQ(manager.get_Mercenary()->blood(), 80);
 }
 
+TEST_F(FightFlowTest, APlayerHeldByALessonKeepsTheLeastOfHealthAndTheWavesWaitForTheirRelease) {
+    enter(1);
+    scene.holdAlive(true);
+    step(3 * kSecond);
+    EXPECT_EQ(scene.m_fubenTime(), 0);
+    EXPECT_TRUE(manager.targets().empty()) << "a wave came while the player could not shoot";
+    manager.Attack_hero(95);
+    manager.Attack_hero(95);
+    EXPECT_EQ(scene.fubenHp(), 1);
+
+    scene.holdAlive(false);
+    stepUntil([&] { return !manager.targets().empty(); });
+    manager.Attack_hero(95);
+    EXPECT_EQ(scene.fubenHp(), 0);
+
+    scene.holdAlive(true);
+    stepUntil([&] { return scene.phase() == FightPhase::AwaitingRevive; });
+}
+
 TEST_F(FightFlowTest, AHealerHealsUpToFullAndOnlyInItsOwnFight) {
     hire(2);
     enterEmptyField();

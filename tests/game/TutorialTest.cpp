@@ -214,11 +214,12 @@ TEST_F(TutorialTest, TheMedkitLessonShowsOnlyToAHurtPlayerAndKeepsThemAliveUntil
     enterRaid(*this, 2);
     until("guide");
     EXPECT_EQ(context().battle.scene.fubenHp(), 10);
+    const int clock = context().battle.scene.m_fubenTime();
     wait(60);
     ASSERT_FALSE(promptShows()) << "the lesson holds the player's touches, and the fight runs on";
     EXPECT_EQ(context().battle.scene.phase(), FightPhase::Fighting);
+    EXPECT_EQ(context().battle.scene.m_fubenTime(), clock) << "the waves come on while the player cannot shoot";
     EXPECT_GT(context().battle.scene.fubenHp(), 0);
-    EXPECT_LT(context().battle.scene.fubenHp(), 10) << "the attackers still land their blows";
     tap(hole().center());
     EXPECT_GT(context().battle.scene.fubenHp(), 50) << "the tap on the spotlit medkit is taken at once";
     EXPECT_EQ(currentStep(), 11);
