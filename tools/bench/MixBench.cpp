@@ -83,8 +83,7 @@ public:
         const std::uint64_t to = harness_->speaker().framesHeard();
         harness_.reset();
         const auto measured = [&](std::vector<float>& stem) {
-            stem.resize(std::min<std::size_t>(stem.size(), 2 * to));
-            stem.erase(stem.begin(), stem.begin() + static_cast<std::ptrdiff_t>(2 * std::min(from_, to)));
+            cut(stem, to);
             return Loudness::of(stem, rate_);
         };
         music = measured(music_);
@@ -95,14 +94,20 @@ public:
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
         heard_.resize(bytes.size() / sizeof(float));
         std::memcpy(heard_.data(), bytes.data(), heard_.size() * sizeof(float));
-        heard_.resize(std::min<std::size_t>(heard_.size(), 2 * to));
-        heard_.erase(heard_.begin(), heard_.begin() + static_cast<std::ptrdiff_t>(2 * std::min(from_, to)));
+        cut(heard_, to);
         keep(heard_, name_);
         return Loudness::of(heard_, rate_);
     }
 
 private:
     std::string file() const { return folder_.path() + "/" + name_ + ".raw"; }
+
+    /// Keeps the frames from the start of what is measured up to `to`, of those that there are.
+    void cut(std::vector<float>& samples, std::uint64_t to) const {
+        samples.resize(std::min<std::size_t>(samples.size(), 2 * to));
+        const std::size_t before = std::min<std::size_t>(samples.size(), 2 * from_);
+        samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(before));
+    }
 
     void keepTime() {
         ++steps_;
@@ -234,8 +239,11 @@ void firstCheckpointWithGrenades(benchmark::State& state) {
         Recording recording("checkpoint-1-grenades");
         play(recording, {.raid = kFirstCheckpoint, .gun = kLastGun, .grenades = true, .tremor = kPoorAim});
         const double seconds = recording.seconds();
+        const std::vector<double> shots =
+            recording.startsOf("sounds/" + TotalData().data_gunConfigs.at(kLastGun).fightSound);
         const Loudness heard = recording.finish();
         report(state, heard, seconds);
+        state.counters["reportOverMusicLU"] = leastMarginOverMusic(recording, shots);
         require(state, heard.truePeak <= kHighestPeak, "the waveform comes too near full scale");
     }
 }
