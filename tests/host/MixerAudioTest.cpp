@@ -222,6 +222,21 @@ TEST_F(MixerAudioTest, ACrowdOfEffectsEndsTheOldestAndAStaleIdStopsNothing) {
     EXPECT_FALSE(audio.isEffectPlaying(loop));
 }
 
+// The groups that the game gives hold on the device: copies of a report held past its limit give way, and what is in
+// no group is left alone.
+TEST_F(MixerAudioTest, AGroupsLimitHoldsOnTheDeviceAndLeavesOtherEffectsAlone) {
+    folder.write("other.wav", steadyWave(20));
+    MixerAudio audio = openDevice("dummy");
+    audio.groupEffect("long.wav", {.name = "reports", .most = 2, .copies = 1, .ducksMusic = true});
+    std::vector<SoundId> reports;
+    for (int shot = 0; shot < 10; ++shot) reports.push_back(audio.playEffect("long.wav", false).value());
+    for (int other = 0; other < 3; ++other) audio.playEffect("other.wav", false);
+    SDL_Delay(200);
+    EXPECT_EQ(audio.voicesSounding(), 1 + 3);
+    EXPECT_TRUE(audio.isEffectPlaying(reports.back()));
+    EXPECT_FALSE(audio.isEffectPlaying(reports.front()));
+}
+
 TEST_F(MixerAudioTest, NewMusicPlaysAfterAPauseAndAMissingTrackIsSilence) {
     MixerAudio audio = openDevice("dummy");
     audio.playMusic("long.wav", true);
