@@ -13,8 +13,10 @@ namespace mg {
 FolderLock::FolderLock(const std::string& folder) {
     std::error_code problem;
     std::filesystem::create_directories(folder, problem);
+    // The claim is on the folder itself. A file of its own beside the profile could be deleted while the game runs,
+    // and a second copy would then open the same profile; the folder cannot go without the profile going with it.
     if (!problem && access(folder.c_str(), W_OK) == 0) {
-        descriptor_ = open((folder + "/profile.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
     if (descriptor_ < 0) {
         if (!problem) problem.assign(errno, std::generic_category());

@@ -94,9 +94,13 @@ private:
 
     int check(int result) const {
         if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-        const std::string reason = sqlite3_errmsg(connection_.get());
-        throw DatabaseError(result, "cannot save to " + file_ + ": " + reason, reason,
-                            sqlite3_system_errno(connection_.get()));
+        const int systemError = sqlite3_system_errno(connection_.get());
+        // SQLite words a full disk as an input or output error, and the player should read what the notice in play
+        // says.
+        const std::string reason = causeOf(result, systemError) == SaveError::Cause::DiskFull
+                                       ? "the disk is full"
+                                       : sqlite3_errmsg(connection_.get());
+        throw DatabaseError(result, "cannot save to " + file_ + ": " + reason, reason, systemError);
     }
 
     void run(const char* sql) const { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }

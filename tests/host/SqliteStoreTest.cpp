@@ -67,7 +67,8 @@ TEST_F(SqliteStoreTest, AFailedCommitIsAnErrorAndIsMadeUpForByTheNext) {
     }
     {
         const FullDisk full;
-        EXPECT_THROW(open(), Error) << "and the profile is not taken for damaged";
+        EXPECT_THAT([&] { open(); }, ThrowsMessage<Error>(HasSubstr("the disk is full")))
+            << "and the profile is not taken for damaged";
     }
     EXPECT_EQ(open().read("paid"), Store::Value(true));
 }
@@ -112,6 +113,14 @@ TEST_F(SqliteStoreTest, RefusesAFolderInUseOrUnwritable) {
     folder.write("file", "");
     EXPECT_THAT([&] { SqliteStore(folder.path() + "/file/saves", log); },
                 ThrowsMessage<Error>(HasSubstr("cannot write")));
+}
+
+TEST_F(SqliteStoreTest, AFolderInUseStaysSoWhateverIsDeletedBesideTheProfile) {
+    const SqliteStore first = open();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (!entry.path().filename().string().starts_with("profile.sqlite")) std::filesystem::remove(entry);
+    }
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<Error>(HasSubstr("another copy")));
 }
 
 }  // namespace
