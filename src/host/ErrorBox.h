@@ -10,7 +10,9 @@ namespace mg {
 void showErrorBox(const std::string& sentence);
 
 /// The sentence broken at spaces into lines of at most `width` characters, since some desktops' boxes do not wrap
-/// and show only the middle of a long line. A longer word has a line of its own, and breaks that it has stay.
-std::string wrapped(const std::string& sentence, std::size_t width);
+/// and show only the middle of a long line. A longer word has a line of its own, and is cut into several, best after
+/// a slash, when it is much longer. Breaks that the sentence has stay. Past `mostLines` lines, the last says "..." in
+/// place of the rest.
+std::string wrapped(const std::string& sentence, std::size_t width, std::size_t mostLines);
 
 }  // namespace mg
