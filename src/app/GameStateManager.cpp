@@ -68,7 +68,9 @@ void GameStateManager::enterLoading() {
 void GameStateManager::enterScene() {
     game_.world.game_KeypadMainLayer.addKeypadMainLayer(*game_.world.layers.get_layer_ui());
     game_.user.init();
-    game_.windows.show_window(window_name::kMainLoading);
+    // Nothing shows before this window, so without it the player would see a black window for good.
+    game_.windows.show_window(window_name::kMainLoading,
+                              [this](const std::exception& exception) { game_.failToOpen(exception); });
 }
 
 }  // namespace mg

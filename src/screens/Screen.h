@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,10 @@ struct ScreenContext : UiContext {
     std::function<void(const std::string& reason)> fail;
     /// Whether the loading screen leads to the side game in place of the menu.
     bool opensTileGame = false;
+
+    /// Ends the start as a failure, for a window or a prompt that the way on needs and that cannot be built: its one
+    /// line is the reason, and the stack trace is for developers.
+    void failToOpen(const std::exception& exception) const;
 };
 
 /// The base of this game's windows.

@@ -27,12 +27,16 @@ Dlgbase* GameUIManager::create_window(const std::string& name) {
     return (windows_[name] = std::move(window)).get();
 }
 
-bool GameUIManager::buildWindow(const std::string& name) {
+bool GameUIManager::buildWindow(const std::string& name, const OnFailure& onFailure) {
     if (windows_.contains(name)) return true;
     try {
         return create_window(name) != nullptr;
     } catch (const std::exception& exception) {
-        engine_.log().report(exception);
+        if (onFailure) {
+            onFailure(exception);
+        } else {
+            engine_.log().report(exception);
+        }
         return false;
     }
 }
@@ -51,8 +55,9 @@ bool GameUIManager::destroy_window(const std::string& name) {
     return true;
 }
 
-void GameUIManager::show_window(const std::string& name) {
-    present(name, "SHOW", [](Dlgbase& window) { window.show(); });
+void GameUIManager::show_window(const std::string& name, const OnFailure& onFailure) {
+    present(
+        name, "SHOW", [](Dlgbase& window) { window.show(); }, onFailure);
 }
 
 void GameUIManager::setshow_window(const std::string& name, std::any data) {
@@ -60,9 +65,9 @@ void GameUIManager::setshow_window(const std::string& name, std::any data) {
 }
 
 void GameUIManager::present(const std::string& name, const char* firstUseReport,
-                            const std::function<void(Dlgbase&)>& show) {
+                            const std::function<void(Dlgbase&)>& show, const OnFailure& onFailure) {
     if (!windows_.contains(name)) reportMissing(firstUseReport, name);
-    if (!buildWindow(name)) return;
+    if (!buildWindow(name, onFailure)) return;
     Dlgbase* window = find_window(name);
     if (!get_win_status(name)) {
         visible_.push_back(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -19,6 +20,8 @@ class GameUIManager final {
 public:
     using Factory = std::function<std::unique_ptr<Dlgbase>()>;
     using WindowTable = std::map<std::string, Factory>;
+    /// What becomes of the error that kept a window from being built.
+    using OnFailure = std::function<void(const std::exception&)>;
 
     explicit GameUIManager(Engine& engine) : engine_(engine) {}
 
@@ -34,12 +37,13 @@ public:
     /// built.
     Dlgbase* create_window(const std::string& name);
     /// Makes the window unless it has been made, and answers whether it is there now. One that cannot be built is
-    /// reported to the error hook and answered false, and a later call tries again.
-    bool buildWindow(const std::string& name);
+    /// reported to the error hook, or handed to `onFailure` when there is one, and answered false; a later call
+    /// tries again.
+    bool buildWindow(const std::string& name, const OnFailure& onFailure = {});
     /// Ends the window for good: its name makes no other.
     bool destroy_window(const std::string& name);
 
-    void show_window(const std::string& name);
+    void show_window(const std::string& name, const OnFailure& onFailure = {});
     /// Shows the window with a record, which it finds in its `data`.
     void setshow_window(const std::string& name, std::any data);
     /// The window leaves the visible set and stops taking touches at once. Only one with a closing animation
@@ -72,7 +76,8 @@ public:
     void notifyQuit();
 
 private:
-    void present(const std::string& name, const char* firstUseReport, const std::function<void(Dlgbase&)>& show);
+    void present(const std::string& name, const char* firstUseReport, const std::function<void(Dlgbase&)>& show,
+                 const OnFailure& onFailure = {});
     void reportMissing(const char* operation, const std::string& name) const;
     void reportUnknown(const std::string& name) const;
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -78,13 +80,20 @@ struct DamagedFolder {
     TempFolder folder;
 };
 
-/// A game on the real assets but for one damaged file, which gathers the errors that it prints.
-class DamagedGame final : private DamagedFolder, public Harness {
+/// The lines come before the game too, which prints some as it ends.
+struct PrintedLines {
+    std::string errors;
+    std::string details;  ///< The debug lines.
+};
+
+/// A game on the real assets but for one damaged file, which gathers the lines that it prints.
+class DamagedGame final : private DamagedFolder, public PrintedLines, public Harness {
 public:
-    explicit DamagedGame(const std::string& path, const Damage& damage = halved, bool draws = false)
-        : DamagedFolder(path, damage), Harness({.draws = draws, .assets = folder.path()}) {
+    explicit DamagedGame(const std::string& path, const Damage& damage = halved, bool draws = false,
+                         const std::string& country = "US")
+        : DamagedFolder(path, damage), Harness({.country = country, .draws = draws, .assets = folder.path()}) {
         log.exchangeSink([this](Log::Level level, std::string_view line) {
-            if (level == Log::Level::Error) errors += line;
+            (level == Log::Level::Error ? errors : details) += line;
         });
     }
 
@@ -111,8 +120,6 @@ public:
         fs::remove(folder.path() / fs::path(path));
         if (const auto content = how(whole)) folder.write(path, *content);
     }
-
-    std::string errors;
 };
 
 TEST(DamagedAssetsTest, AWindowThatCannotBeBuiltKeepsThePlayerWhereTheyWereAndTheyGoOnFromThere) {
@@ -151,14 +158,27 @@ TEST(DamagedAssetsTest, AWindowThatCannotBeBuiltKeepsThePlayerWhereTheyWereAndTh
     }
 }
 
-TEST(DamagedAssetsTest, AGameThatCannotOpenItsMenuEndsAndSaysWhy) {
-    for (const auto& [path, returning] : {std::pair{"CUI/game/Menu.json", false}, {"CUI/game/Font/gold.fnt", true}}) {
-        DamagedGame player(path);
-        player.launch();
+TEST(DamagedAssetsTest, AGameThatCannotOpenWhatItsStartLeadsThroughEndsAndSaysWhyInOneLine) {
+    const struct {
+        const char* path;
+        Damage damage;
+        bool returning;
+        const char* country;
+    } cases[] = {
+        {"CUI/game/Menu.json", halved, false, "US"},   {"CUI/game/Font/gold.fnt", halved, true, "US"},
+        {"CUI/game/Kit.json", halved, true, "US"},     {"CUI/game/Loading.json", halved, false, "US"},
+        {"CUI/game/dialog.json", emptied, true, "US"}, {"CUI/game/Font/German/ImageView/logo.png", removed, true, "DE"},
+    };
+    for (const auto& [path, damage, returning, country] : cases) {
+        SCOPED_TRACE(path);
+        DamagedGame player(path, damage, false, country);
         player.set("FirstGame", returning);
         player.launch();
         player.until([&] { return player.game().hasQuit(); }, Harness::kPatience, "the end of the game");
-        EXPECT_THAT(player.game().failure().value_or(""), testing::HasSubstr(path));
+        const std::string failure = player.game().failure().value_or("");
+        EXPECT_THAT(failure, testing::HasSubstr(path));
+        EXPECT_EQ(player.errors, failure) << "the failure is the only line that a player sees";
+        EXPECT_THAT(player.details, testing::HasSubstr("stack trace:")) << "and its trace is there when asked for";
     }
 }
 
@@ -221,6 +241,56 @@ TEST(DamagedAssetsTest, AFileDamagedWhileTheFightLoadsLeadsBackToTheMenu) {
     EXPECT_FALSE(player.context().battle.scene.inFight());
     EXPECT_THAT(player.errors, testing::HasSubstr(map));
 }
+
+/// How a start ended: "" when the first window showed, else the failure or the exception that ended it, or
+/// "stranded" when it did neither.
+std::string startWith(Harness& player, bool returning) {
+    try {
+        player.set("FirstGame", returning);
+        player.launch();
+        const std::string first = returning ? "Menu" : "firstAmin";
+        player.until([&] { return player.game().hasQuit() || player.shows(first); }, Harness::kPatience);
+        player.wait(1);
+        if (player.game().hasQuit()) return player.game().failure().value_or("quit with no reason");
+        return player.shows(first) && !player.promptShows() ? "" : "stranded";
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+}
+
+/// The trial of every file that a start reads, in shards that run side by side: a new player's start and a
+/// returning one's, with each file emptied.
+class EveryFileOfTheStart : public testing::TestWithParam<std::tuple<bool, int>> {
+public:
+    static constexpr int kShards = 8;
+};
+
+TEST_P(EveryFileOfTheStart, LetsThePlayerInOrEndsTheStartNamingIt) {
+    const auto [returning, shard] = GetParam();
+    std::set<std::string> read;
+    {
+        Harness player;
+        player.assets.onRead = [&read](const std::string& path) { read.insert(path); };
+        ASSERT_EQ(startWith(player, returning), "");
+    }
+    ASSERT_GT(read.size(), 200U) << "the start reads the menu's and the loading screen's files";
+    std::vector<std::string> stranded;
+    int index = 0;
+    for (const std::string& path : read) {
+        if (index++ % kShards != shard) continue;
+        DamagedGame player(path, emptied);
+        const std::string end = startWith(player, returning);
+        if (!end.empty() && end.find(path) == std::string::npos) stranded.push_back(path + ": " + end);
+    }
+    EXPECT_THAT(stranded, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, EveryFileOfTheStart,
+                         testing::Combine(testing::Bool(), testing::Range(0, EveryFileOfTheStart::kShards)),
+                         [](const testing::TestParamInfo<std::tuple<bool, int>>& shard) {
+                             return (std::get<0>(shard.param) ? "Returning" : "New") +
+                                    std::to_string(std::get<1>(shard.param));
+                         });
 
 TEST(DamagedAssetsTest, AFileCutShortIsNamedInAnError) {
     for (const char* path :

@@ -112,6 +112,7 @@ TEST_F(ProgramTest, AGameThatCannotOpenItsMenuEndsWithTheReasonAndAFailure) {
     ASSERT_FALSE(outcome.output.empty());
     EXPECT_THAT(splitLines(outcome.output).back(), testing::StartsWith("marrowgate: the game cannot open its windows: "
                                                                        "CUI/game/Menu.json: "));
+    EXPECT_EQ(splitLines(outcome.output).size(), 1U) << "with no stack trace before it";
 }
 
 TEST_F(ProgramTest, StartsQuietlyWithoutSoundAndLeavesAProfileWhenItIsClosed) {

@@ -1,6 +1,7 @@
 #include "harness/Harness.h"
 
 #include <chrono>
+#include <utility>
 
 #include "core/GameWorld.h"
 #include "engine/Engine.h"
@@ -97,6 +98,13 @@ void Harness::launch() {
     Audio& sound = hearing_ ? *hearing_ : static_cast<Audio&>(audio);
     game_ = std::make_unique<Game>(
         Platform{assets, log, *store, sound, calendar, random, bridge_.get(), renderer, options_.tileGame});
+    failureTold_ = false;
+    tellFailure();
+}
+
+void Harness::tellFailure() {
+    if (!game_->failure() || std::exchange(failureTold_, true)) return;
+    log.error(*game_->failure());
 }
 
 void Harness::kill() {
@@ -122,6 +130,7 @@ void Harness::set(const std::string& key, Store::Value value) {
 void Harness::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         game().step();
+        tellFailure();
         if (afterStep) afterStep();
     }
 }

@@ -136,6 +136,8 @@ private:
     void answerPrompt(const std::string& button);
     /// Ends the game, and frees its pictures from the display that outlives it.
     void endGame();
+    /// Prints the reason that the game failed, once, as the program does as it ends.
+    void tellFailure();
 
     HarnessOptions options_;
     ScriptedBridge scripted_;
@@ -145,6 +147,7 @@ private:
     std::unique_ptr<MixerAudio> speaker_;
     std::unique_ptr<Audio> hearing_;  ///< The speaker, with what starts on it noted in `audio`.
     std::unique_ptr<Game> game_;
+    bool failureTold_ = false;
 };
 
 }  // namespace mg

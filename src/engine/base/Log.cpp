@@ -24,6 +24,13 @@ void writeToStandardError(std::string_view line) {
     }
 }
 
+/// The error's text and its stack trace between two rules.
+std::string reportText(const std::exception& exception) {
+    const auto* ours = dynamic_cast<const Error*>(&exception);
+    const StackTrace trace = ours != nullptr ? ours->trace() : StackTrace();
+    return fmt::format("{0}\nERROR: {1}\n\n{2}\n{0}", std::string(40, '-'), exception.what(), trace.text());
+}
+
 }  // namespace
 
 Log::Sink Log::terminal(bool verbose) {
@@ -48,9 +55,11 @@ Log::Sink Log::terminal(bool verbose) {
 
 void Log::report(const std::exception& exception) {
     ++reportCount_;
-    const auto* ours = dynamic_cast<const Error*>(&exception);
-    const StackTrace trace = ours != nullptr ? ours->trace() : StackTrace();
-    error(fmt::format("{0}\nERROR: {1}\n\n{2}\n{0}", std::string(40, '-'), exception.what(), trace.text()));
+    error(reportText(exception));
+}
+
+void Log::explain(const std::exception& exception) const {
+    debug(reportText(exception));
 }
 
 }  // namespace mg

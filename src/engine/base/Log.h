@@ -31,6 +31,10 @@ public:
     /// The error hook: prints the text and the stack trace between two rules.
     void report(const std::exception& exception);
 
+    /// Prints what `report` would as debug lines, and does not count it: for an error that the player is told of in
+    /// one line elsewhere, whose trace is for developers.
+    void explain(const std::exception& exception) const;
+
     /// How often the error hook has run.
     int reportCount() const { return reportCount_; }
 

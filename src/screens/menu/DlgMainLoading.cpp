@@ -10,6 +10,7 @@
 #include "core/WindowNames.h"
 #include "data/text/Strings.h"
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/RadialProgress.h"
@@ -18,6 +19,7 @@
 #include "profile/UserManager.h"
 #include "profile/sdk_test.h"
 #include "screens/menu/MenuMusic.h"
+#include "ui/Dialage.h"
 #include "ui/GameUIManager.h"
 
 namespace mg {
@@ -55,7 +57,12 @@ void DlgMainLoading::show() {
 void DlgMainLoading::onCountry(const std::string& status, const std::string& country) {
     if (std::exchange(languageChosen_, true)) return;
     game.audio.playBackgroundMusicNoCover(kMenuMusic, true);
-    setLanguage(status == bridge_status::kSuccess ? country : kCountryWithoutReply);
+    try {
+        setLanguage(status == bridge_status::kSuccess ? country : kCountryWithoutReply);
+    } catch (const std::exception& exception) {
+        // The ring would never start to fill.
+        return game.failToOpen(exception);
+    }
     loading();
 }
 
@@ -91,8 +98,7 @@ void DlgMainLoading::advance() {
         const std::string name = unbuilt_.front();
         unbuilt_.pop_front();
         target_ += step_;
-        const bool made = game.windows.find_window(name) == nullptr && game.windows.buildWindow(name);
-        if (made) preparePictures(*game.windows.find_window(name)->view);
+        prebuild(name);
     } else {
         finish();
     }
@@ -111,16 +117,38 @@ void DlgMainLoading::keepNextPicture() const {
     game.engine.prepare(*picture);
 }
 
+void DlgMainLoading::prebuild(const std::string& name) {
+    const auto onFailure = [this, &name](const std::exception& exception) {
+        if (name == window_name::kMenu || name == firstWindow()) return stop(exception);
+        // The player is kept where they are when they open it, and told of it then; for now one line will do.
+        game.engine.log().error(exception.what());
+        game.engine.log().explain(exception);
+    };
+    const bool made = game.windows.find_window(name) == nullptr && game.windows.buildWindow(name, onFailure);
+    if (made) preparePictures(*game.windows.find_window(name)->view);
+}
+
+const char* DlgMainLoading::firstWindow() const {
+    if (game.opensTileGame) return window_name::kTileStart;
+    return game.user.getFirstGame() ? window_name::kMenu : window_name::kIntro;
+}
+
+void DlgMainLoading::stop(const std::exception& exception) {
+    unbuilt_.clear();
+    ring_.stopAllActions();
+    game.failToOpen(exception);
+}
+
 void DlgMainLoading::finish() {
     const bool intro = !game.opensTileGame && !game.user.getFirstGame();
-    const char* first = game.opensTileGame ? window_name::kTileStart : intro ? window_name::kIntro : window_name::kMenu;
-    // Every way leads back to the menu, so without it or the first window the player would be stranded.
-    for (const std::string name : {first, window_name::kMenu}) {
-        try {
-            game.windows.create_window(name);
-        } catch (const std::exception& exception) {
-            return game.fail(std::string("the game cannot open its windows: ") + exception.what());
-        }
+    const char* first = firstWindow();
+    // Every way leads back to the menu, and the shared prompt is what a fight ends with, so without any of them the
+    // player would be stranded.
+    try {
+        for (const std::string name : {first, window_name::kMenu}) game.windows.create_window(name);
+        game.diale.preload();
+    } catch (const std::exception& exception) {
+        return stop(exception);
     }
     game.windows.hide_window(window_name::kMainLoading);
     if (intro) game.user.setFirstGame(true);

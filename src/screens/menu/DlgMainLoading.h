@@ -25,6 +25,13 @@ private:
     void loading();
     void loadingUi(std::deque<std::string> windowNames);
     void advance();
+    /// Builds a window ahead of its first showing, if it has not been, and decodes its pictures. The start ends
+    /// when it is one that the way on needs and it cannot be built.
+    void prebuild(const std::string& name);
+    /// The window that the loading screen gives way to.
+    const char* firstWindow() const;
+    /// Ends the start on an error, with nothing more built.
+    void stop(const std::exception& exception);
     /// Decodes one of the pictures that stay for good, if it is the present percentage's turn.
     void keepNextPicture() const;
     /// Opens the first window, or ends the game when it or the menu cannot be built.
