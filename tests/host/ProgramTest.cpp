@@ -133,6 +133,8 @@ tap firstAmin Panel/Image_21
 until Menu
 set Money 777
 get Money
+get Mony
+set Mony 1
 tap Nowhere Panel
 step 2
 shot shot.png
@@ -140,9 +142,11 @@ shot shot.png
     const Outcome outcome = run(R"("$GAME-drive" --save-dir saves script 2>/dev/null)");
     EXPECT_EQ(outcome.status, 1);
     const auto frames = testing::MatchesRegex(R"(\{"frames":[0-9]+\})");
-    EXPECT_THAT(splitLines(outcome.output),
-                testing::ElementsAre("{}", frames, "{}", frames, "{}", R"({"value":777})",
-                                     R"({"error":"Nowhere is not on screen"})", "{}", "{}"));
+    EXPECT_THAT(
+        splitLines(outcome.output),
+        testing::ElementsAre("{}", frames, "{}", frames, "{}", R"({"value":777})",
+                             R"({"error":"the profile has no key Mony"})", R"({"error":"the profile has no key Mony"})",
+                             R"({"error":"Nowhere is not on screen"})", "{}", "{}"));
     EXPECT_EQ(SqliteStore(folder.path() + "/saves", log).read("Money"), Store::Value(std::int64_t{777}));
 
     // The shot is the frame that the same steps give.

@@ -8,12 +8,14 @@
 
 #include "battle/Battle.h"
 #include "battle/enemies/BattleTarget.h"
+#include "data/TotalData.h"
 #include "engine/base/Json.h"
 #include "engine/text/Label.h"
 #include "harness/Bot.h"
 #include "harness/Harness.h"
 #include "harness/RaidShortcut.h"
 #include "host/WindowDisplay.h"
+#include "profile/ProfileKeys.h"
 #include "screens/Screen.h"
 #include "ui/GameUIManager.h"
 
@@ -60,14 +62,24 @@ Store::Value storedValue(const Json& value) {
     throw Error("only an integer, a flag or a text can be stored");
 }
 
+/// A key that the profile has no rule for and does not hold is most often misspelt, and would read as unset and
+/// test nothing.
+const std::string& knownKey(const Harness& game, const std::string& key) {
+    const ProfileKeys keys{TotalData()};
+    if (keys.flags.contains(key) || keys.numbers.contains(key) || keys.lists.contains(key) || game.store->read(key)) {
+        return key;
+    }
+    throw Error("the profile has no key " + key);
+}
+
 Json set(Harness& game, Arguments& given) {
     const std::string key = given.next();
-    game.set(key, storedValue(Json::parse(given.rest())));
+    game.set(knownKey(game, key), storedValue(Json::parse(given.rest())));
     return {};
 }
 
 Json get(Harness& game, Arguments& given) {
-    const auto stored = game.store->read(given.next());
+    const auto stored = game.store->read(knownKey(game, given.next()));
     return {{"value", stored ? std::visit([](const auto& value) { return Json(value); }, *stored) : Json()}};
 }
 
