@@ -88,6 +88,7 @@ void DlgGame::onhide(Callback done) {
     supplies_.medkitPulse.stop();
     supplies_.stopGrenadeButtonAction();
     revive_.withdraw();
+    effects_.close();
     game.ledger.setCall({});
     releaseTrigger();
     view->runAction(act::scaleTo(kZoomSeconds, 0.5));

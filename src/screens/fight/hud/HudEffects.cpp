@@ -15,7 +15,6 @@ namespace {
 constexpr int kSplashKinds = 4;
 constexpr double kSplashScale = 2;
 constexpr double kSplashFrameSeconds = 0.136;
-constexpr int kUnderControls = -1;
 
 constexpr const char* kHurtSound = "sounds/injuredSound2.mp3";
 constexpr const char* kSiren = "sounds/waring.mp3";
@@ -38,12 +37,12 @@ HudEffects::HudEffects(UiContext& game, Node& panel)
     : game_(game),
       crosshair_(panel.get("Image_Aim")),
       warning_(panel.get<ImageView>("ImageView_Warning")),
-      redRim_(panel.add<ImageView>("models/playhurt.png")),
-      splashes_(panel.add<Node>()) {
+      overField_(game.world.layers.get_layer_effect()->add<Node>()),
+      redRim_(overField_.add<ImageView>("models/playhurt.png")),
+      splashes_(overField_.add<Node>()) {
     warning_.loadTexture(wordPicture(game.strings, "Warning.png"));
     redRim_.setPosition(kScreen.center());
-    redRim_.setZOrder(kUnderControls);
-    splashes_.setZOrder(kUnderControls);
+    overField_.setVisible(false);
     game.audio.preload({kHurtSound, kSiren});
 }
 
@@ -53,7 +52,12 @@ void HudEffects::open() {
     warning_.setVisible(false);
     redRim_.setVisible(false);
     splashes_.removeAllChildren();
+    overField_.setVisible(true);
     HurtEffTime = 1;
+}
+
+void HudEffects::close() {
+    overField_.setVisible(false);
 }
 
 void HudEffects::kickCrosshair() {

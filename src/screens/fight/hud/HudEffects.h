@@ -6,13 +6,17 @@ class ImageView;
 class Node;
 struct UiContext;
 
-/// What the HUD flashes up in answer to the fight: the crosshair's kick, the blood of a blow, the wave warning.
+/// What the HUD flashes up in answer to the fight: the crosshair's kick, the blood of a blow, the wave warning. The
+/// red rim and the blood of a blow lie over the whole field and under the controls, and are soft: they are drawn on
+/// top of the field, with it, which on a software rasteriser fills them at the design's own density.
 class HudEffects final {
 public:
     HudEffects(UiContext& game, Node& panel);
 
     /// Clears away what the last fight left half played.
     void open();
+    /// Takes the rim and the blood away with the HUD.
+    void close();
     /// The HUD's half-second tick, which spaces the cries of pain.
     void tick() { ++HurtEffTime; }
 
@@ -26,6 +30,7 @@ private:
     UiContext& game_;
     Node& crosshair_;
     ImageView& warning_;
+    Node& overField_;
     ImageView& redRim_;
     Node& splashes_;
     int HurtEffTime = 0;  ///< The ticks since the last cry.
