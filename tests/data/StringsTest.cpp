@@ -10,6 +10,7 @@
 #include "data/text/LanguageFile.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/base/Error.h"
+#include "engine/text/Unicode.h"
 #include "harness/SourceTree.h"
 #include "harness/TempFolder.h"
 
@@ -164,6 +165,22 @@ TEST(Translations, EndNoLineInASpace) {
         for (const auto& [place, text] : lines) {
             EXPECT_THAT(text, testing::Not(HasSubstr(" \n"))) << place;
             EXPECT_TRUE(runOn.contains(place) || !text.ends_with(' ')) << place;
+        }
+    }
+}
+
+/// Chinese and Japanese set their punctuation at the width of their characters; a Latin mark after one looks stray.
+TEST(Translations, PunctuateChineseAndJapaneseInTheirOwnMarks) {
+    const AssetFolder assets(sourceAssets());
+    for (const char* code : {"zh-CN", "zh-TW", "ja"}) {
+        for (const auto& [place, text] : LanguageFile(assets, code).everyText()) {
+            const std::u32string characters = decodeUtf8(text);
+            for (std::size_t index = 1; index < characters.size(); ++index) {
+                const bool afterIdeograph = characters[index - 1] >= 0x3040 && characters[index - 1] <= 0x9FFF;
+                EXPECT_FALSE(afterIdeograph &&
+                             std::u32string_view(U"!?,:;").find(characters[index]) != std::u32string_view::npos)
+                    << code << ' ' << place;
+            }
         }
     }
 }
