@@ -1,5 +1,7 @@
 #include "screens/menu/DlgMainLoading.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <exception>
 #include <string>
@@ -91,7 +93,8 @@ void DlgMainLoading::loadingUi(std::deque<std::string> windowNames) {
 void DlgMainLoading::advance() {
     if (percent_ < target_) {
         ring_.setPercent(++percent_);
-        widget<Label>("Prent").setText("loading..." + numberText(percent_) + "%");
+        // In the language just chosen, as every later word of the game.
+        widget<Label>("Prent").setText(fmt::format(fmt::runtime(game.strings.named("loading.progress")), percent_));
         keepNextPicture();
     } else if (!unbuilt_.empty()) {
         // Taken off the list first, so that a window that cannot be built is not tried for ever.
