@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/config/Ids.h"
+#include "profile/GunInFight.h"
 
 namespace mg {
 
@@ -12,7 +13,6 @@ class Random;
 class GameDataManager;
 class TotalData;
 class UserManager;
-struct GunConfig;
 struct LostConfig;
 struct ShopConfig;
 
@@ -34,21 +34,6 @@ struct DealOutcome {
     std::int64_t shortfall = 0;  ///< How much more the balance needed.
 
     bool done() const { return result == Result::Done; }
-};
-
-/// The gun in hand in a fight, as a deal paid in the fight sees it. The fight holds its rounds and heat.
-class GunInFight {
-public:
-    virtual ~GunInFight() = default;
-
-    /// The gun table's record of the gun in hand.
-    virtual const GunConfig& gun() const = 0;
-    /// From 0 to 100.
-    virtual double heat() const = 0;
-    /// Adds a magazine that has been paid for to the reserve, and stores it as its charge is stored.
-    virtual void buyBull() = 0;
-    /// Cools the gun down, once it has been paid for, and stores it.
-    virtual void coolDown() = 0;
 };
 
 /// The payment for a lottery spin.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Timer.h"
-#include "profile/Deals.h"
+#include "profile/GunInFight.h"
 
 namespace mg {
 
