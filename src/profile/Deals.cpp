@@ -27,12 +27,8 @@ Charge unlockPrice(const Config& config, int playerLevel) {
 
 template <typename Grant>
 DealOutcome Deals::settle(Charge price, Grant grant) {
-    const std::int64_t held = price.currency == Currency::Dollars ? user_.getMoney()
-                              : price.currency == Currency::Gold  ? user_.getGold()
-                                                                  : price.amount;
-    if (price.amount > 0 && !ledger_.Goldmode(price.currency, price.amount)) {
-        return {DealOutcome::Result::Short, price, price.amount - held};
-    }
+    const std::int64_t shortfall = price.amount > 0 ? ledger_.spend(price.currency, price.amount) : 0;
+    if (shortfall > 0) return {DealOutcome::Result::Short, price, shortfall};
     grant();
     return {DealOutcome::Result::Done, price};
 }

@@ -21,15 +21,15 @@ bool isHeld(Currency currency) {
 
 }  // namespace
 
-bool GameCom::Goldmode(Currency currency, std::int64_t cost) {
-    if (!isHeld(currency)) return true;
+std::int64_t GameCom::spend(Currency currency, std::int64_t cost) {
+    if (!isHeld(currency)) return 0;
     const std::int64_t held = balance(currency);
     if (cost > held) {
         buyMoney(currency);
-        return false;
+        return cost - held;
     }
     setBalance(currency, held - cost);
-    return true;
+    return 0;
 }
 
 void GameCom::GetGold(Currency currency, std::int64_t amount) {

@@ -33,7 +33,9 @@ public:
 
     /// Spends dollars or gold bars. A short balance stays as it is, opens the offer of that currency and gives false.
     /// Any other currency charges nothing and gives true.
-    [[nodiscard]] bool Goldmode(Currency currency, std::int64_t cost);
+    [[nodiscard]] bool Goldmode(Currency currency, std::int64_t cost) { return spend(currency, cost) == 0; }
+    /// The same, but answers how much more a short balance needed, and 0 when it was spent.
+    [[nodiscard]] std::int64_t spend(Currency currency, std::int64_t cost);
 
     /// Grants dollars or gold bars; any other currency does nothing.
     void GetGold(Currency currency, std::int64_t amount);
