@@ -115,6 +115,23 @@ TEST_F(MonsterCatalogueTest, EveryRecordAgreesWithItsRole) {
     }
 }
 
+TEST_F(MonsterCatalogueTest, ADropRollAtAThresholdExactlyStaysBelowItsEntryAndOneAboveTakesIt) {
+    for (const MonsterConfig& monster : monsters_) {
+        SCOPED_TRACE(monster.id);
+        int below = -1;
+        for (const DropEntry& entry : monster.dropItemId) {
+            EXPECT_GT(entry.threshold, below) << "the thresholds rise";
+            EXPECT_LT(entry.threshold, 100) << "so that the top roll takes the entry";
+            EXPECT_NE(monster.dropFor(entry.threshold), &entry);
+            EXPECT_EQ(monster.dropFor(entry.threshold + 1), &entry);
+            below = entry.threshold;
+        }
+        if (!monster.dropItemId.empty()) {
+            EXPECT_EQ(monster.dropFor(0), nullptr) << "a roll of 0 drops nothing";
+        }
+    }
+}
+
 TEST_F(MonsterCatalogueTest, BloodAndRewardsFollowTheChapters) {
     struct Case {
         int id, blood, dollars, experience, headshotDollars, droppedItem;

@@ -56,6 +56,32 @@ TEST_F(RaidCatalogueTest, EveryIdThatARecordNamesExists) {
     }
 }
 
+TEST_F(RaidCatalogueTest, EveryRaidsRankBandsRunFromItsTopScoreDownToOneWithNoGap) {
+    // The endless record's bands are its own: they reach 30, and its two lowest share a bound, where the better wins.
+    const struct {
+        const Table<RaidConfig>* table;
+        int top;
+        int sharedBounds;
+    } tables[] = {
+        {&data_.data_raidConfigs, 100, 0}, {&data_.data_raid_JConfigs, 100, 0}, {&data_.data_raid_WConfigs, 30, 1}};
+    for (const auto& [table, top, sharedBounds] : tables) {
+        for (const RaidConfig& raid : *table) {
+            SCOPED_TRACE(raid.id);
+            const auto& bands = raid.raidScore;
+            EXPECT_EQ(bands.front().max, top);
+            EXPECT_EQ(bands.back().min, 1);
+            int shared = 0;
+            for (std::size_t rank = 0; rank + 1 < bands.size(); ++rank) {
+                EXPECT_LE(bands[rank].min, bands[rank].max);
+                const int below = bands[rank + 1].max;
+                EXPECT_TRUE(below == bands[rank].min - 1 || below == bands[rank].min) << "rank " << rank + 1;
+                shared += below == bands[rank].min ? 1 : 0;
+            }
+            EXPECT_EQ(shared, sharedBounds);
+        }
+    }
+}
+
 TEST_F(RaidCatalogueTest, EveryStoryRaidCanBeWonWithItsChaptersMonsters) {
     for (const RaidConfig& raid : data_.data_raidConfigs) {
         SCOPED_TRACE(raid.id);

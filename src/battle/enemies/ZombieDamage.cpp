@@ -131,11 +131,7 @@ void Zombie::fallToGround() {
 
 void Zombie::rollDrop() {
     const BattleServices& services = battle_.services;
-    const int roll = services.random.between(0, 100);
-    const DropEntry* drop = nullptr;
-    for (const DropEntry& entry : record().dropItemId) {
-        if (entry.threshold < roll) drop = &entry;
-    }
+    const DropEntry* drop = record().dropFor(services.random.between(0, 100));
     if (drop == nullptr) return;
     battle_.manager.tally().countDrop(drop->itemId, drop->count);
     badges_.raiseDrop({get_position(), scale(), 40, 120}, services.data.data_itemConfigs.at(drop->itemId));

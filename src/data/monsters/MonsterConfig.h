@@ -61,6 +61,15 @@ struct MonsterConfig {
     int dropItemProbability = 0;  ///< Any value above 0 rolls a drop at every death.
     std::vector<DropEntry> dropItemId;
 
+    /// What a drop roll from 0 to 100 gives: the last entry whose threshold lies below it, or none.
+    const DropEntry* dropFor(int roll) const {
+        const DropEntry* drop = nullptr;
+        for (const DropEntry& entry : dropItemId) {
+            if (entry.threshold < roll) drop = &entry;
+        }
+        return drop;
+    }
+
     std::string headshotEffect1 = "effect_headshoot_no";  ///< The effect of a body hit.
     std::string headshotEffect2 = "effect_headshoot";     ///< The effect of a head hit.
     std::string headshotSound1;                           ///< The sound of a head hit, without extension.
