@@ -88,26 +88,38 @@ TEST_F(ShootingTest, AnEmptyMagazineReloadsInTheGunsTimeOrAsThePropsAllow) {
 }
 
 TEST_F(ShootingTest, AFightOfReloadsSwitchesAndPurchasesNeitherMakesNorLosesARound) {
-    user.setScendGunLock({1, 2});
-    setRounds(1, 45);
-    setRounds(2, 70);
-    const int before = storedRounds();
-    enterEmptyField();
-    Arsenal& arsenal = manager.arsenal();
-    int bought = 0;
-    hud.held = true;
-    for (int second = 1; second <= 20; ++second) {
-        step(kSecond);
-        if (second % 6 == 0) arsenal.switchGun();
-        if (second == 8) {
-            bought += arsenal.bulletPack();
-            arsenal.buyBull();
+    // The rounds of the two guns: plenty, then reserves that run below what a magazine lacks.
+    const struct {
+        int first, second;
+        std::size_t reloads;
+    } cases[] = {{45, 70, 3}, {27, 33, 2}, {21, 2, 2}};
+    for (const auto& [first, second, reloads] : cases) {
+        SCOPED_TRACE(testing::Message() << first << " and " << second << " rounds");
+        user.setScendGunLock({1, 2});
+        setRounds(1, first);
+        setRounds(2, second);
+        const int before = storedRounds();
+        enterEmptyField();
+        Arsenal& arsenal = manager.arsenal();
+        const int shotsBefore = manager.tally().shots();
+        const std::size_t reloadsBefore = hud.reloadsShown.size();
+        int bought = 0;
+        hud.held = true;
+        for (int elapsed = 1; elapsed <= 20; ++elapsed) {
+            step(kSecond);
+            if (elapsed % 6 == 0) arsenal.switchGun();
+            if (elapsed == 8) {
+                bought += arsenal.bulletPack();
+                arsenal.buyBull();
+            }
         }
+        EXPECT_GE(hud.reloadsShown.size() - reloadsBefore, reloads);
+        arsenal.store();
+        arsenal.store();
+        EXPECT_EQ(storedRounds(), before + bought - (manager.tally().shots() - shotsBefore));
+        hud.held = false;
+        manager.gameOut();
     }
-    EXPECT_GE(hud.reloadsShown.size(), 3U);
-    arsenal.store();
-    arsenal.store();
-    EXPECT_EQ(storedRounds(), before + bought - manager.tally().shots());
 }
 
 TEST_F(ShootingTest, ARecoilingGunIgnoresTheTrigger) {
