@@ -46,11 +46,11 @@ public:
 
     // The configuration tables.
     Table<GlobalConfig> data_globalConfigs{GlobalConfig{}};
-    Table<ItemConfig> data_itemConfigs = makeItemConfigs();
     Table<GunConfig> data_gunConfigs = makeGunConfigs();
+    Table<ItemConfig> data_itemConfigs = makeItemConfigs(data_gunConfigs);
     Table<ArmorConfig> data_armorConfigs = makeArmorConfigs();
     Table<PartnerConfig> data_partnerConfigs = makePartnerConfigs();
-    Table<LevelConfig> data_levelConfigs = makeLevelConfigs();
+    Table<LevelConfig> data_levelConfigs = makeLevelConfigs(data_gunConfigs);
     Table<ShopConfig> data_shopEquipConfigs = makeShopEquipConfigs();
     Table<ShopConfig> data_shopRaidConfigs = makeShopRaidConfigs();
     Table<ShopConfig> data_shopGoldConfigs = makeShopGoldConfigs(table_stopDatastringcharging);

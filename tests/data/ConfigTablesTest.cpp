@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/TotalData.h"
 
 namespace mg {
@@ -99,6 +101,17 @@ TEST_F(ConfigTables, NameOnlyGunsPropsAndProductsThatExist) {
     for (const auto& row : data.data_missionConfigs) {
         EXPECT_EQ(row.type == MissionType::OwnProp, row.id >= 13);
         EXPECT_TRUE(row.type != MissionType::OwnProp || item::isProp(row.value.at(1)));
+    }
+}
+
+TEST_F(ConfigTables, EveryGunButTheFirstIsOfferedByALevelAndHasAnAmmunitionItemThatTheRulesKnow) {
+    const int ammunition = static_cast<int>(
+        std::ranges::count_if(data.data_itemConfigs, [](const ItemConfig& row) { return item::isAmmunition(row.id); }));
+    EXPECT_EQ(ammunition, data.data_gunConfigs.size());
+    for (const auto& gun : data.data_gunConfigs) {
+        SCOPED_TRACE(gun.name);
+        EXPECT_TRUE(item::isAmmunition(item::ammunitionOfGun(gun.id)));
+        EXPECT_TRUE(gun.id == 1 || data.data_levelConfigs.at(gun.id - 1).unlockGun.at(1) == gun.id);
     }
 }
 

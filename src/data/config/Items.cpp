@@ -1,5 +1,7 @@
 #include "data/config/Items.h"
 
+#include "data/config/Guns.h"
+
 namespace mg {
 
 namespace {
@@ -16,7 +18,7 @@ ItemConfig row(int id, const std::string& picture, int text, int unlockLevel, in
 
 }  // namespace
 
-Table<ItemConfig> makeItemConfigs() {
+Table<ItemConfig> makeItemConfigs(const Table<GunConfig>& guns) {
     // clang-format off
     Table<ItemConfig> items{
         row(1, "cash.png", 2209, 1),
@@ -41,7 +43,8 @@ Table<ItemConfig> makeItemConfigs() {
     // Items 13 to 18 have names, but no picture, and nothing grants them.
     for (int id = 13; id <= 18; ++id) items.add(row(id, "", 2529 + id - 13, 1));
 
-    for (int id = item::kFirstAmmunition; id <= item::kLastAmmunition; ++id) {
+    for (const GunConfig& gun : guns) {
+        const int id = item::ammunitionOfGun(gun.id);
         ItemConfig ammunition = row(id, "Clip.png", 2514 + id - item::kFirstAmmunition, 1);
         ammunition.fightPng = "bullet.png";
         items.add(ammunition);

@@ -20,6 +20,9 @@ struct ItemConfig {
     std::string itemInfo{};
 };
 
-Table<ItemConfig> makeItemConfigs();
+struct GunConfig;
+
+/// The items, with the ammunition of each gun of the catalogue.
+Table<ItemConfig> makeItemConfigs(const Table<GunConfig>& guns);
 
 }  // namespace mg

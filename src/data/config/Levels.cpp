@@ -1,25 +1,25 @@
 #include "data/config/Levels.h"
 
+#include "data/config/Guns.h"
+
 namespace mg {
 
 namespace {
 
-constexpr int kLastLevelWithGun = 14;
 constexpr int kLastLevelWithProp = 5;
 
 LevelConfig level(int id, int dollars, int gold, ItemAmount extra) {
     return {.id = id,
             .levelExp = 50 + 350 * (id - 1) + 50 * id * (id - 1),
             .levelReward = {{item::kDollars, dollars}, {item::kGold, gold}, extra},
-            .unlockGun = {id <= kLastLevelWithGun ? id + 1 : 0},
             .unlockItem = {id <= kLastLevelWithProp ? item::kLastPermanentProp + id : 0}};
 }
 
 }  // namespace
 
-Table<LevelConfig> makeLevelConfigs() {
+Table<LevelConfig> makeLevelConfigs(const Table<GunConfig>& guns) {
     // clang-format off
-    return {
+    Table<LevelConfig> levels{
         level(1, 1000, 2, {item::kGrenade, 1}),
         level(2, 2000, 2, {item::kMedkit, 1}),
         level(3, 3000, 2, {8, 2}),
@@ -42,6 +42,8 @@ Table<LevelConfig> makeLevelConfigs() {
         level(20, 120000, 20, {12, 6}),
     };
     // clang-format on
+    for (LevelConfig& level : levels) level.unlockGun = {guns.contains(level.id + 1) ? level.id + 1 : 0};
+    return levels;
 }
 
 Table<ArmorConfig> makeArmorConfigs() {

@@ -23,7 +23,10 @@ struct ArmorConfig {
     int armorRepairDollar = 0;  ///< The listed price of a full repair.
 };
 
-Table<LevelConfig> makeLevelConfigs();
+struct GunConfig;
+
+/// Each level up to the last gun's offers the next gun of the catalogue.
+Table<LevelConfig> makeLevelConfigs(const Table<GunConfig>& guns);
 Table<ArmorConfig> makeArmorConfigs();
 
 }  // namespace mg
