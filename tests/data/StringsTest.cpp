@@ -185,15 +185,16 @@ TEST(Translations, PunctuateChineseAndJapaneseInTheirOwnMarks) {
     }
 }
 
-/// The weapons screen and the mercenaries' cards measure guns by the same qualities, which a player should find
-/// under the same names.
-TEST(Translations, NameAQualityOfAGunAlikeOnBothScreens) {
+/// The weapons screen and the mercenaries' cards measure guns by the same qualities and are unlocked by the same
+/// rule, which a player should find in the same words.
+TEST(Translations, SayTheSameThingAlikeOnTheWeaponsAndMercenaryScreens) {
     const AssetFolder assets(sourceAssets());
     for (const CountryLanguage& row : Text_Language) {
         const LanguageFile file(assets, row.code);
         for (const auto& [weapons, mercenaries] :
-             {std::pair{"伤害武", "伤害"}, {"精准武", "精准"}, {"射速武", "射速"}}) {
+             {std::pair{"伤害武", "伤害"}, {"精准武", "精准"}, {"射速武", "射速"}, {"解锁提示", "雇佣解锁提示2"}}) {
             EXPECT_EQ(file.label(weapons).text, file.label(mercenaries).text) << row.code << ' ' << weapons;
+            EXPECT_EQ(file.label(weapons).suffix, file.label(mercenaries).suffix) << row.code << ' ' << weapons;
         }
     }
 }
