@@ -1,5 +1,6 @@
 #include "battle/FightAssets.h"
 
+#include <array>
 #include <set>
 
 #include "battle/BattleServices.h"
@@ -66,7 +67,7 @@ public:
         for (const std::string& name : flashes_) services_.world.frameSheets.read(name);
         for (const std::string& name : effects_) services_.world.frameSheets.read(name);
         for (const std::string& path : pictures_) engine.textures().get(path);
-        for (const char* font : {kCashFont, kDropFont}) engine.fonts().style(font);
+        for (const char* font : kFonts) engine.fonts().style(font);
     }
 
     void load() const {
@@ -75,13 +76,15 @@ public:
         for (const std::string& name : flashes_) services_.world.frameSheets.preload(name);
         for (const std::string& name : effects_) loadDistantEffect(name);
         for (const std::string& path : pictures_) engine.prepare(*engine.textures().get(path));
-        for (const char* font : {kCashFont, kDropFont}) engine.fonts().style(font);
+        for (const char* font : kFonts) engine.fonts().style(font);
         for (const std::string& file : sounds_) {
             if (!file.empty()) services_.world.audio.preloadEffect(soundPath(file));
         }
     }
 
 private:
+    static constexpr std::array kFonts{kCashFont, kDropFont, kWinBannerFont, kLossBannerFont};
+
     /// It plays where a shot lands, which may be far away.
     void loadDistantEffect(const std::string& name) const {
         FrameSheets& sheets = services_.world.frameSheets;
@@ -144,6 +147,10 @@ std::string scenePicture(const RaidConfig& raid) {
     return sceneFile(raid) + ".jpg";
 }
 
+std::string smallScenePicture(const RaidConfig& raid) {
+    return sceneFile(raid) + "_small.jpg";
+}
+
 TileMap readSceneTiles(const AssetFolder& assets, const RaidConfig& raid) {
     const std::string path = sceneFile(raid) + ".tmx";
     TileMap tiles(assets, path);
@@ -155,6 +162,8 @@ TileMap readSceneTiles(const AssetFolder& assets, const RaidConfig& raid) {
 void checkFight(const BattleServices& services, const RaidConfig& raid) {
     readSceneTiles(services.engine.assets(), raid);
     services.engine.textures().get(scenePicture(raid));
+    // The monster preview shows it on the way in, and could not be left without it.
+    services.engine.textures().get(smallScenePicture(raid));
     fightAssets(services, raid).read();
 }
 

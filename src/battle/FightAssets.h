@@ -19,8 +19,13 @@ std::shared_ptr<ArmatureNode> makeFigure(Engine& engine, const std::string& mode
 /// screen.
 void keepMonsterSheet(Engine& engine);
 
-/// The scene picture of a raid.
+/// The typefaces of the banners that end a fight, won and lost.
+inline constexpr const char* kWinBannerFont = "CUI/game/Font/wr_55.fnt";
+inline constexpr const char* kLossBannerFont = "CUI/game/Font/wy_60.fnt";
+
+/// The scene picture of a raid, and the small one that its briefing and its monster preview show.
 std::string scenePicture(const RaidConfig& raid);
+std::string smallScenePicture(const RaidConfig& raid);
 /// The tile map of a raid's scene. One that is missing, damaged or without its floor layer is an AssetError.
 TileMap readSceneTiles(const AssetFolder& assets, const RaidConfig& raid);
 

@@ -12,10 +12,12 @@
 
 #include "battle/Battle.h"
 #include "data/TotalData.h"
+#include "harness/Bot.h"
 #include "harness/Harness.h"
 #include "harness/RaidShortcut.h"
 #include "harness/SourceTree.h"
 #include "harness/TempFolder.h"
+#include "harness/campaign/Navigator.h"
 #include "host/HeadlessDisplay.h"
 #include "profile/GameDataManager.h"
 #include "screens/Screen.h"
@@ -291,6 +293,60 @@ INSTANTIATE_TEST_SUITE_P(Shards, EveryFileOfTheStart,
                              return (std::get<0>(shard.param) ? "Returning" : "New") +
                                     std::to_string(std::get<1>(shard.param));
                          });
+
+/// How the first checkpoint ended, played from the start through the menu: "" when the player came back to the menu,
+/// "refused" when the loadout turned the fight down with a toast, else where the player was stuck.
+std::string playFirstCheckpoint(DamagedGame& player, const std::function<void()>& atTheMenu = {}) {
+    try {
+        player.launchToMenu();
+        if (atTheMenu) atTheMenu();
+        startFirstCheckpoint(player);
+        const auto refused = [&] {
+            return player.promptShows() && player.windows() == std::vector<std::string>{"CGetready"};
+        };
+        player.until([&] { return refused() || player.context().battle.scene.inFight(); }, Harness::kPatience,
+                     "the fight or its refusal");
+        if (refused()) return "refused";
+        Bot(player).play();
+        Navigator(player).toMenu();
+        return "";
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+}
+
+/// The trial of every file that the first fight reads and the start does not, in shards that run side by side,
+/// each file emptied.
+class EveryFileOfTheFirstFight : public testing::TestWithParam<int> {
+public:
+    static constexpr int kShards = 4;
+};
+
+TEST_P(EveryFileOfTheFirstFight, IsRefusedBeforeTheFightOrLetsThePlayerBackToTheMenu) {
+    std::set<std::string> read;
+    std::set<std::string> fight;
+    {
+        DamagedGame player("text/en.json", [](std::string whole) { return whole; });
+        std::set<std::string>* into = &read;
+        player.assets.onRead = [&into](const std::string& path) { into->insert(path); };
+        ASSERT_EQ(playFirstCheckpoint(player, [&] { into = &fight; }), "");
+    }
+    std::erase_if(fight, [&read](const std::string& path) { return read.contains(path); });
+    ASSERT_GT(fight.size(), 20U) << "the fight reads its scene, its monsters and its windows";
+    std::vector<std::string> stranded;
+    int index = 0;
+    for (const std::string& path : fight) {
+        if (index++ % kShards != GetParam()) continue;
+        DamagedGame player(path, emptied);
+        const std::string end = playFirstCheckpoint(player);
+        if (!end.empty() && !(end == "refused" && player.errors.find(path) != std::string::npos)) {
+            stranded.push_back(path + ": " + end);
+        }
+    }
+    EXPECT_THAT(stranded, testing::IsEmpty()) << "of " << fight.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, EveryFileOfTheFirstFight, testing::Range(0, EveryFileOfTheFirstFight::kShards));
 
 TEST(DamagedAssetsTest, AFileCutShortIsNamedInAnError) {
     for (const char* path :

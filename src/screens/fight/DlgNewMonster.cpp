@@ -77,7 +77,7 @@ void DlgNewMonster::show() {
     layout().setOpacity(255);
     istouch = false;
     request_ = std::any_cast<PreviewRequest>(data);
-    widget<ImageView>("Scene").loadTexture("CUI/sence/" + request_.raid->mapName + "_small.jpg");
+    widget<ImageView>("Scene").loadTexture(smallScenePicture(*request_.raid));
     widget<Label>("Label_03").setText(game.strings.text(kContinueHintText));
     widget("Panel_36").removeAllChildren();
     widget("Label_33").setVisible(request_.raid->monsterInfoID != 0);

@@ -82,6 +82,9 @@ DlgSettlement::DlgSettlement(ScreenContext& context)
     bindText("ImageView_2967/Label_2965", "击杀次数");
     bindText("Label_2992", "任务奖励");
     bindText("Label_3000", "加成奖励");
+    // Filled once the stamp has landed, but bound now too, so that a damaged typeface of it refuses the fight on the
+    // loadout, where the window is built, and does not keep the results from ending.
+    bindText(kBeatRate, "击败率");
     widget<ImageView>("ImageView_3007").loadTexture(game.strings.folder() + "/ImageView/DlgSettlement/font03.png");
     widget<Label>("Label_15").setText(game.strings.text(kNoDropsText));
 

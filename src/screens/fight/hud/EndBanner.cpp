@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "battle/FightAssets.h"
 #include "data/text/Strings.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/NumberText.h"
@@ -71,7 +72,7 @@ std::size_t EndBanner::typeset(EndLetters kind) {
     const auto shown = std::span(letters_).first(word.size());
     double width = -kLetterGap;
     for (std::size_t index = 0; index < word.size(); ++index) {
-        shown[index]->setFont(won ? "CUI/game/Font/wr_55.fnt" : "CUI/game/Font/wy_60.fnt");
+        shown[index]->setFont(won ? kWinBannerFont : kLossBannerFont);
         shown[index]->setText(word[index]);
         width += shown[index]->contentSize().width + kLetterGap;
     }
