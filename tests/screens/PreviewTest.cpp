@@ -1,9 +1,5 @@
 // The monster preview as it is drawn.
 
-#include <algorithm>
-#include <cstdlib>
-#include <vector>
-
 #include "data/TotalData.h"
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureNode.h"
@@ -57,31 +53,6 @@ TEST_F(PreviewTest, AWalkerStandsOnAShadowThatTheRaysDoNotLight) {
         const double floor = light(underFeet);
         EXPECT_GT(floor, 60 * underFeet.width * underFeet.height) << checkpoint << ": too dark to tell";
         EXPECT_LT(shaded / floor, 0.35) << checkpoint;
-    }
-}
-
-/// A tint alone leaves every pixel of a strongly tinted kind at full saturation, so that the figure reads as one flat
-/// colour and shows its form by brightness alone.
-TEST_F(PreviewTest, ATintedWalkerKeepsItsShading) {
-    for (const int checkpoint : {27, 28}) {
-        preview(checkpoint);
-        const Bitmap shown = display().capture(game().engine());
-        node("CNewMonster", "Panel/Panel_36").setVisible(false);
-        const Bitmap bare = display().capture(game().engine());
-        std::vector<double> saturations;
-        for (int y = 0; y < shown.height; ++y) {
-            for (int x = 0; x < shown.width; ++x) {
-                const Color pixel = shown.at(x, y);
-                const Color floor = bare.at(x, y);
-                if (std::abs(pixel.r - floor.r) + std::abs(pixel.g - floor.g) + std::abs(pixel.b - floor.b) < 60)
-                    continue;
-                const auto [least, most] = std::minmax({pixel.r, pixel.g, pixel.b});
-                if (most > 40) saturations.push_back(1.0 - 1.0 * least / most);
-            }
-        }
-        ASSERT_GT(saturations.size(), 5000U) << checkpoint;
-        std::ranges::nth_element(saturations, saturations.begin() + saturations.size() / 2);
-        EXPECT_LT(saturations[saturations.size() / 2], 0.85) << checkpoint;
     }
 }
 

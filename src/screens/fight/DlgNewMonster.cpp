@@ -33,8 +33,6 @@ constexpr double kFadeSeconds = 0.15;
 constexpr int kContinueHintText = 1613;
 constexpr Vec2 kFeet{120, -130};
 constexpr double kModelScale = 1.4;
-/// The share of white light, in percent, that the rays throw on the figure over its tint.
-constexpr int kRayLight = 30;
 /// How much wider and deeper than the model's own shadow the preview's is: the soft picture is dark only in its
 /// middle.
 constexpr double kShadowGrowth = 1.5;
@@ -46,14 +44,6 @@ std::vector<std::string> monsterFiles() {
         files.push_back(modelFile(std::string("pelterno_") + model));
     }
     return files;
-}
-
-/// Tints multiply, and a strong one keeps a single channel of the pictures, which leaves a tinted kind one flat
-/// colour. The rays light the figure with some white as well, so that each channel of its pictures shows again: its
-/// form, and the red of its eyes.
-Color litBy(const MonsterColor& tint) {
-    const auto lit = [](int channel) { return static_cast<std::uint8_t>(channel + (255 - channel) * kRayLight / 100); };
-    return {lit(tint.red), lit(tint.green), lit(tint.blue)};
 }
 
 /// The error goes to the error hook, and the player learns that the fight cannot start.
@@ -144,7 +134,7 @@ void DlgNewMonster::showMonster(const RaidConfig& raid) {
     model.play("Walk_action");
     model.gotoAndPause(0);
     model.setScale(kModelScale);
-    model.setColor(litBy(monster.monsterColor));
+    model.setColor({monster.monsterColor.red, monster.monsterColor.green, monster.monsterColor.blue});
     model.setPosition(kFeet);
     if (request_.mode == RaidMode::Bonus) {
         // A flying target is small and has no feet to stand on.
