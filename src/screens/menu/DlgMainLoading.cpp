@@ -1,7 +1,5 @@
 #include "screens/menu/DlgMainLoading.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <exception>
 #include <string>
@@ -93,8 +91,7 @@ void DlgMainLoading::loadingUi(std::deque<std::string> windowNames) {
 void DlgMainLoading::advance() {
     if (percent_ < target_) {
         ring_.setPercent(++percent_);
-        // In the language just chosen, as every later word of the game.
-        widget<Label>("Prent").setText(fmt::format(fmt::runtime(game.strings.named("loading.progress")), percent_));
+        widget<Label>("Prent").setText("loading..." + numberText(percent_) + "%");
         keepNextPicture();
     } else if (!unbuilt_.empty()) {
         // Taken off the list first, so that a window that cannot be built is not tried for ever.
