@@ -6,6 +6,7 @@
 #include "engine/base/AssetFolder.h"
 #include "engine/base/Error.h"
 #include "engine/scene/Sprite.h"
+#include "harness/SourceTree.h"
 #include "harness/TempFolder.h"
 #include "support/CapturedLog.h"
 
@@ -178,6 +179,34 @@ TEST_F(ArmatureTest, ChildrenArePlacedFromItsOriginButFromAPicturesCorner) {
     }
     EXPECT_EQ(engine.scene().children()[0]->children()[0]->worldPosition(), (Vec2{100, 100}));
     EXPECT_EQ(engine.scene().children()[1]->children()[0]->worldPosition(), (Vec2{80, 55}));
+}
+
+TEST_F(ArmatureTest, APictureStandsInForAnotherInEveryAnimationUntilToldOtherwise) {
+    folder.write("dot.png", AssetFolder(sourceAssets()).read("CUI/game/ImageView/PlayUI/Color_2.png"));
+    folder.write("face.json", R"({"name": "face", "size": [10, 10],
+        "pictures": {"calm": {"file": "dot.png"}, "glad": {"file": "dot.png", "points": {"eye": [3, -4.5]}}},
+        "bones": [{"name": "head", "picture": "calm"}],
+        "animations": {"blink": {"frames": 4, "tracks": {"head": [
+            {"frame": 0, "picture": "calm"}, {"frame": 2, "picture": "glad"}]}}}})");
+    engine.armatures().load("face.json");
+    auto& face = engine.scene().add<ArmatureNode>("face");
+    const ArmatureData& data = *engine.armatures().get("face");
+    const int calm = data.pictureIndex("calm");
+    const int glad = data.pictureIndex("glad");
+    EXPECT_EQ(data.pictures.at(glad).points.at("eye"), (Vec2{3, -4.5}));
+    EXPECT_THAT(data.pictures.at(calm).points, testing::IsEmpty());
+
+    EXPECT_EQ(face.shownPicture("head"), calm);
+    face.showInstead("calm", "glad");
+    EXPECT_EQ(face.shownPicture("head"), glad);
+    face.play("blink");
+    face.showInstead("glad", "calm");
+    EXPECT_EQ(face.shownPicture("head"), glad);
+    run(3);
+    EXPECT_EQ(face.shownPicture("head"), calm);
+    face.showAsAnimated();
+    EXPECT_EQ(face.shownPicture("head"), glad);
+    EXPECT_THROW(face.showInstead("calm", "sad"), Error);
 }
 
 TEST_F(ArmatureTest, AnEmptyListOfLoadsIsCompleteAtOnce) {

@@ -52,4 +52,10 @@ int ArmatureData::boneIndex(const std::string& boneName) const {
     return static_cast<int>(found - bones.begin());
 }
 
+int ArmatureData::pictureIndex(const std::string& pictureName) const {
+    const auto found = std::ranges::find(pictures, pictureName, &Cutout::name);
+    if (found == pictures.end()) throw Error("no picture \"" + pictureName + "\" in " + name);
+    return static_cast<int>(found - pictures.begin());
+}
+
 }  // namespace mg

@@ -18,9 +18,12 @@ struct ArmatureData {
     enum class Ease { Linear, Smooth, In, Out, Step };
 
     struct Cutout {
+        std::string name;
         TexturePtr texture;
         Rect source;  ///< File pixels from the top left.
         Rect area;    ///< Where it lies in its bone's space.
+        /// Named places of what it shows, such as the muzzle of a gun that it holds, in its bone's space.
+        std::map<std::string, Vec2> points;
     };
     struct Bone {
         std::string name;
@@ -59,6 +62,8 @@ struct ArmatureData {
 
     /// The bone's place in `bones`; an unknown name is an Error.
     int boneIndex(const std::string& boneName) const;
+    /// The picture's place in `pictures`; an unknown name is an Error.
+    int pictureIndex(const std::string& pictureName) const;
 
     std::string file;
     std::string name;

@@ -61,9 +61,16 @@ private:
 
         const double density = texture->density();
         pictureIndices_[name] = static_cast<int>(data_.pictures.size());
-        data_.pictures.push_back({texture, source,
-                                  Rect{-pivot.x / density, (pivot.y - source.height) / density, source.width / density,
-                                       source.height / density}});
+        ArmatureData::Cutout& cutout = data_.pictures.emplace_back(ArmatureData::Cutout{
+            .name = name,
+            .texture = texture,
+            .source = source,
+            .area = {-pivot.x / density, (pivot.y - source.height) / density, source.width / density,
+                     source.height / density},
+        });
+        for (const auto& point : optionalMember(json, "points").items()) {
+            cutout.points[point.key()] = {point.value().at(0), point.value().at(1)};
+        }
     }
 
     double channelValue(int channel, const Json& value) const {

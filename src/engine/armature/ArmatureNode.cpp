@@ -1,6 +1,7 @@
 #include "engine/armature/ArmatureNode.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/Engine.h"
 #include "engine/armature/ArmatureLibrary.h"
@@ -71,6 +72,22 @@ void ArmatureNode::setSpeed(double speed) {
 
 int ArmatureNode::currentFrame() const {
     return wholeFrame(frame_);
+}
+
+void ArmatureNode::showInstead(const std::string& picture, const std::string& replacement) {
+    if (standIns_.empty()) {
+        standIns_.resize(data_->pictures.size());
+        std::iota(standIns_.begin(), standIns_.end(), 0);
+    }
+    standIns_.at(data_->pictureIndex(picture)) = data_->pictureIndex(replacement);
+}
+
+int ArmatureNode::shownPicture(const std::string& bone) const {
+    return shownInstead(data_->poseAt(animation_, frame_)[data_->boneIndex(bone)].picture);
+}
+
+int ArmatureNode::shownInstead(int picture) const {
+    return picture >= 0 && !standIns_.empty() ? standIns_[picture] : picture;
 }
 
 void ArmatureNode::addToBone(const std::string& bone, const NodePtr& node) {
@@ -147,7 +164,7 @@ void ArmatureNode::draw(const Pen& pen) const {
 
     for (const auto& [z, bone] : order) {
         const ArmatureData::BonePose& pose = poses[bone];
-        const ArmatureData::Cutout& picture = data_->pictures[pose.picture];
+        const ArmatureData::Cutout& picture = data_->pictures[shownInstead(pose.picture)];
         Pen onBone = pen;
         onBone.transform = pen.transform * pose.transform;
         onBone.color = pen.color.withAlpha(static_cast<int>(std::lround(pen.color.a * pose.opacity)));

@@ -49,6 +49,14 @@ public:
     /// Replaces the handler. Events arrive once and in order; the handler may play, pause or remove the node.
     void onFrameEvent(FrameHandler handler) { handler_ = std::move(handler); }
 
+    /// Shows `replacement` wherever an animation shows `picture`, such as one pose of a figure for another, until
+    /// it is told otherwise. An unknown picture is an Error.
+    void showInstead(const std::string& picture, const std::string& replacement);
+    /// Shows the pictures that the animations name again.
+    void showAsAnimated() { standIns_.clear(); }
+    /// The picture that a bone shows at the current frame, -1 for none.
+    int shownPicture(const std::string& bone) const;
+
     /// Adds a node that is drawn in a bone's space, above the skeleton. An unknown bone is an Error.
     void addToBone(const std::string& bone, const NodePtr& node);
 
@@ -69,8 +77,10 @@ private:
     bool raiseEventsUpTo(double frame);
     /// For each bone, whether it shows.
     std::vector<bool> shownBones() const;
+    int shownInstead(int picture) const;
 
     std::shared_ptr<const ArmatureData> data_;
+    std::vector<int> standIns_;  ///< The picture drawn for each, or empty while the animations are followed.
     const ArmatureData::Animation* animation_ = nullptr;
     FrameHandler handler_;
     std::vector<bool> hidden_;  ///< By bone.
