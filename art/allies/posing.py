@@ -12,6 +12,9 @@ from common.figures.shapes import SIDES, turn
 NECK = np.array((0, 50.0, -0.5))
 HEAD_ON_NECK = (0, 8.0, 2.5)
 HEAD_SIZE = 1.12
+# Between the shoulders, a little towards the right one that the stock rests against: the gun and both hands
+# swing round it, and the arms reach after them from shoulders that stay where they are.
+SWING_PIVOT = np.array((-6, 38.0, 0))
 # Guns are modelled with the bore along x and z up.
 GUN_AXES = np.array(((0, 1, 0), (0, 0, 1), (1, 0, 0)), float)
 
@@ -43,7 +46,8 @@ class Person:
 class Pose:
     """`grip` places the trigger hand. Angles are (pitch down, yaw to their left, roll); `stance` turns the trunk.
 
-    The left hand holds the gun unless `free_hand` puts it elsewhere. `flare` lifts the elbows outward.
+    The left hand holds the gun unless `free_hand` puts it elsewhere. `flare` lifts the elbows outward. `swing`
+    (pitch down, yaw) turns the gun and the hands on it round the chest, away from where `grip` and `aim` put them.
     """
     grip: tuple
     aim: tuple
@@ -51,6 +55,7 @@ class Pose:
     stance: tuple = (0, 0, 0)
     free_hand: tuple = ()
     flare: float = 0.4
+    swing: tuple = (0, 0)
 
 
 def transform(offset=(0, 0, 0), matrix=np.eye(3)):
@@ -76,7 +81,8 @@ def gun_place(weapon, pose):
     pitch, yaw, roll = pose.aim
     axes = turn(pitch, yaw) @ turn(roll=roll) @ GUN_AXES * weapon.size
     origin = pose.grip - axes @ (weapon.grip[0], 0, weapon.grip[1])
-    return transform(matrix=turn(*pose.stance)) @ transform(origin, axes)
+    swing = transform(SWING_PIVOT) @ transform(matrix=turn(*pose.swing)) @ transform(-SWING_PIVOT)
+    return transform(matrix=turn(*pose.stance)) @ swing @ transform(origin, axes)
 
 
 def _hand_places(weapon, pose):

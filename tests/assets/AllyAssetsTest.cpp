@@ -5,6 +5,7 @@
 #include "engine/base/AssetFolder.h"
 #include "engine/draw/TextureCache.h"
 #include "harness/SourceTree.h"
+#include "host/Bitmap.h"
 #include "support/ArmatureProbe.h"
 
 namespace mg {
@@ -47,6 +48,26 @@ TEST_F(AllyAssets, BarrelsEndAtTheirMuzzlePoints) {
         const ArmatureData::Animation* shot = &armature.animations.at("Attack_action");
         EXPECT_TRUE(covers(assets, armature, muzzle - alongTheBarrel, shot));
         EXPECT_FALSE(covers(assets, armature, muzzle + alongTheBarrel * 4, shot));
+    }
+}
+
+/// Every pose in which the gun is aimed, whichever way, has it in the hands: the picture is solid at the hand on the
+/// grip and along the barrel behind the muzzle.
+TEST_F(AllyAssets, EveryAimHoldsTheGunInTheHands) {
+    for (const PartnerConfig& ally : data.data_partnerConfigs) {
+        SCOPED_TRACE(ally.model);
+        const ArmatureData armature = read(ally);
+        const Bitmap file = Bitmap::decode(assets, armature.pictures.front().texture->path());
+        int aims = 0;
+        for (const ArmatureData::Cutout& picture : armature.pictures) {
+            if (!picture.points.contains("toward")) continue;
+            ++aims;
+            const Vec2 muzzle = picture.points.at("muzzle");
+            const Vec2 barrel = picture.points.at("toward") - muzzle;
+            EXPECT_TRUE(covers(file, picture, picture.points.at("grip"))) << picture.name;
+            EXPECT_TRUE(covers(file, picture, muzzle - barrel * (1 / barrel.length()))) << picture.name;
+        }
+        EXPECT_GE(aims, 8);
     }
 }
 
