@@ -122,8 +122,13 @@ void GameSenceManager::make_hero(int gunId) {
 }
 
 void GameSenceManager::make_Mercenary(int mercenaryId) {
-    mercenary_ = std::make_unique<Mercenary>(services_, mercenaryId, battle_.scene.stage().picture(),
-                                             [this] { Mercenary_attack_taget(battle_, *mercenary_); });
+    const auto quarry = [this]() -> std::optional<Vec2> {
+        const BattleTarget* target = allyQuarry(battle_);
+        return target != nullptr ? std::optional(target->aimPoint()) : std::nullopt;
+    };
+    mercenary_ = std::make_unique<Mercenary>(
+        services_, mercenaryId, battle_.scene.stage().picture(),
+        [this] { Mercenary_attack_taget(battle_, *mercenary_); }, quarry);
 }
 
 std::optional<double> GameSenceManager::allySkill(SkillType type) const {

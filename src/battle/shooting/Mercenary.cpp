@@ -9,6 +9,7 @@
 #include "core/GameWorld.h"
 #include "data/TotalData.h"
 #include "engine/Engine.h"
+#include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
 #include "profile/UserManager.h"
 
@@ -23,12 +24,15 @@ constexpr Vec2 kBarPosition{0, 170};
 
 }  // namespace
 
-Mercenary::Mercenary(const BattleServices& services, int mercenaryId, Node& picture, std::function<void()> onShot)
+Mercenary::Mercenary(const BattleServices& services, int mercenaryId, Node& picture, std::function<void()> onShot,
+                     Quarry quarry)
     : services_(services),
       config_(services.data.data_partnerConfigs.at(mercenaryId)),
       properties_(config_.updatePropertyArray.at(services.user.getMercenaryData().at(mercenaryId))),
       onShot_(std::move(onShot)),
+      quarry_(std::move(quarry)),
       view_(makeFigure(services.engine, "pelterno_" + config_.model)),
+      aims_(*services.engine.armatures().get(view_->armatureName())),
       bloodBar_(*view_, kBarPosition),
       timer_(services.engine) {
     view_->setScale(kScale);
@@ -88,9 +92,10 @@ void Mercenary::updata() {
 void Mercenary::fire() {
     framesRested_ = 0;
     --rounds_;
+    if (const std::optional<Vec2> target = quarry_()) aims_.turn(*view_, (*target - view_->position()) / kScale);
     view_->play("Attack_action");
     playSound(services_, config_.fightSound);
-    flashMuzzle(services_, *view_, config_.muzzlePoint, kAllyFlashes);
+    flashMuzzle(services_, *view_, config_.muzzlePoint + aims_.muzzleShift(), kAllyFlashes);
     onShot_();
 }
 

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "battle/effects/BloodBar.h"
+#include "battle/shooting/AllyAims.h"
 #include "core/Timer.h"
 #include "data/config/Partners.h"
 
@@ -14,10 +16,14 @@ class Node;
 struct BattleServices;
 
 /// The ally who stands in the picture beside the player, shoots at a steady cadence whenever there is a target, and
-/// takes the player's hits while its blood lasts. It reports each shot; where that lands is not its business.
+/// takes the player's hits while its blood lasts. It reports each shot; where that lands is not its business, but
+/// it turns its gun to the point that `quarry` names before each, so that a player sees it shoot at its target.
 class Mercenary final {
 public:
-    Mercenary(const BattleServices& services, int mercenaryId, Node& picture, std::function<void()> onShot);
+    using Quarry = std::function<std::optional<Vec2>()>;
+
+    Mercenary(const BattleServices& services, int mercenaryId, Node& picture, std::function<void()> onShot,
+              Quarry quarry);
     ~Mercenary();
     Mercenary(const Mercenary&) = delete;
     Mercenary& operator=(const Mercenary&) = delete;
@@ -50,7 +56,9 @@ private:
     const PartnerConfig& config_;
     const PartnerProperties& properties_;
     std::function<void()> onShot_;
+    Quarry quarry_;
     std::shared_ptr<ArmatureNode> view_;
+    AllyAims aims_;
     BloodBar bloodBar_;
     timer timer_;
     double blood_ = properties_.health;

@@ -107,8 +107,12 @@ void hero_attack_taget(Battle& battle, const Hero& gun) {
     battle.manager.tally().countHit();
 }
 
+BattleTarget* allyQuarry(const Battle& battle) {
+    return nearest(battle.manager.targets());
+}
+
 void Mercenary_attack_taget(Battle& battle, const Mercenary& ally) {
-    BattleTarget* target = nearest(battle.manager.targets());
+    BattleTarget* target = allyQuarry(battle);
     if (target == nullptr) return;
 
     Random& random = battle.services.random;

@@ -3,6 +3,7 @@
 namespace mg {
 
 class Battle;
+class BattleTarget;
 class Hero;
 class Mercenary;
 
@@ -10,7 +11,10 @@ class Mercenary;
 /// the nearest target there or else the scenery.
 void hero_attack_taget(Battle& battle, const Hero& gun);
 
-/// Resolves one shot of the ally, who always picks the nearest target, dead or alive, and hits by chance.
+/// The target of the ally's next shot: the nearest, dead or alive. Null for none.
+BattleTarget* allyQuarry(const Battle& battle);
+
+/// Resolves one shot of the ally, who always shoots at its quarry and hits by chance.
 void Mercenary_attack_taget(Battle& battle, const Mercenary& ally);
 
 }  // namespace mg
