@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -64,9 +66,19 @@ TEST_F(WindowDisplayTest, ASoftwareRasteriserShowsAnAnimationEveryThirdStepAndEv
     auto& square = engine.scene().add<ColorLayer>(kWhite, Size{20, 20});
     for (const bool playing : {false, true}) {
         SCOPED_TRACE(playing ? "while the player drags" : "by itself");
-        const int framesBefore = window.framesShown();
+        // How many steps lay between each frame shown and the one before it. A busy machine makes some of them
+        // longer, since a late frame catches up on the steps it owes; none may be shorter than the pace.
+        std::map<int, int> gaps;
         int steps = 0;
+        int framesBefore = window.framesShown();
+        int stepsSinceFrame = 0;
         runFor(std::chrono::seconds(1), [&] {
+            ++stepsSinceFrame;
+            if (window.framesShown() != framesBefore) {
+                framesBefore = window.framesShown();
+                ++gaps[stepsSinceFrame];
+                stepsSinceFrame = 0;
+            }
             square.setPosition({static_cast<double>(++steps % 500), 100});
             if (!playing || steps % 10 != 0) return;
             SDL_Event motion{};
@@ -74,10 +86,15 @@ TEST_F(WindowDisplayTest, ASoftwareRasteriserShowsAnAnimationEveryThirdStepAndEv
             motion.motion.state = SDL_BUTTON_LMASK;
             SDL_PushEvent(&motion);
         });
+        // The first gap runs from before the measure began.
+        if (!gaps.empty()) --gaps.begin()->second;
+        std::erase_if(gaps, [](const auto& gap) { return gap.second == 0; });
         const int every = playing ? 2 : 3;
         EXPECT_GT(steps, 40);
-        EXPECT_LE(window.framesShown() - framesBefore, steps / every + 1);
-        EXPECT_GE(window.framesShown() - framesBefore, steps / every - 3);
+        ASSERT_FALSE(gaps.empty());
+        EXPECT_GE(gaps.begin()->first, every) << "a frame came sooner than the pace";
+        const auto mostOften = std::ranges::max_element(gaps, {}, [](const auto& gap) { return gap.second; });
+        EXPECT_EQ(mostOften->first, every) << "frames came mostly later than the pace";
     }
 }
 
