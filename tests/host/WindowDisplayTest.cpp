@@ -62,23 +62,45 @@ TEST_F(WindowDisplayTest, AMinimisedWindowStepsNothingAndGoesOnWhenRestored) {
     EXPECT_GT(stepsFor(std::chrono::milliseconds(300)), 0);
 }
 
+/// How many steps lay between each frame that a window showed and the one before it, counted step by step.
+class FrameGaps final {
+public:
+    explicit FrameGaps(const WindowDisplay& window) : window_(window), framesBefore_(window.framesShown()) {}
+
+    void afterStep() {
+        ++steps_;
+        if (window_.framesShown() == framesBefore_) return;
+        framesBefore_ = window_.framesShown();
+        // The first gap runs from before the count began.
+        if (counting_) ++gaps_[steps_];
+        counting_ = true;
+        steps_ = 0;
+    }
+
+    bool empty() const { return gaps_.empty(); }
+    int shortest() const { return gaps_.begin()->first; }
+    int mostOften() const {
+        return std::ranges::max_element(gaps_, {}, [](const auto& gap) { return gap.second; })->first;
+    }
+
+private:
+    const WindowDisplay& window_;
+    int framesBefore_;
+    int steps_ = 0;
+    bool counting_ = false;
+    std::map<int, int> gaps_;
+};
+
 TEST_F(WindowDisplayTest, ASoftwareRasteriserShowsAnAnimationEveryThirdStepAndEverySecondWhileThePlayerPlays) {
     auto& square = engine.scene().add<ColorLayer>(kWhite, Size{20, 20});
     for (const bool playing : {false, true}) {
         SCOPED_TRACE(playing ? "while the player drags" : "by itself");
-        // How many steps lay between each frame shown and the one before it. A busy machine makes some of them
-        // longer, since a late frame catches up on the steps it owes; none may be shorter than the pace.
-        std::map<int, int> gaps;
+        // A busy machine makes some gaps longer, since a late frame catches up on the steps it owes; none may be
+        // shorter than the pace.
+        FrameGaps gaps(window);
         int steps = 0;
-        int framesBefore = window.framesShown();
-        int stepsSinceFrame = 0;
         runFor(std::chrono::seconds(1), [&] {
-            ++stepsSinceFrame;
-            if (window.framesShown() != framesBefore) {
-                framesBefore = window.framesShown();
-                ++gaps[stepsSinceFrame];
-                stepsSinceFrame = 0;
-            }
+            gaps.afterStep();
             square.setPosition({static_cast<double>(++steps % 500), 100});
             if (!playing || steps % 10 != 0) return;
             SDL_Event motion{};
@@ -86,15 +108,11 @@ TEST_F(WindowDisplayTest, ASoftwareRasteriserShowsAnAnimationEveryThirdStepAndEv
             motion.motion.state = SDL_BUTTON_LMASK;
             SDL_PushEvent(&motion);
         });
-        // The first gap runs from before the measure began.
-        if (!gaps.empty()) --gaps.begin()->second;
-        std::erase_if(gaps, [](const auto& gap) { return gap.second == 0; });
         const int every = playing ? 2 : 3;
         EXPECT_GT(steps, 40);
         ASSERT_FALSE(gaps.empty());
-        EXPECT_GE(gaps.begin()->first, every) << "a frame came sooner than the pace";
-        const auto mostOften = std::ranges::max_element(gaps, {}, [](const auto& gap) { return gap.second; });
-        EXPECT_EQ(mostOften->first, every) << "frames came mostly later than the pace";
+        EXPECT_GE(gaps.shortest(), every) << "a frame came sooner than the pace";
+        EXPECT_EQ(gaps.mostOften(), every) << "frames came mostly later than the pace";
     }
 }
 
