@@ -408,42 +408,6 @@ TEST_F(GlRendererTest, ACoarseLayerIsFilledAtTheDesignsDensityUnderSharpControls
     EXPECT_LT(dense.filledPixels(), screen * (100.0 / 1136 + 1.0 / 4 + 1 + 0.03));
 }
 
-TEST_F(GlRendererTest, InACoarseLayerWhatLaterPicturesHideWhollyIsNotFilledAndTheFrameLooksTheSame) {
-    // Two design pixels to a real one each way, on a processor that fills every pixel.
-    HeadlessDisplay dense(assets, log, {2272, 1280});
-    Engine denseEngine(assets, log, &dense.renderer());
-    auto& field = denseEngine.scene().add<CoarseLayer>();
-    // A crowd of nine pictures, overlapping, and one beside it.
-    for (int index = 0; index < 9; ++index) {
-        addPicture(field, {100.0 + index % 3 * 40, 100.0 + index / 3 * 40}, 60, kPureRed, kPureGreen);
-    }
-    addPicture(field, {400, 100}, 60, kPureRed, kPureGreen);
-    Sprite& front = addPicture(field, {80, 80}, 200, kPureBlue, kPureBlue);
-    // Which texels hide what is known once a picture has been drawn.
-    dense.draw(denseEngine);
-    struct Case {
-        const char* name;
-        double opacity;
-        Blend blend;
-        bool hides;
-    };
-    for (const auto& [name, opacity, blend, hides] :
-         {Case{"an opaque picture", 255, Blend::Normal, true}, Case{"a translucent one", 200, Blend::Normal, false},
-          Case{"light", 255, Blend::Add, false}}) {
-        SCOPED_TRACE(name);
-        front.setOpacity(opacity);
-        front.setBlend(blend);
-        const Bitmap crowded = dense.capture(denseEngine);
-        const double crowdedFill = dense.filledPixels();
-        for (int index = 0; index < 9; ++index) field.children()[index]->setVisible(false);
-        const Bitmap alone = dense.capture(denseEngine);
-        EXPECT_TRUE(!hides || alone.pixels == crowded.pixels);
-        // The nine are 60 x 60 design pixels each, filled at the design's density.
-        EXPECT_EQ(crowdedFill - dense.filledPixels() < 9 * 60 * 60 / 2, hides) << crowdedFill - dense.filledPixels();
-        for (const NodePtr& picture : field.children()) picture->setVisible(true);
-    }
-}
-
 TEST_F(GlRendererTest, AnOutlineRingsTheFillAndStaysUnderIt) {
     auto& label = scene.add<Label>("I");
     label.setStyle(

@@ -9,7 +9,6 @@
 
 #include "engine/base/Error.h"
 #include "host/Letterbox.h"
-#include "host/gl/CoverageGrid.h"
 #include "host/gl/GlWindow.h"
 
 namespace mg {
@@ -315,7 +314,7 @@ void GlRenderer::drawCoarse(const Drawing& content) {
         {.framebuffer = coarse_->framebuffer(), .viewport = Rect::of(size), .density = kCoarseDensity, .clip = wider},
         [&] {
             clear(overBackground ? background_ : kTransparent, false);
-            drawUnhidden(content);
+            content();
         });
     if (filled_ == filledBefore) return;
     const auto corner = [&](double x, double y) {
@@ -326,93 +325,6 @@ void GlRenderer::drawCoarse(const Drawing& content) {
                        corner(part.x, part.top())};
     filled_ += areaOf(part) * target_.density * target_.density;
     batch_.add(corners, {Batch::Shader::Picture, coarse_->texture(), !overBackground});
-}
-
-void GlRenderer::drawUnhidden(const Drawing& content) {
-    std::vector<Held> held;
-    holding_ = &held;
-    try {
-        content();
-    } catch (...) {
-        holding_ = nullptr;
-        throw;
-    }
-    holding_ = nullptr;
-    // From the front back, each shape is either hidden by those in front of it or drawn, and may hide others.
-    CoverageGrid grid(target_.clip);
-    std::vector<bool> hidden(held.size(), false);
-    for (std::size_t index = held.size(); index-- > 0;) {
-        const Held& shape = held[index];
-        hidden[index] = grid.hides(overlapOf(boundsOf(shape.corners), shape.target.clip));
-        if (hidden[index]) continue;
-        if (const std::optional<std::array<Vec2, 4>> solid = solidPartOf(shape)) grid.cover(*solid, shape.target.clip);
-    }
-    const Target outer = target_;
-    for (std::size_t index = 0; index < held.size(); ++index) {
-        if (hidden[index]) continue;
-        if (!(held[index].target == target_)) aimAt(held[index].target);
-        drawShape(held[index].corners, held[index].paint);
-    }
-    if (!(outer == target_)) aimAt(outer);
-}
-
-void GlRenderer::drawHeld() {
-    if (holding_ == nullptr) return;
-    std::vector<Held> held = std::move(*std::exchange(holding_, nullptr));
-    const Target outer = target_;
-    for (const Held& shape : held) {
-        if (!(shape.target == target_)) aimAt(shape.target);
-        drawShape(shape.corners, shape.paint);
-    }
-    if (!(outer == target_)) aimAt(outer);
-}
-
-Rect GlRenderer::solidAreaOf(const TextureStore::Slot& slot, std::span<const Vertex> quad) {
-    const auto [left, right] = std::minmax({quad[0].u, quad[1].u});
-    const auto [top, bottom] = std::minmax({quad[0].v, quad[3].v});
-    const Rect shown{left, top, right - left, bottom - top};
-    if (slot.opaque) return shown;
-    // A large picture's own texture points are those of its page.
-    if (slot.page->packer) return overlapOf(slot.solid, shown);
-    return TextureStore::solidAreaOf(slot, shown).value_or(Rect{});
-}
-
-std::optional<std::array<Vec2, 4>> GlRenderer::solidPartOf(const Held& shape) const {
-    const Texture* texture = shape.paint.texture;
-    if (texture == nullptr || shape.paint.blend != Blend::Normal || shape.paint.grey || shape.corners.size() != 4 ||
-        shape.target.stencilBits != 0 || shape.target.writtenBit != 0) {
-        return std::nullopt;
-    }
-    const auto* slot = dynamic_cast<const TextureStore::Slot*>(texture->residence.get());
-    if (slot == nullptr || slot->page == nullptr) return std::nullopt;
-    const std::span<const Vertex> quad = shape.corners;
-    const Rect solid = solidAreaOf(*slot, quad);
-    const bool opaqueTint = std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
-    if (!(solid.width > 0) || !(solid.height > 0) || !opaqueTint || !isStretched(quad)) return std::nullopt;
-    // Filtering reads the texels around a point, and a smaller mipmap reads further.
-    const Vertex& origin = quad[0];
-    const double across = Vec2{quad[1].x - origin.x, quad[1].y - origin.y}.length() * shape.target.density;
-    const double up = Vec2{quad[3].x - origin.x, quad[3].y - origin.y}.length() * shape.target.density;
-    const Size texels = texture->pixelSize();
-    const double texelsAcross = std::abs(quad[1].u - origin.u) * texels.width;
-    const double texelsUp = std::abs(quad[3].v - origin.v) * texels.height;
-    if (!(across > 0) || !(up > 0)) return std::nullopt;
-    const double margin = 4 * std::max({1.0, texelsAcross / across, texelsUp / up}) + 1;
-    const double left = solid.x + margin / texels.width;
-    const double right = solid.right() - margin / texels.width;
-    const double top = solid.y + margin / texels.height;
-    const double bottom = solid.top() - margin / texels.height;
-    if (!(left < right) || !(top < bottom)) return std::nullopt;
-    const auto [acrossFrom, acrossTo] =
-        std::minmax({shareOf(left, 1, origin.u, quad[1].u), shareOf(right, 1, origin.u, quad[1].u)});
-    const auto [upFrom, upTo] =
-        std::minmax({shareOf(top, 1, origin.v, quad[3].v), shareOf(bottom, 1, origin.v, quad[3].v)});
-    const auto point = [&](double alongAcross, double alongUp) {
-        const Vertex corner = pointOf(quad, std::clamp(alongAcross, 0.0, 1.0), std::clamp(alongUp, 0.0, 1.0));
-        return Vec2{corner.x, corner.y};
-    };
-    return std::array{point(acrossFrom, upFrom), point(acrossTo, upFrom), point(acrossTo, upTo),
-                      point(acrossFrom, upTo)};
 }
 
 void GlRenderer::rehearse() {
@@ -458,8 +370,6 @@ void GlRenderer::clipToRect(const Rect& rect, const Drawing& content) {
 }
 
 void GlRenderer::clipToStencil(const Drawing& stencil, bool inverted, const Drawing& content) {
-    // A stencil is written and cleared at once, so the shapes before it go first, and those after it in order.
-    drawHeld();
     const unsigned bit = target_.stencilBits + 1;
     if (bit > kAllStencilBits) throw Error("stencils are nested too deeply");
     Target writing = target_;
@@ -476,7 +386,6 @@ void GlRenderer::clipToStencil(const Drawing& stencil, bool inverted, const Draw
 }
 
 void GlRenderer::drawInto(const Texture& canvas, const Drawing& content) {
-    drawHeld();
     window_.makeCurrent();
     const TextureStore::Slot& slot = textures_.slotOf(canvas);
     if (slot.page == nullptr) return;
@@ -537,10 +446,6 @@ void GlRenderer::drawWith(const Target& target, const Drawing& content) {
 }
 
 void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint) {
-    if (holding_ != nullptr) {
-        holding_->push_back({{corners.begin(), corners.end()}, paint, target_});
-        return;
-    }
     const double visibleArea = areaOf(overlapOf(boundsOf(corners), target_.clip));
     const bool clear = std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 0; });
     if (clear || !(visibleArea > 0)) return;

@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/platform/Renderer.h"
 #include "host/Bitmap.h"
@@ -77,31 +76,12 @@ private:
         unsigned stencilValue = 0;  ///< What those bits must be.
         unsigned writtenBit = 0;    ///< While a stencil is being drawn, its bit.
         bool flipped = false;       ///< Whether the top is in the first row, as in a canvas.
-
-        bool operator==(const Target&) const = default;
-    };
-    /// A shape that waits to be drawn, where it was to be drawn.
-    struct Held {
-        std::vector<Vertex> corners;
-        Paint paint;
-        Target target;
     };
     class Backdrop;
 
     /// A driver compiles code for each manner of drawing when it first meets it, which can take several frames'
     /// time. So each of the first frames, while the game loads, draws an empty shape in one of them.
     void rehearse();
-    /// Draws the content's shapes in their order, but those that shapes after them hide wholly: a crowd of
-    /// figures overlaps many times over.
-    void drawUnhidden(const Drawing& content);
-    /// Draws the shapes that wait, in their order, and lets those that follow be drawn at once.
-    void drawHeld();
-    /// Where a shape hides what lies under it, as a quad in design pixels inside the shape: within the solid
-    /// texels of its picture, less those that filtering reads beside them. None for a shape that hides nothing.
-    std::optional<std::array<Vec2, 4>> solidPartOf(const Held& shape) const;
-    /// The largest rectangle of the solid texels of a slot within what a stretched quad shows of its picture, in
-    /// the picture's texture coordinates.
-    static Rect solidAreaOf(const TextureStore::Slot& slot, std::span<const Vertex> quad);
     /// Where in the window's or canvas's real pixels, from the bottom left, a target may draw.
     static Rect scissorOf(const Target& target);
     void aimAt(const Target& target);
@@ -136,7 +116,6 @@ private:
     std::unique_ptr<Backdrop> backdrop_;
     std::size_t backdropUsed_ = 0;  ///< The last frame that drew or showed it.
     std::unique_ptr<Backdrop> coarse_;
-    std::vector<Held>* holding_ = nullptr;  ///< Where shapes wait, while some do.
     std::size_t coarseUsed_ = 0;
     double filledAtClear_ = 0;  ///< What had been filled when the part being drawn was cleared.
     Color background_;          ///< Of the frame being drawn.

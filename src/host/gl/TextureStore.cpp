@@ -116,40 +116,29 @@ std::optional<TextureStore::Outline> outlineIn(const TextureStore::Page& page, c
     return outline;
 }
 
-/// The largest rectangle of texels that pass a test, by its left, top, right and bottom edges: over the rows, the
-/// largest rectangle under the histogram of passing texels that end in each row.
-std::array<int, 4> largestRectangle(int width, int height, const std::function<bool(std::size_t)>& passes) {
-    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
+/// The largest rectangle of texels that do not show, by its left, top, right and bottom edges: over the rows, the
+/// largest rectangle under the histogram of clear texels that end in each row.
+std::array<int, 4> largestClearRectangle(const TextureStore::Page& page) {
+    std::vector<int> heights(static_cast<std::size_t>(page.width) + 1, 0);
     std::array<int, 4> best{};
     std::vector<int> rising;
-    for (int y = 0; y < height; ++y) {
-        const auto row = static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x) heights[x] = passes(row + x) ? heights[x] + 1 : 0;
+    for (int y = 0; y < page.height; ++y) {
+        const auto row = static_cast<std::size_t>(y) * page.width;
+        for (int x = 0; x < page.width; ++x) heights[x] = page.shows[row + x] ? 0 : heights[x] + 1;
         rising.clear();
-        for (int x = 0; x <= width; ++x) {
+        for (int x = 0; x <= page.width; ++x) {
             while (!rising.empty() && heights[rising.back()] >= heights[x]) {
-                const int tall = heights[rising.back()];
+                const int height = heights[rising.back()];
                 rising.pop_back();
                 const int left = rising.empty() ? 0 : rising.back() + 1;
-                if (std::int64_t{tall} * (x - left) > std::int64_t{best[3] - best[1]} * (best[2] - best[0])) {
-                    best = {left, y + 1 - tall, x, y + 1};
+                if (std::int64_t{height} * (x - left) > std::int64_t{best[3] - best[1]} * (best[2] - best[0])) {
+                    best = {left, y + 1 - height, x, y + 1};
                 }
             }
             rising.push_back(x);
         }
     }
     return best;
-}
-
-/// The largest rectangle of texels that hide what lies under them, in the picture's texture coordinates.
-Rect largestSolidArea(const Bitmap& bitmap) {
-    // Glyphs and icons hide too little to be worth the search.
-    constexpr int kLeastSide = 24;
-    if (bitmap.width < kLeastSide || bitmap.height < kLeastSide) return {};
-    const auto [left, top, right, bottom] =
-        largestRectangle(bitmap.width, bitmap.height, [&](std::size_t texel) { return bitmap.pixels[texel].a == 255; });
-    return {static_cast<double>(left) / bitmap.width, static_cast<double>(top) / bitmap.height,
-            static_cast<double>(right - left) / bitmap.width, static_cast<double>(bottom - top) / bitmap.height};
 }
 
 /// Every texel that a part of a page, given in its texture coordinates, touches: the left, top, right and bottom
@@ -327,34 +316,8 @@ std::optional<std::array<int, 4>> TextureStore::holeOf(const Slot& slot) {
     if (page.width <= 0 || page.shows.size() != static_cast<std::size_t>(page.width) * page.height) {
         return std::nullopt;
     }
-    if (!page.hole) {
-        page.hole = largestRectangle(page.width, page.height, [&](std::size_t texel) { return !page.shows[texel]; });
-    }
+    if (!page.hole) page.hole = largestClearRectangle(page);
     return page.hole;
-}
-
-std::optional<Rect> TextureStore::solidAreaOf(const Slot& slot, const Rect& shown) {
-    if (slot.page == nullptr) return std::nullopt;
-    Page& page = *slot.page;
-    if (page.width <= 0 || page.solid.size() != static_cast<std::size_t>(page.width) * page.height) {
-        return std::nullopt;
-    }
-    const std::array<int, 4> area = texelsUnder(page, shown);
-    const auto [left, top, right, bottom] = area;
-    if (left >= right || top >= bottom) return std::nullopt;
-    auto known = page.solidAreas.find(area);
-    if (known == page.solidAreas.end()) {
-        constexpr std::size_t kMostAreas = 4096;
-        if (page.solidAreas.size() >= kMostAreas) page.solidAreas.clear();
-        const int width = right - left;
-        const auto found = largestRectangle(width, bottom - top, [&](std::size_t texel) {
-            return page.solid[(top + texel / width) * page.width + left + texel % width];
-        });
-        known = page.solidAreas.emplace(area, found).first;
-    }
-    const auto [fromX, fromY, toX, toY] = known->second;
-    return Rect{static_cast<double>(left + fromX) / page.width, static_cast<double>(top + fromY) / page.height,
-                static_cast<double>(toX - fromX) / page.width, static_cast<double>(toY - fromY) / page.height};
 }
 
 std::optional<TextureStore::Outline> TextureStore::outlineOf(const Slot& slot, const Rect& shown) {
@@ -433,7 +396,6 @@ void TextureStore::addToAtlas(const Bitmap& bitmap, Slot& slot) {
     }
     const double texel = 1.0 / slot.page->side;
     slot.area = {(slot.place.x + 1) * texel, (slot.place.y + 1) * texel, bitmap.width * texel, bitmap.height * texel};
-    slot.solid = largestSolidArea(bitmap);
     placed_.push_back({slot.page, slot.place, std::move(bordered)});
 }
 

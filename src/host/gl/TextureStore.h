@@ -49,9 +49,6 @@ public:
         /// The largest rectangle of clear texels, by its left, top, right and bottom edges, once it has been
         /// looked for; empty where there is none.
         std::optional<std::array<int, 4>> hole;
-        /// The largest rectangles of texels that hide what lies under them found so far, by the edges of the areas
-        /// that they lie in, as the outlines are kept.
-        std::map<std::array<int, 4>, std::array<int, 4>> solidAreas;
     };
     /// Where a texture's pixels lie.
     struct Slot final : Texture::Residence {
@@ -62,9 +59,6 @@ public:
         Rect area{0, 0, 1, 1};  ///< In the page's texture coordinates.
         bool opaque = false;
         bool lacksMipmaps = false;  ///< Set for a large picture that could have them.
-        /// The largest rectangle of a small picture's texels that hide what lies under them, in the picture's own
-        /// texture coordinates; empty where none is known.
-        Rect solid;
     };
 
     /// About what a fight needs. What is prepared or drawn together may exceed it.
@@ -92,9 +86,6 @@ public:
     /// The largest rectangle of clear texels in a large picture, by its left, top, right and bottom texel edges from
     /// the page's top left; none when that is not known, and an empty one when there is no clear texel.
     static std::optional<std::array<int, 4>> holeOf(const Slot& slot);
-    /// The largest rectangle of a large picture's texels that hide what lies under them, within a part of its page,
-    /// both in its texture coordinates; none when that is not known.
-    static std::optional<Rect> solidAreaOf(const Slot& slot, const Rect& shown);
     /// Whether no texel in a part of a slot's page, given in its texture coordinates, lets through what lies under
     /// it; false where that is not known.
     static bool isSolid(const Slot& slot, const Rect& shown);
