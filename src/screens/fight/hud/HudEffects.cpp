@@ -52,6 +52,8 @@ void HudEffects::open() {
     warning_.setVisible(false);
     redRim_.setVisible(false);
     splashes_.removeAllChildren();
+    // The rim lies outside the HUD, which prepares what lies in it before the fight begins.
+    preparePictures(overField_);
     overField_.setVisible(true);
     HurtEffTime = 1;
 }
