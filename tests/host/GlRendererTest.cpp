@@ -408,6 +408,65 @@ TEST_F(GlRendererTest, ACoarseLayerIsFilledAtTheDesignsDensityUnderSharpControls
     EXPECT_LT(dense.filledPixels(), screen * (100.0 / 1136 + 1.0 / 4 + 1 + 0.03));
 }
 
+/// A canvas of the screen's size at twice the design's density, painted with a node in every frame.
+class DenseCanvas final : public Node {
+public:
+    DenseCanvas(Engine& engine, NodePtr content)
+        : Node(engine, kScreen),
+          canvas_("", {kScreen.width * 2, kScreen.height * 2}, 2),
+          content_(std::move(content)) {}
+
+private:
+    void draw(const Pen& pen) const override {
+        pen.renderer.drawInto(canvas_, [&] { content_->visit(Pen{pen.renderer}); });
+        pen.stamp(canvas_, Rect::of(canvas_.pixelSize()), Rect::of(contentSize()));
+    }
+
+    Texture canvas_;
+    NodePtr content_;
+};
+
+TEST_F(GlRendererTest, ACoarseLayerStaysSharpWhereFillingItCoarseGainsLittleOrCannotBeDone) {
+    struct Case {
+        const char* name;
+        Size window;
+        /// Puts the layer into the scene, and answers the node that shows it.
+        std::function<Node&(Node& scene, const NodePtr& layer)> place;
+    };
+    const auto inStencil = [](Node& scene, const NodePtr& layer) -> Node& {
+        auto stencil = std::make_shared<ColorLayer>(scene.engine(), kWhite, Size{1136, 640});
+        auto& clip = scene.add<ClippingNode>(stencil, false);
+        clip.addChild(layer);
+        return clip;
+    };
+    const auto inCanvas = [](Node& scene, const NodePtr& layer) -> Node& { return scene.add<DenseCanvas>(layer); };
+    const Case cases[] = {
+        {"the default window, at one and a quarter times the design's density",
+         {1420, 800},
+         [](Node& scene, const NodePtr& layer) -> Node& {
+             scene.addChild(layer);
+             return *layer;
+         }},
+        {"in a stencil", {2272, 1280}, inStencil},
+        {"in a canvas", {2272, 1280}, inCanvas},
+    };
+    for (const auto& [name, window, place] : cases) {
+        SCOPED_TRACE(name);
+        HeadlessDisplay dense(assets, log, window);
+        Engine denseEngine(assets, log, &dense.renderer());
+        const auto layer = std::make_shared<CoarseLayer>(denseEngine);
+        layer->add<ColorLayer>(kWhite, Size{1, 640}).setPosition({200, 0});
+        place(denseEngine.scene(), layer);
+        dense.draw(denseEngine);
+        const Bitmap shot = dense.capture(denseEngine);
+        // A line a design pixel wide, drawn at the window's own density: no pixel of it is spread out half lit.
+        const double density = window.width / 1136;
+        const Rect around{std::floor(196 * density), 300, std::ceil(8 * density), 1};
+        EXPECT_EQ(countPixels(shot, around, [](Color pixel) { return pixel.r > 10 && pixel.r < 245; }), 0);
+        EXPECT_EQ(countPixels(shot, around, [](Color pixel) { return pixel.r >= 245; }), std::round(density));
+    }
+}
+
 TEST_F(GlRendererTest, AnOutlineRingsTheFillAndStaysUnderIt) {
     auto& label = scene.add<Label>("I");
     label.setStyle(

@@ -17,6 +17,14 @@ struct Pen {
     /// Within a coarse layer: where text is set aside, to be drawn over the layer at the screen's own density.
     std::vector<std::function<void()>>* sharpText = nullptr;
 
+    /// The pen for what a clip holds. Text in a clip is drawn in it, even in a coarse layer: set aside to be drawn
+    /// over the layer, it would no longer be clipped.
+    Pen inClip() const {
+        Pen inside = *this;
+        inside.sharpText = nullptr;
+        return inside;
+    }
+
     /// A corner at a point of the node's space.
     Vertex vertex(Vec2 point, Vec2 texturePoint = {}, Color tint = kWhite) const {
         const Vec2 screen = transform.apply(point);

@@ -9,11 +9,8 @@ void Panel::draw(const Pen& pen) const {
 
 void Panel::drawWithChildren(const Pen& pen) const {
     if (clips_) {
-        // Text in a clip is drawn in it, even in a coarse layer.
-        Pen inPlace = pen;
-        inPlace.sharpText = nullptr;
         pen.renderer.clipToRect(pen.transform.bounds(Rect::of(contentSize())),
-                                [&] { ImageView::drawWithChildren(inPlace); });
+                                [&] { ImageView::drawWithChildren(pen.inClip()); });
     } else {
         ImageView::drawWithChildren(pen);
     }
