@@ -71,8 +71,8 @@ bool DrawList::alike(const List& one, std::size_t index, const List& other, std:
     // Bit for bit, which is also quicker than comparing the numbers.
     const bool nested = a.kind != Kind::Shape;
     const auto within = [&](std::size_t end, std::size_t start) { return std::min(end, limit) - start; };
-    return a.kind == b.kind && a.paint == b.paint && a.count == b.count && a.quad == b.quad && a.rect == b.rect &&
-           a.inverted == b.inverted &&
+    return a.kind == b.kind && a.paint == b.paint && a.count == b.count && a.quad == b.quad && a.look == b.look &&
+           a.rect == b.rect && a.inverted == b.inverted &&
            (!nested || (within(a.middle, index) == within(b.middle, otherIndex) &&
                         within(a.end, index) == within(b.end, otherIndex))) &&
            std::memcmp(one.vertices.data() + a.first, other.vertices.data() + b.first, a.count * sizeof(Vertex)) == 0;
@@ -175,6 +175,19 @@ void DrawList::addUnseen(std::vector<Rect>& areas) const {
     }
 }
 
+std::vector<Rect> DrawList::takeNewLooks() {
+    std::vector<Rect> areas;
+    for (std::size_t index = 0; index < current_.entries.size(); ++index) {
+        Entry& entry = current_.entries[index];
+        const Texture* texture = entry.paint.texture;
+        if (entry.kind != Kind::Shape || texture == nullptr || entry.look == texture->look) continue;
+        entry.look = texture->look;
+        addInSight(areas, current_.boundsOf(index));
+        if (index < keptEnd_) keptEnd_ = 0;
+    }
+    return merge(std::move(areas));
+}
+
 bool DrawList::hiddenFrom(std::size_t from, const Rect& area) const {
     for (std::size_t index = 0; index < current_.entries.size();) {
         const Entry& entry = current_.entries[index];
@@ -261,9 +274,13 @@ void DrawList::drawCoarse(const Drawing& content) {
 
 void DrawList::drawInto(const Texture& canvas, const Drawing& content) {
     current_.fresh = true;
+    drawStraight([&] { target_.drawInto(canvas, content); });
+}
+
+void DrawList::drawStraight(const Drawing& content) {
     ++passing_;
     try {
-        target_.drawInto(canvas, content);
+        content();
     } catch (...) {
         --passing_;
         throw;
@@ -275,7 +292,8 @@ void DrawList::addShape(std::span<const Vertex> vertices, const Paint& paint, bo
     current_.entries.push_back({.paint = paint,
                                 .first = static_cast<std::uint32_t>(current_.vertices.size()),
                                 .count = static_cast<std::uint32_t>(vertices.size()),
-                                .quad = quad});
+                                .quad = quad,
+                                .look = paint.texture != nullptr ? paint.texture->look : 0});
     current_.vertices.insert(current_.vertices.end(), vertices.begin(), vertices.end());
 }
 
@@ -376,13 +394,13 @@ void DrawList::keepBackdrop() {
         return;
     }
     keptAt_ = frame_;
-    if (!backdrop_.keep([&] { replay(0, steady, steady); })) return;
+    if (!backdrop_.keep([&] { drawRange(0, steady, steady); })) return;
     kept_ = current_;
     keptEnd_ = steady;
     keptDensity_ = density_;
 }
 
-void DrawList::replay(const Rect& part) {
+void DrawList::drawPart(const Rect& part) {
     if (!planned_) keepBackdrop();
     std::size_t from = 0;
     for (std::size_t index = 0; index < current_.entries.size();) {
@@ -391,30 +409,30 @@ void DrawList::replay(const Rect& part) {
         index = entry.kind == Kind::Shape ? index + 1 : entry.end;
     }
     if (from < keptEnd_) {
-        if (backdrop_.show()) return replayFrom(keptEnd_, 0, current_.entries.size());
+        if (backdrop_.show()) return drawFromWithinClips(keptEnd_, 0, current_.entries.size());
         keptEnd_ = 0;
     }
-    replay(from, current_.entries.size());
+    drawRange(from, current_.entries.size());
 }
 
-void DrawList::replayFrom(std::size_t start, std::size_t from, std::size_t to) const {
+void DrawList::drawFromWithinClips(std::size_t start, std::size_t from, std::size_t to) const {
     for (std::size_t index = from; index < to;) {
-        if (index >= start) return replay(index, to);
+        if (index >= start) return drawRange(index, to);
         const Entry& entry = current_.entries[index];
         const std::size_t next = entry.kind == Kind::Shape ? index + 1 : entry.end;
         if (next > start && entry.kind == Kind::Clip) {
-            target_.clipToRect(entry.rect, [&] { replayFrom(start, index + 1, entry.end); });
+            target_.clipToRect(entry.rect, [&] { drawFromWithinClips(start, index + 1, entry.end); });
         } else if (next > start && entry.kind == Kind::Coarse) {
-            target_.drawCoarse([&] { replayFrom(start, index + 1, entry.end); });
+            target_.drawCoarse([&] { drawFromWithinClips(start, index + 1, entry.end); });
         } else if (next > start) {
-            target_.clipToStencil([&] { replay(index + 1, entry.middle); }, entry.inverted,
-                                  [&] { replayFrom(start, entry.middle, entry.end); });
+            target_.clipToStencil([&] { drawRange(index + 1, entry.middle); }, entry.inverted,
+                                  [&] { drawFromWithinClips(start, entry.middle, entry.end); });
         }
         index = next;
     }
 }
 
-void DrawList::replay(std::size_t from, std::size_t to, std::size_t limit) const {
+void DrawList::drawRange(std::size_t from, std::size_t to, std::size_t limit) const {
     for (std::size_t index = from; index < std::min(to, limit); ++index) {
         const Entry& entry = current_.entries[index];
         const std::size_t end = std::min(entry.end, limit);
@@ -431,16 +449,16 @@ void DrawList::replay(std::size_t from, std::size_t to, std::size_t limit) const
                 break;
             }
             case Kind::Clip:
-                target_.clipToRect(entry.rect, [&] { replay(index + 1, end, limit); });
+                target_.clipToRect(entry.rect, [&] { drawRange(index + 1, end, limit); });
                 index = entry.end - 1;
                 break;
             case Kind::Stencil:
-                target_.clipToStencil([&] { replay(index + 1, entry.middle, limit); }, entry.inverted,
-                                      [&] { replay(entry.middle, end, limit); });
+                target_.clipToStencil([&] { drawRange(index + 1, entry.middle, limit); }, entry.inverted,
+                                      [&] { drawRange(entry.middle, end, limit); });
                 index = entry.end - 1;
                 break;
             case Kind::Coarse:
-                target_.drawCoarse([&] { replay(index + 1, end, limit); });
+                target_.drawCoarse([&] { drawRange(index + 1, end, limit); });
                 index = entry.end - 1;
                 break;
         }

@@ -38,7 +38,13 @@ public:
     /// Draws the list with the real renderer, where it shows in a part of the screen: without what lies under a
     /// shape that hides all of the part, or under what the backdrop holds. The first part of a frame sees whether
     /// the backdrop still holds what the list draws there, and draws it anew when it does not.
-    void replay(const Rect& part);
+    void drawPart(const Rect& part);
+    /// Draws all of the list with the real renderer, as it is, with nothing left out and nothing kept.
+    void drawWhole() const { drawRange(0, current_.entries.size()); }
+    /// Where the list draws a picture that has come to look different since it was drawn into the list, as when
+    /// mipmaps have been made for it while the frame was drawn: all of that must be drawn again. Takes the new looks
+    /// as the list's own, and lets go of a backdrop that holds an old one.
+    std::vector<Rect> takeNewLooks();
     /// How many of the list's first entries the backdrop holds, for this frame: none when there is no backdrop.
     std::size_t kept() const { return keptEnd_; }
 
@@ -61,6 +67,7 @@ private:
         std::uint32_t first = 0;  ///< A shape's first vertex.
         std::uint32_t count = 0;  ///< A shape's vertices, in a quad's order or as triangles.
         bool quad = false;
+        std::uint32_t look = 0;  ///< Of a shape's texture, when it was added.
         Rect rect;               ///< Of a clip to a rectangle.
         bool inverted = false;   ///< Of a stencil.
         std::size_t middle = 0;  ///< Where a stencil's shape ends and its content begins.
@@ -90,12 +97,15 @@ private:
     static std::size_t alikeHead(const List& one, const List& other);
 
     void addShape(std::span<const Vertex> vertices, const Paint& paint, bool quad);
+    /// Lets what `content` draws go straight to the renderer, left out of the list.
+    void drawStraight(const Drawing& content);
     /// Adds an entry that holds what `content` adds.
     std::size_t addNested(Entry entry, const Drawing& content);
-    /// Replays entries, of which those that a clip or stencil holds only up to `limit`.
-    void replay(std::size_t from, std::size_t to, std::size_t limit = kAll) const;
-    /// Replays entries from `start` on, within the clips and stencils that hold it.
-    void replayFrom(std::size_t start, std::size_t from, std::size_t to) const;
+    /// Draws the entries from `from` to `to`, of which those that a clip or stencil holds only up to `limit`.
+    void drawRange(std::size_t from, std::size_t to, std::size_t limit = kAll) const;
+    /// Draws the entries from `start` on, within the clips and stencils that hold it, looking for it among the
+    /// entries from `from` to `to`.
+    void drawFromWithinClips(std::size_t start, std::size_t from, std::size_t to) const;
     /// Where a part may begin to be drawn over a backdrop of the entries before `head`: not within a stencil's
     /// own shapes.
     std::size_t startOf(std::size_t head) const;

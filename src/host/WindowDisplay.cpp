@@ -99,26 +99,20 @@ void WindowDisplay::noteWindowEvent(Uint8 event) {
 
 bool WindowDisplay::show(const Engine& engine) {
     if ((SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED) != 0) return false;
-    list_.begin(Letterbox(window_.pixelSize()).density);
-    log_.guard([&] { engine.draw(); });
-    std::vector<Rect> changed = list_.changedAreas();
-    // A picture that the last frame left out may lie anywhere.
-    if (next_ != Next::Part || renderer_.isBehind()) changed = {Rect::of(kScreen)};
-    if (changed.empty()) return false;
-    if (!window_.presentsPart()) changed = {Rect::of(kScreen)};
-    std::vector<Rect> drawn{Rect::of(window_.pixelSize())};
-    log_.guard([&] {
-        drawn = renderer_.drawParts(
-            kBlack, [&](const Rect& part) { list_.replay(part); }, changed);
-    });
+    using enum Repainter::Extent;
+    const std::optional<std::vector<Rect>> drawn = repainter_.draw(engine, log_,
+                                                                   next_ != Next::Part      ? Whole
+                                                                   : window_.presentsPart() ? Changes
+                                                                                            : WholeIfChanged);
+    if (!drawn) return false;
     if (next_ == Next::Handover || !window_.presentsPart()) {
         window_.present();
         next_ = Next::Whole;
     } else {
-        next_ = window_.present(drawn) ? Next::Part : Next::Handover;
+        next_ = window_.present(*drawn) ? Next::Part : Next::Handover;
     }
     ++framesShown_;
-    pixelsFilled_ += renderer_.filledPixels();
+    pixelsFilled_ += repainter_.filledPixels();
     return true;
 }
 

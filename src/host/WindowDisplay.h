@@ -4,8 +4,8 @@
 
 #include "engine/base/Steps.h"
 #include "host/CoreBudget.h"
-#include "host/DrawList.h"
 #include "host/InputMapper.h"
+#include "host/Repainter.h"
 #include "host/gl/GlRenderer.h"
 #include "host/gl/GlWindow.h"
 
@@ -29,7 +29,7 @@ public:
 
     /// What an engine draws with. It keeps each frame's shapes, so that only the part of a frame that may look
     /// different from the last one shown is drawn and shown, and a frame that would look the same not at all.
-    Renderer& renderer() { return list_; }
+    Renderer& renderer() { return repainter_.renderer(); }
 
     /// Returns when the client has quit or the window has been closed. While the window is minimised the client is
     /// not stepped, and it goes on from there when the window is restored.
@@ -55,10 +55,7 @@ private:
     Log& log_;
     GlWindow window_;
     GlRenderer renderer_;
-    DrawList list_{renderer_,
-                   GlRenderer::isOpaque,
-                   {[this](const Renderer::Drawing& content) { return renderer_.keepBackdrop(content); },
-                    [this] { return renderer_.showBackdrop(); }}};
+    Repainter repainter_{renderer_};
     /// How the next frame must be drawn and shown: after the window has changed, it is drawn whole and shown as a
     /// whole, which lets the driver see the window's new size; after that it is drawn whole once more.
     enum class Next { Part, Whole, Handover };

@@ -115,7 +115,7 @@ TEST_F(DrawListTest, ReplaysEveryShapeInItsClipsAndPaintsACanvasAtOnce) {
     // The canvas is painted while the frame is listed, before anything else is drawn.
     EXPECT_THAT(target.lines, ElementsAre("canvas (", "quad fill 5,5 6,5 6,6 5,6", ")"));
     target.lines.clear();
-    list.replay(Rect::of(kScreen));
+    list.drawPart(Rect::of(kScreen));
     std::vector<std::string> expected = direct.lines;
     expected.erase(expected.end() - 4, expected.end() - 1);
     EXPECT_EQ(target.lines, expected);
@@ -324,7 +324,7 @@ TEST_F(DrawListTest, WhatAnOpaqueUprightShapeHidesInAPartIsLeftOut) {
         list.drawQuad(cover, paint);
         list.clipToRect(part, [&] { list.drawQuad(square(12, 12, 2), {}); });
         target.lines.clear();
-        list.replay(part);
+        list.drawPart(part);
         EXPECT_EQ(target.lines.size(), hides ? 4 : 5) << what;
     }
 }
@@ -533,7 +533,7 @@ TEST_F(DrawListTest, ABackdropShowsOnlyWhatItsFrameWouldDrawUnderWhatMoves) {
             moving.begin(ground.density);
             draw(moving);
             moving.changedAreas();
-            moving.replay(Rect::of(kScreen));
+            moving.drawPart(Rect::of(kScreen));
             EXPECT_EQ(screen.shown, screen.straight([&](Renderer& renderer) { scene(renderer, ground, frame); }))
                 << what << ", frame " << frame;
             if (frame == 4) {

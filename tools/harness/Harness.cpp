@@ -77,7 +77,9 @@ Harness::Harness(const HarnessOptions& options)
     }
     if (!options.draws) return;
     if (options.surface == Surface::Headless) {
-        display_ = std::make_unique<HeadlessDisplay>(assets, log);
+        display_ = std::make_unique<HeadlessDisplay>(
+            assets, log, options.pixels,
+            options.drawsChanges ? HeadlessDisplay::Drawing::Changes : HeadlessDisplay::Drawing::Whole);
     } else {
         window_ = std::make_unique<WindowDisplay>(assets, log, options.surface == Surface::Fullscreen);
     }

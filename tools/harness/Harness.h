@@ -35,6 +35,8 @@ struct HarnessOptions {
     std::string country = "US";
     bool draws = false;                   ///< Whether there is a renderer, which `shot` needs.
     Surface surface = Surface::Headless;  ///< A window, which `play` needs, needs a display and no `shot`.
+    Size pixels = kScreen;                ///< The size of a headless surface, into which the screen is letterboxed.
+    bool drawsChanges = false;            ///< Whether a headless surface draws only what changes, as a window does.
     bool verbose = false;
     std::string assets;     ///< By default those of this checkout.
     bool tileGame = false;  ///< Whether the side game opens in place of the menu.

@@ -35,6 +35,9 @@ public:
     mutable bool kept = false;
     /// It is known to be drawn at under half its size at times, for which a renderer may prepare.
     mutable bool shrinks = false;
+    /// Counts the times that a renderer has come to draw it differently, as with mipmaps made for it: wherever it
+    /// lies, it then looks different.
+    mutable std::uint32_t look = 0;
     /// The alpha of a white shape such as a glyph, in rows from the top, until the renderer has taken it.
     mutable std::vector<std::uint8_t> coverage;
 

@@ -79,6 +79,18 @@ int rounded(double value) {
     return static_cast<int>(std::lround(value));
 }
 
+/// A part of the screen widened to the whole real pixels that it touches. The scissor takes whole pixels, and a
+/// pixel whose centre lies on the edge of a shape is left to one side of it: so a shape that fills a part with an
+/// edge between two pixels' centres, as a kept picture does, would leave pixels that the scissor lets through
+/// unfilled, as lines of the background along the part.
+Rect onWholePixels(const Rect& part, double density) {
+    const double left = std::floor(part.x * density) / density;
+    const double bottom = std::floor(part.y * density) / density;
+    const double right = std::ceil(part.right() * density) / density;
+    const double top = std::ceil(part.top() * density) / density;
+    return overlapOf({left, bottom, right - left, top - bottom}, Rect::of(kScreen));
+}
+
 /// Clears the whole surface, or only what the scissor holds.
 void clear(Color color, bool whole = true) {
     const Color value = premultiplied(color, {});
@@ -231,7 +243,9 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
         draw(screen.clip, true);
     } else {
         for (const Rect& part : parts) {
-            if (const Rect visible = overlapOf(part, screen.clip); areaOf(visible) > 0) draw(visible, false);
+            if (const Rect visible = overlapOf(part, screen.clip); areaOf(visible) > 0) {
+                draw(onWholePixels(visible, box.density), false);
+            }
         }
     }
     drawCalls_ = batch_.callCount() - callsBefore;
@@ -279,6 +293,10 @@ bool GlRenderer::showBackdrop() {
     filled_ += areaOf(part) * target_.density * target_.density;
     batch_.add(corners, {Batch::Shader::Picture, backdrop_->texture(), false});
     return true;
+}
+
+Size GlRenderer::surfaceSize() const {
+    return window_.pixelSize();
 }
 
 bool GlRenderer::fillsOnProcessor() const {

@@ -39,6 +39,8 @@ public:
     /// Whether a part of a texture, in its texture coordinates, is known to have no pixel that lets through what
     /// lies under it.
     static bool isOpaque(const Texture& texture, const Rect& part);
+    /// The size of the window, in real pixels.
+    Size surfaceSize() const;
     /// The window's pixels, as the last frame left them.
     Bitmap readPixels() const;
     /// The draw calls of the last frame.

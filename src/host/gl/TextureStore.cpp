@@ -338,6 +338,7 @@ std::optional<TextureStore::Outline> TextureStore::outlineOf(const Slot& slot, c
 
 /// Reading the pixels back is many times quicker than decoding them again.
 void TextureStore::addMipmaps(const Texture& texture, Slot& slot) {
+    ++texture.look;
     window_.makeCurrent();
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
