@@ -3,6 +3,7 @@
 #include "Pixels.h"
 #include "engine/Engine.h"
 #include "engine/base/AssetFolder.h"
+#include "engine/scene/CoarseLayer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "harness/TempFolder.h"
@@ -50,6 +51,29 @@ protected:
     Engine engine{assets, log, &display.renderer()};
     Node& scene = engine.scene();
 };
+
+TEST(RepainterCoarseTest, AStillCoarseFieldUnderWhatMovesIsKeptAsTheWindowDrawsIt) {
+    // Twice the design's density, where a software rasteriser fills a fight's field coarse.
+    const TempFolder folder;
+    const AssetFolder assets{folder.path()};
+    CapturedLog log;
+    HeadlessDisplay display{assets, log, {2272, 1280}, HeadlessDisplay::Drawing::Changes};
+    Engine engine{assets, log, &display.renderer()};
+    // Lines off the design's pixels, which filled coarse look unlike those filled sharp.
+    auto& field = engine.scene().add<CoarseLayer>();
+    field.add<ColorLayer>(kPureBlue, Size{1136, 640});
+    for (const double x : {300.5, 500.25, 700.75}) field.add<ColorLayer>(kWhite, Size{1, 640}).setPosition({x, 0});
+    auto& square = engine.scene().add<ColorLayer>(kPureRed, Size{30, 30});
+    display.capture(engine);
+    int unlike = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        square.setPosition({270.0 + frame, 100});
+        display.draw(engine);
+        const Bitmap partly = display.pixels();
+        unlike += differingPixels(partly, display.captureAfresh(engine)) > 0;
+    }
+    EXPECT_EQ(unlike, 0);
+}
 
 TEST_F(RepainterTest, AShapeThatMovesOverAStillPictureLeavesNoSeamWhereverItsAreaEnds) {
     // Stripes, so that no pixel of the kept picture is like its neighbour.

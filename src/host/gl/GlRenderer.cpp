@@ -231,7 +231,7 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
     const Target screen{.viewport = box.area, .density = box.density, .clip = Rect::of(kScreen)};
     std::vector<Rect> drawn;
     const auto draw = [&](const Rect& part, bool whole) {
-        aimAt({.viewport = box.area, .density = box.density, .clip = part});
+        aimAt({.viewport = box.area, .density = box.density, .clip = part, .window = true});
         drawn.push_back(whole ? Rect::of(window_.pixelSize()) : scissorOf(target_));
         clear(background, whole);
         filledAtClear_ = filled_;
@@ -267,14 +267,18 @@ bool GlRenderer::keepBackdrop(const Drawing& content) {
     }
     backdropUsed_ = frameCount_;
     const Letterbox box(size);
+    // It is drawn as the window is, a coarse field too, so that it shows what the window would.
+    const double filledAtClear = std::exchange(filledAtClear_, filled_);
     drawWith({.framebuffer = backdrop_->framebuffer(),
               .viewport = box.area,
               .density = box.density,
-              .clip = Rect::of(kScreen)},
+              .clip = Rect::of(kScreen),
+              .window = true},
              [&] {
                  clear(background_);
                  content();
              });
+    filledAtClear_ = filledAtClear;
     return !textures_.isBehind();
 }
 
@@ -304,12 +308,12 @@ bool GlRenderer::fillsOnProcessor() const {
 }
 
 void GlRenderer::drawCoarse(const Drawing& content) {
-    // Worth it where the processor fills every pixel, in the window itself, and not within a stencil, which the
-    // coarse picture would have to carry. A field fills some four screens of pixels, and scaling it up one more: at
-    // one and a half times the design's density that saves a third, at one and a quarter a tenth, which is not
-    // worth its softness.
+    // Worth it where the processor fills every pixel, in the window itself or the picture kept for it, and not in a
+    // canvas or within a stencil, which the coarse picture would have to carry. A field fills some four screens of
+    // pixels, and scaling it up one more: at one and a half times the design's density that saves a third, at one and a
+    // quarter a tenth, which is not worth its softness.
     constexpr double kLeastGain = 1.5;
-    if (!window_.fillsOnProcessor() || target_.framebuffer != 0 || target_.stencilBits != 0 ||
+    if (!window_.fillsOnProcessor() || !target_.window || target_.stencilBits != 0 ||
         target_.density < kCoarseDensity * kLeastGain) {
         return content();
     }
@@ -421,7 +425,7 @@ void GlRenderer::drawInto(const Texture& canvas, const Drawing& content) {
 }
 
 Rect GlRenderer::scissorOf(const Target& target) {
-    const auto& [framebuffer, viewport, density, clip, stencilBits, stencilValue, writtenBit, flipped] = target;
+    const auto& [framebuffer, viewport, density, clip, stencilBits, stencilValue, writtenBit, flipped, window] = target;
     const int left = rounded(clip.x * density);
     const int bottom = rounded(clip.y * density);
     const int top = rounded(clip.top() * density);
@@ -435,7 +439,8 @@ void GlRenderer::aimAt(const Target& target) {
     batch_.flush();
     target_ = target;
     // A canvas is read as pictures are, from its top row down.
-    const auto& [framebuffer, viewport, density, clip, stencilBits, stencilValue, writtenBit, flipped] = target_;
+    const auto& [framebuffer, viewport, density, clip, stencilBits, stencilValue, writtenBit, flipped, window] =
+        target_;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(rounded(viewport.x), rounded(viewport.y), rounded(viewport.width), rounded(viewport.height));
     batch_.project({viewport.width / density, viewport.height / density}, flipped);

@@ -78,6 +78,7 @@ private:
         unsigned stencilValue = 0;  ///< What those bits must be.
         unsigned writtenBit = 0;    ///< While a stencil is being drawn, its bit.
         bool flipped = false;       ///< Whether the top is in the first row, as in a canvas.
+        bool window = false;        ///< Whether it is the window, or the kept picture that stands for it.
     };
     class Backdrop;
 
