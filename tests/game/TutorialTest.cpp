@@ -22,6 +22,7 @@
 #include "screens/fight/DlgGame.h"
 #include "screens/menu/DlgMenu.h"
 #include "support/GameTest.h"
+#include "support/PatchLight.h"
 #include "ui/GameUIManager.h"
 
 namespace mg {
@@ -448,16 +449,7 @@ protected:
 
     /// The share of a patch's light that the overlay leaves: 1 where it is lit, about 0.4 where it is shaded.
     double lightLeft(const Rect& patch) {
-        const auto light = [&](const Bitmap& frame) {
-            double sum = 0;
-            for (int y = static_cast<int>(patch.y); y < patch.top(); ++y) {
-                for (int x = static_cast<int>(patch.x); x < patch.right(); ++x) {
-                    const Color pixel = frame.at(x, y);
-                    sum += pixel.r + pixel.g + pixel.b;
-                }
-            }
-            return sum;
-        };
+        const auto light = [&](const Bitmap& frame) { return patchLight(frame, patch); };
         Node* guide = nullptr;
         for (const NodePtr& view : context().world.layers.get_layer_ui()->children()) {
             if (view->name() == "guide") guide = view.get();

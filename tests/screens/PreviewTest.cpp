@@ -7,6 +7,7 @@
 #include "host/HeadlessDisplay.h"
 #include "screens/fight/DlgNewMonster.h"
 #include "support/GameTest.h"
+#include "support/PatchLight.h"
 #include "ui/GameUIManager.h"
 
 namespace mg {
@@ -29,17 +30,7 @@ protected:
     }
 
     /// The light of a patch, summed over its pixels and channels.
-    double light(const Rect& patch) const {
-        const Bitmap frame = display().capture(game().engine());
-        double sum = 0;
-        for (int y = static_cast<int>(patch.y); y < patch.top(); ++y) {
-            for (int x = static_cast<int>(patch.x); x < patch.right(); ++x) {
-                const Color pixel = frame.at(x, y);
-                sum += pixel.r + pixel.g + pixel.b;
-            }
-        }
-        return sum;
-    }
+    double light(const Rect& patch) const { return patchLight(display().capture(game().engine()), patch); }
 };
 
 /// The rays light the floor under a walker, which stands on a shadow there as it does in a fight.
