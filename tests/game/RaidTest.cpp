@@ -34,18 +34,7 @@ protected:
     /// the preview of its monster.
     void setOutForTheFirstCheckpoint() {
         launchEquipped();
-        tap("Menu", "Checkpoint1");
-        until("CTask");
-        wait(1);
-        tap("CTask", "Accept");
-        until("CGetready");
-        wait(1);
-        tap("CGetready", "ImageView_bg/Button_01");
-        until("CNewMonster");
-        wait(1);
-        tap({10, 10});
-        until("CGame");
-        until([this] { return hud().view->scaleX() == 1; });
+        walkIntoTheFirstCheckpoint();
     }
 
     void launchEquipped() {

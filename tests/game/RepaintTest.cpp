@@ -128,18 +128,7 @@ TEST_P(PartialRepaint, EveryFrameOfATourLooksAsIfDrawnWhole) {
 
     at("the way to the first fight");
     launchArmed({{"GuideId", 99}});
-    tap("Menu", "Checkpoint1");
-    until("CTask");
-    wait(1);
-    tap("CTask", "Accept");
-    until("CGetready");
-    wait(1);
-    tap("CGetready", "ImageView_bg/Button_01");
-    until("CNewMonster");
-    wait(1);
-    tap({10, 10});
-    until("CGame");
-    until([this] { return hud().view->scaleX() == 1; });
+    walkIntoTheFirstCheckpoint();
 
     at("the fight");
     Bot(*this).play(150);

@@ -36,6 +36,23 @@ protected:
 
     GameFireSence& scene() const { return context().battle.scene; }
     GameSenceManager& manager() const { return context().battle.manager; }
+    /// From the map, as a player goes: the first checkpoint's briefing, the loadout and the preview of its monster,
+    /// until the fight's HUD has grown to its size.
+    void walkIntoTheFirstCheckpoint() {
+        tap("Menu", "Checkpoint1");
+        until("CTask");
+        wait(1);
+        tap("CTask", "Accept");
+        until("CGetready");
+        wait(1);
+        tap("CGetready", "ImageView_bg/Button_01");
+        until("CNewMonster");
+        wait(1);
+        tap({10, 10});
+        until("CGame");
+        until([this] { return hud().view->scaleX() == 1; });
+    }
+
     DlgGame& hud() const { return *context().windows.find_window<DlgGame>("CGame"); }
 
     void pauseFight() {
