@@ -2,23 +2,29 @@
 
 namespace mg {
 
-/// Chooses from what frames cost whether a software rasteriser may use every core it is allowed or only a few.
-/// With few it fills the same pixels for less processor time, so it keeps to them while frames can come at least
-/// 20 times a second; when the work between two frames, the steps and the drawing, has taken longer than that for a
-/// few frames in a row, it takes every core, until frames have been cheap enough for a while that half as many
-/// would keep up. A frame that is dear once changes nothing.
+/// Chooses from what frames cost on how many cores a software rasteriser fills. Fewer fill the same pixels for less
+/// processor time, so it keeps to the fewest while frames can come at least 20 times a second: when the work between
+/// two frames, the steps and the drawing, has taken longer than that for a few frames in a row, it takes one core
+/// more, and when frames have been cheap enough for a while that one core fewer would keep up, it gives one back. A
+/// frame that is dear or cheap once changes nothing.
 class CoreBudget final {
 public:
     /// The longest that the work between two frames should take.
     static constexpr double kSlowestFrameSeconds = 1.0 / 20;
 
-    /// Takes the time that the work for one frame took, and answers whether every core is wanted now.
-    bool afterFrame(double busySeconds);
-    bool wantsAllCores() const { return all_; }
+    /// Between the fewest cores and the most, starting with the fewest.
+    CoreBudget(int fewest, int most);
+
+    /// Takes the time that the work for one frame took, and answers the cores wanted now.
+    int afterFrame(double busySeconds);
+    int cores() const { return cores_; }
 
 private:
-    int framesAgainst_ = 0;  ///< In a row, that would have the other budget chosen.
-    bool all_ = false;
+    int fewest_;
+    int most_;
+    int cores_;
+    int framesOver_ = 0;   ///< In a row, that took too long.
+    int framesUnder_ = 0;  ///< In a row, that one core fewer would have filled in time.
 };
 
 }  // namespace mg

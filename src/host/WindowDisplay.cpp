@@ -62,7 +62,7 @@ void WindowDisplay::run(const Client& client) {
             show(client.engine);
             unshownSteps = 0;
             const auto shown = Clock::now();
-            window_.useAllCores(cores_.afterFrame(std::chrono::duration<double>(shown - busySince - idle).count()));
+            window_.useCores(cores_.afterFrame(std::chrono::duration<double>(shown - busySince - idle).count()));
             busySince = shown;
             idle = {};
         } else {

@@ -42,6 +42,10 @@ public:
     /// How many frames it has shown in all, and how many real pixels their shapes covered.
     int framesShown() const { return framesShown_; }
     double pixelsFilled() const { return pixelsFilled_; }
+    /// The cores that a software rasteriser fills on now, as the frames' cost has chosen them; none with a graphics
+    /// card. A measurement may choose them itself for the frames that it shows without the loop.
+    int rasteriserCores() const { return window_.coresInUse(); }
+    void useRasteriserCores(int count) { window_.useCores(count); }
 
 private:
     /// Where the processor fills every pixel, a frame comes every second step while the player plays, and every
@@ -61,7 +65,7 @@ private:
     enum class Next { Part, Whole, Handover };
     Next next_ = Next::Handover;
     /// The steps and the drawing between two frames, for a software rasteriser to choose its cores by.
-    CoreBudget cores_;
+    CoreBudget cores_{RasteriserThreads::kFewCores, window_.mostCores()};
     bool minimised_ = false;
     int stepsSinceInput_ = kStepsPerSecond;
     int framesShown_ = 0;

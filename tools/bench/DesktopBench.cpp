@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -53,21 +54,44 @@ constexpr Bound kMapDrag{.cores = 1.5, .framesPerSecond = 20};
 constexpr Bound kCrowdedFight{.cores = 3, .picturesPerFrame = 3, .framesPerSecond = 20};
 constexpr Bound kCrowdedFightInQuadHd{.cores = 3, .framesPerSecond = 15};
 
-/// Draws and shows one picture that covers the screen, again and again, and answers the processor seconds of one.
+/// Draws and shows one picture that covers the screen, again and again, and answers the processor seconds of one:
+/// the median of a few batches, which a moment's stall of the machine does not move.
 double pictureSeconds(Harness& game) {
     WindowDisplay& window = game.window();
     Engine bare(game.assets, game.log, &window.renderer());
     auto& picture = bare.scene().add<Sprite>("CUI/sence/map1.jpg");
     const Size size = picture.contentSize();
     picture.setScale(std::max(kScreen.width / size.width, kScreen.height / size.height));
-    double seconds = 0;
+    constexpr int kBatches = 5;
+    constexpr int kPerBatch = kPictures / kBatches;
+    std::vector<double> batches;
     for (int frame = 0; frame <= kPictures; ++frame) {
         // A frame that looks like the last one would not be drawn.
         picture.setPosition(kScreen.center() + Vec2{frame % 2 * 0.5, 0});
         const double spent = cpuSeconds([&] { window.show(bare); });
-        if (frame > 0) seconds += spent;
+        if (frame == 0) continue;
+        if ((frame - 1) % kPerBatch == 0) batches.push_back(0);
+        batches.back() += spent / kPerBatch;
     }
-    return seconds / kPictures;
+    std::ranges::nth_element(batches, batches.begin() + kBatches / 2);
+    return batches[kBatches / 2];
+}
+
+/// The cost of a picture as the frames that it is compared with paid for theirs: a software rasteriser's cores fill
+/// the same pixels for more processor time the more of them there are, so each count of cores that the frames were
+/// drawn on has the picture drawn on as many, and counts as often as they were.
+double pictureSecondsAsShown(Harness& game, const std::map<int, int>& framesOnCores) {
+    WindowDisplay& window = game.window();
+    const int standing = window.rasteriserCores();
+    double seconds = 0;
+    int frames = 0;
+    for (const auto& [cores, count] : framesOnCores) {
+        window.useRasteriserCores(cores);
+        seconds += pictureSeconds(game) * count;
+        frames += count;
+    }
+    window.useRasteriserCores(standing);
+    return frames > 0 ? seconds / frames : pictureSeconds(game);
 }
 
 /// The least-squares slope of y over x.
@@ -116,7 +140,6 @@ void measurePlay(benchmark::State& state, const VirtualDesktop& desktop, Desktop
                  const std::string& gesture = {}) {
     fillDesktop(desktop, size, game);
     const Size window = game.window().pixelSize();
-    const double picture = pictureSeconds(game);
     // A frame is seen at the first step after it, which comes at once unless the frame came early, and the steps a
     // second are the slope of the steps taken against the time at each frame, which evens out the frames' jitter.
     // Without enough frames to tell, the steps are counted up to the last one.
@@ -128,17 +151,22 @@ void measurePlay(benchmark::State& state, const VirtualDesktop& desktop, Desktop
     double lastStep = 0;
     int framesSeen = game.window().framesShown();
     double longestGap = 0;
+    // The cores that the frame that a step comes before is drawn on, which the loop chooses again once it is shown.
+    int cores = game.window().rasteriserCores();
+    std::map<int, int> framesOnCores;
     const std::function<void()> tending = game.afterStep;
     game.afterStep = [&] {
         if (tending) tending();
         ++steps;
         lastStep = since();
+        const int coresBefore = std::exchange(cores, game.window().rasteriserCores());
         if (game.window().framesShown() == framesSeen) return;
         framesSeen = game.window().framesShown();
+        ++framesOnCores[coresBefore];
         if (!marks.empty()) longestGap = std::max(longestGap, lastStep - marks.back().x);
         marks.push_back({lastStep, steps - 1.0});
     };
-    double cores = 0;
+    double processorCores = 0;
     double framesPerSecond = 0;
     double screensFilledPerFrame = 0;
     for ([[maybe_unused]] auto once : state) {
@@ -150,7 +178,7 @@ void measurePlay(benchmark::State& state, const VirtualDesktop& desktop, Desktop
         if (!gesture.empty()) hand = std::thread([&] { desktop.perform(gesture); });
         game.play(kPlaySeconds);
         const double wall = secondsOn(CLOCK_MONOTONIC) - wallBefore;
-        cores = (secondsOn(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / wall;
+        processorCores = (secondsOn(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / wall;
         if (hand.joinable()) hand.join();
         const int frames = game.window().framesShown() - framesBefore;
         framesPerSecond = frames / wall;
@@ -160,9 +188,18 @@ void measurePlay(benchmark::State& state, const VirtualDesktop& desktop, Desktop
     constexpr int kFewestMarks = 10;
     const double stepsPerSecond = marks.size() >= kFewestMarks ? slope(marks) : steps / lastStep;
     game.afterStep = tending;
-    const double picturesPerStep = cores * kFrameSeconds / picture;
-    const double picturesPerFrame = cores / std::max(framesPerSecond, 1e-3) / picture;
-    state.counters["cores"] = cores;
+    // Right after the play, on the machine as it was then.
+    const double picture = pictureSecondsAsShown(game, framesOnCores);
+    const double picturesPerStep = processorCores * kFrameSeconds / picture;
+    const double picturesPerFrame = processorCores / std::max(framesPerSecond, 1e-3) / picture;
+    double rasteriserCores = 0;
+    int framesCounted = 0;
+    for (const auto& [count, frames] : framesOnCores) {
+        rasteriserCores += count * frames;
+        framesCounted += frames;
+    }
+    state.counters["cores"] = processorCores;
+    state.counters["rasteriserCores"] = rasteriserCores / std::max(framesCounted, 1);
     state.counters["picturesPerFrame"] = picturesPerFrame;
     state.counters["picturesPerStep"] = picturesPerStep;
     state.counters["pictureMs"] = picture * 1000;
@@ -170,7 +207,7 @@ void measurePlay(benchmark::State& state, const VirtualDesktop& desktop, Desktop
     state.counters["framesPerSecond"] = framesPerSecond;
     state.counters["longestGapMs"] = longestGap * 1000;
     state.counters["screensFilledPerFrame"] = screensFilledPerFrame;
-    require(state, cores <= most.cores, fmt::format("it uses more than {} cores", most.cores));
+    require(state, processorCores <= most.cores, fmt::format("it uses more than {} cores", most.cores));
     require(state, picturesPerStep <= most.picturesPerStep,
             fmt::format("a step's time costs over {} pictures", most.picturesPerStep));
     require(state, picturesPerFrame <= most.picturesPerFrame,

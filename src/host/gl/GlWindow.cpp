@@ -149,8 +149,8 @@ bool GlWindow::present(std::span<const Rect> parts) const {
     return !refused;
 }
 
-void GlWindow::useAllCores(bool all) {
-    if (rasteriser_) rasteriser_->useAllCores(all);
+void GlWindow::useCores(int count) {
+    if (rasteriser_) rasteriser_->useCores(count);
 }
 
 void GlWindow::makeCurrent() const {

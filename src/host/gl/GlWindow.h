@@ -29,8 +29,11 @@ public:
     bool presentsPart() const { return copySubBuffer_ != nullptr; }
     /// Whether a processor fills every pixel, as on a machine without a graphics card.
     bool fillsOnProcessor() const { return fillsOnProcessor_; }
-    /// Lets a software rasteriser fill on every core that the process may use, or on a few, which costs less.
-    void useAllCores(bool all);
+    /// Lets a software rasteriser fill on so many cores, from a few, which cost less, to the most worth giving it.
+    void useCores(int count);
+    /// Those of a software rasteriser, and none with a graphics card.
+    int coresInUse() const { return rasteriser_ ? rasteriser_->coresInUse() : 0; }
+    int mostCores() const { return rasteriser_ ? rasteriser_->mostCores() : 0; }
     /// Shows some parts, in real pixels from the bottom left. Answers false when it could not, and has shown the
     /// whole: what has been drawn may then be lost, and the next frame must be drawn whole.
     bool present(std::span<const Rect> parts) const;

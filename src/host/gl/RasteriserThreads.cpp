@@ -43,21 +43,27 @@ void RasteriserThreads::chooseCount() {
 }
 
 RasteriserThreads::RasteriserThreads() {
-    if (userChoseCount || allowedCores(all_) <= kFewCores) return;
-    CPU_ZERO(&few_);
-    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < kFewCores; ++cpu) {
-        if (!CPU_ISSET(cpu, &all_)) continue;
-        CPU_SET(cpu, &few_);
-        ++taken;
+    const int cores = allowedCores(all_);
+    if (userChoseCount || cores <= kFewCores) {
+        most_ = inUse_ = std::max(cores, 1);
+        return;
+    }
+    for (int cpu = 0; cpu < CPU_SETSIZE && std::ssize(allowed_) < cores; ++cpu) {
+        if (CPU_ISSET(cpu, &all_)) allowed_.push_back(cpu);
     }
     threads_ = findThreads();
-    useAllCores(false);
+    most_ = std::min({cores, kMostThreads, std::max(static_cast<int>(threads_.size()), kFewCores)});
+    useCores(kFewCores);
 }
 
-void RasteriserThreads::useAllCores(bool all) {
-    if (all == usesAll_) return;
-    usesAll_ = all;
-    for (const int thread : threads_) sched_setaffinity(thread, sizeof(cpu_set_t), all ? &all_ : &few_);
+void RasteriserThreads::useCores(int count) {
+    count = std::clamp(count, kFewCores, most_);
+    if (allowed_.empty() || count == inUse_) return;
+    inUse_ = count;
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    for (int index = 0; index < count; ++index) CPU_SET(allowed_[index], &chosen);
+    for (const int thread : threads_) sched_setaffinity(thread, sizeof(cpu_set_t), count == most_ ? &all_ : &chosen);
 }
 
 }  // namespace mg
