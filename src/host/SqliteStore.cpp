@@ -3,12 +3,14 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <utility>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Owned.h"
+#include "host/ErrorKeepingVfs.h"
 
 namespace mg {
 namespace {
@@ -60,7 +62,8 @@ public:
     /// Reads all values into `values` before it changes anything in the file.
     Database(const std::string& file, std::map<std::string, Value>& values) : file_(file) {
         sqlite3* connection = nullptr;
-        const int result = sqlite3_open(file.c_str(), &connection);
+        const int result =
+            sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, files_.name());
         connection_.reset(connection);
         check(result);
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -92,9 +95,11 @@ private:
         return text == nullptr ? std::string() : std::string(text, sqlite3_column_bytes(row.get(), column));
     }
 
-    int check(int result) const {
+    int check(int result) {
+        // What the files kept belongs to this call alone, whether it failed or not.
+        const int keptError = files_.takeError();
         if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-        const int systemError = sqlite3_system_errno(connection_.get());
+        const int systemError = keptError != 0 ? keptError : sqlite3_system_errno(connection_.get());
         // SQLite words a full disk as an input or output error, and the player should read what the notice in play
         // says.
         const std::string reason = causeOf(result, systemError) == SaveError::Cause::DiskFull
@@ -103,21 +108,21 @@ private:
         throw DatabaseError(result, "cannot save to " + file_ + ": " + reason, reason, systemError);
     }
 
-    void run(const char* sql) const { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
+    void run(const char* sql) { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
 
-    Statement prepare(const char* sql) const {
+    Statement prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
         check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
         return Statement(statement);
     }
 
-    void requireIntact() const {
+    void requireIntact() {
         const Statement verdict = prepare("PRAGMA quick_check(1)");
         check(sqlite3_step(verdict.get()));
         if (textOf(verdict, 0) != "ok") throw DatabaseError(SQLITE_CORRUPT, file_ + " is damaged");
     }
 
-    std::map<std::string, Value> readAll() const {
+    std::map<std::string, Value> readAll() {
         std::map<std::string, Value> values;
         const Statement row = prepare("SELECT key, value, is_flag FROM profile");
         while (check(sqlite3_step(row.get())) == SQLITE_ROW) {
@@ -133,7 +138,7 @@ private:
         return values;
     }
 
-    void put(const std::string& key, const Value& value) const {
+    void put(const std::string& key, const Value& value) {
         const Statement statement = prepare("REPLACE INTO profile VALUES (?, ?, ?)");
         const auto bindText = [&](int index, const std::string& text) {
             check(sqlite3_bind_text(statement.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
@@ -150,10 +155,15 @@ private:
     }
 
     std::string file_;
+    // The connection is closed before its files go.
+    ErrorKeepingVfs files_;
     Owned<sqlite3, sqlite3_close> connection_;
 };
 
 SqliteStore::SqliteStore(const std::string& folder, Log& log) : lock_(folder) {
+    // A file-size limit would otherwise end the game at the first write past it, where the player should be told
+    // that the disk is full and go on playing.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string file = folder + "/profile.sqlite";
     try {
         database_ = std::make_unique<Database>(file, values_);

@@ -95,11 +95,10 @@ protected:
 TEST_F(SavingTest, APlayerWhoseProgressIsNotSavedIsToldOnceInTheirLanguage) {
     launchToMenu();
     const std::pair<const char*, const char*> cases[] = {
-        {"US", "Your progress is not being saved: your saved game cannot be written to. The game keeps trying."},
-        {"DE",
-         "Dein Fortschritt wird nicht gespeichert: Dein Spielstand lässt sich nicht beschreiben. Das Spiel versucht "
-         "es weiter."},
-        {"JP", "進行状況を保存できません。セーブデータに書き込めません。引き続き保存を試みます。"}};
+        {"US", "Your progress is not being saved: the disk is full. The game keeps trying."},
+        {"DE", "Dein Fortschritt wird nicht gespeichert: Der Datenträger ist voll. Das Spiel versucht es weiter."},
+        {"JP", "進行状況を保存できません。ディスクがいっぱいです。引き続き保存を試みます。"},
+        {"CN", "进度未能保存：磁盘已满。游戏会继续尝试保存。"}};
     std::int64_t money = 1;
     for (const auto& [country, sentence] : cases) {
         context().setCountry(country);

@@ -13,7 +13,10 @@
 namespace mg {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Property;
+using testing::Throws;
 using testing::ThrowsMessage;
 
 class SqliteStoreTest : public testing::Test {
@@ -71,6 +74,20 @@ TEST_F(SqliteStoreTest, AFailedCommitIsAnErrorAndIsMadeUpForByTheNext) {
             << "and the profile is not taken for damaged";
     }
     EXPECT_EQ(open().read("paid"), Store::Value(true));
+}
+
+TEST_F(SqliteStoreTest, ACommitStoppedByAFileSizeLimitSaysTheDiskIsFull) {
+    // Nothing can be written at all, or the limit falls inside the write.
+    const std::pair<rlim_t, std::size_t> cases[] = {{0, 10}, {64 * 1024, 256 * 1024}};
+    for (const auto& [limit, size] : cases) {
+        SqliteStore store = open();
+        store.write("name", std::string(size, 'x'));
+        const FullDisk full(limit);
+        EXPECT_THAT([&] { store.commit(); },
+                    Throws<SaveError>(AllOf(Property(&SaveError::cause, SaveError::Cause::DiskFull),
+                                            Property(&SaveError::what, HasSubstr("the disk is full")))))
+            << "limit " << limit;
+    }
 }
 
 TEST_F(SqliteStoreTest, EveryDamagedFileIsKeptAside) {

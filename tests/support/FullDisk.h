@@ -6,13 +6,14 @@
 
 namespace mg {
 
-/// While it lasts, no file can be written to.
+/// While it lasts, no file can grow beyond a size, by default none: a file-size limit, whose writes fail as a full
+/// disk's do, with the signal that would end the process ignored.
 class FullDisk final {
 public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t bytes = 0) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit none{0, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit lowered{bytes, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
     }
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &limit_);
