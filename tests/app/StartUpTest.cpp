@@ -119,6 +119,24 @@ TEST_F(SavingTest, APlayerWhoseProgressIsNotSavedIsToldOnceInTheirLanguage) {
     expectedReports = std::size(cases);
 }
 
+TEST_F(SavingTest, TheNoticeOverALessonIsTheOnlyWordOfIt) {
+    launchToMenu({{"GuideId", 1}});
+    until("guide");
+    std::vector<std::string> errors;
+    const Log::Sink terminal = log.exchangeSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    {
+        const FullDisk full;
+        context().user.setMoney(5);
+        wait(1);
+    }
+    log.exchangeSink(terminal);
+    EXPECT_THAT(notice(), testing::StartsWith("Your progress is not being saved"));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("the disk is full")));
+    expectedReports = 1;
+}
+
 class SavingInAFightTest : public OnDisk, public FightTest {
 protected:
     SavingInAFightTest() : FightTest({.saveDir = saves.path()}) {}

@@ -352,7 +352,9 @@ bool DlgGuide::covered() const {
     if (game.diale.isAsking()) return true;
     bool above = false;
     for (const NodePtr& window : game.world.layers.get_layer_ui()->children()) {
-        if (above && window->isVisible() && game.windows.get_win_status(window->name())) return true;
+        // The shared prompt's layer is no window; a question on it is asked above, and a notice leaves the lesson be.
+        const bool shown = game.windows.isKnown(window->name()) && game.windows.get_win_status(window->name());
+        if (above && window->isVisible() && shown) return true;
         above = above || window == view;
     }
     return false;
