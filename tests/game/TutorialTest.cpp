@@ -539,7 +539,7 @@ protected:
         SCOPED_TRACE(testing::Message() << "lesson " << currentStep() << ", page " << page << " in "
                                         << GetParam().code);
         const std::vector<Rect> reach = handReach();
-        readText(page, reach);
+        readText(page, reach, row == kSpotlit.end() ? nullptr : &*row);
         keepsInSight(row == kSpotlit.end() ? nullptr : &*row, reach, page);
         if (row == kSpotlit.end()) return;
         seen_.insert(static_cast<std::size_t>(row - kSpotlit.begin()));
@@ -589,8 +589,8 @@ protected:
     }
 
     /// What a page's hand must leave in sight: every control that a tap would reach, and every caption that is not
-    /// under a pop-up, besides the page's own control and what is on it.
-    std::vector<std::pair<std::string, Rect>> othersInSight(const Spotlit* spot) const {
+    /// under a pop-up, besides the page's own control and what is on it; or the controls alone.
+    std::vector<std::pair<std::string, Rect>> othersInSight(const Spotlit* spot, bool controlsOnly = false) const {
         const std::vector<ShownWidget> shown = widgets();
         const auto within = [](const std::string& path, const std::string& outer) {
             return path == outer || path.starts_with(outer + "/");
@@ -609,7 +609,7 @@ protected:
             const auto* label = dynamic_cast<const Label*>(widget);
             const bool caption = label != nullptr && !label->text().empty() && (!reached || *reached < at);
             const bool control = widget->isTouchEnabled() && reached == at && !dynamic_cast<const ScrollView*>(widget);
-            if (caption || control) others.emplace_back(window + ": " + path, box);
+            if (control || (caption && !controlsOnly)) others.emplace_back(window + ": " + path, box);
         }
         return others;
     }
@@ -628,13 +628,20 @@ protected:
         }
     }
 
-    /// The page's text is whole, on screen, and off its hole, the hand and whatever it speaks of.
-    void readText(int page, const std::vector<Rect>& hand) {
+    /// The page's text is whole, on screen, and off its hole, the hand, whatever it speaks of and every control
+    /// that a tap would reach.
+    void readText(int page, const std::vector<Rect>& hand, const Spotlit* spot) {
         const Node& box = node("guide", "Panel/Image_57");
         if (!box.isShown()) return;
         const Rect text = box.worldBox();
         EXPECT_TRUE(text.x >= 0 && text.y >= 0 && text.right() <= kScreen.width && text.top() <= kScreen.height);
         EXPECT_FALSE(overlaps(text, hole()));
+        const auto controls = kOverControls.contains({currentStep(), page})
+                                  ? std::vector<std::pair<std::string, Rect>>()
+                                  : othersInSight(spot, true);
+        for (const auto& [name, control] : controls) {
+            EXPECT_FALSE(overlaps(text, control)) << "the text covers " << name;
+        }
         EXPECT_FALSE(std::ranges::any_of(hand, [&](const Rect& part) { return overlaps(text, part); }))
             << "the text covers the hand";
         const auto& label = dynamic_cast<const Label&>(node("guide", "Panel/Image_57/Label"));
@@ -645,6 +652,12 @@ protected:
             EXPECT_FALSE(overlaps(text, node(subjects->second.first, path).worldBox())) << path;
         }
     }
+
+    /// The pages, by lesson and page, whose texts still lie over other controls of their window, which the lesson
+    /// keeps from a tap while it shows: the bench's gun list and equip slots, the loadout's armour buttons and the
+    /// map's second checkpoint.
+    inline static const std::set<std::pair<int, int>> kOverControls{{2, 2},  {2, 3},  {2, 5}, {5, 1},
+                                                                    {12, 1}, {14, 2}, {20, 1}};
 
     /// What a page speaks of besides its control, by lesson and page: a window and paths in it.
     inline static const std::map<std::pair<int, int>, std::pair<std::string, std::vector<std::string>>> kSpokenOf{

@@ -13,6 +13,7 @@ struct Highlight {
     HandSide hand;
     std::optional<Vec2> textCorner{};
     HoleShape shape = HoleShape::Box;
+    TextBox textBox = TextBox::Soldier;
 };
 
 NewHandConfig page(int id, int text, std::initializer_list<Highlight> highlights) {
@@ -21,6 +22,7 @@ NewHandConfig page(int id, int text, std::initializer_list<Highlight> highlights
         config.area.push_back(highlight.area);
         config.arrow.push_back(highlight.hand);
         config.shape.push_back(highlight.shape);
+        config.textBox.push_back(highlight.textBox);
         if (highlight.textCorner) config.frame.push_back(*highlight.textCorner);
     }
     return config;
@@ -76,12 +78,14 @@ Table<NewHandStepConfig> makeNewHandStepConfigs() {
 Table<NewHandConfig> makeNewHandConfigs() {
     using enum HandSide;
     using enum HoleShape;
+    using enum TextBox;
     // Round controls are lit as discs, not as squares that show what lies beside them. Text boxes are moved from
     // where they would hide what they speak of (the first gun's name and picture on the bench, the orders, the
     // loaded gun, the mercenary, the armour), what the player needs beside it (the briefing's rewards, the second
     // gun slot, the pause window's buttons, the rounds and description of the gun on the bench, the mercenaries'
     // portraits and the other button under the card), the buttons of the fight, or the hand; and the hand of the
-    // armour points from the left, since from above it would hide the armour.
+    // armour points from the left, since from above it would hide the armour. The loadout has room for the armour's
+    // text over no control only between the gold and the shop, over the level, where it stands without the soldier.
     // clang-format off
     return {
         page(1, 101, {{{35, 45, 130, 130}, Right, Vec2{290, 230}}}),
@@ -116,7 +120,7 @@ Table<NewHandConfig> makeNewHandConfigs() {
         page(20, 119, {{{25, 222, 130, 130}, Right, Vec2{290, 350}}}),
         page(21, 120, {{{90, 2, 340, 95}, Top, Vec2{712, 170}},
                        {{690, 2, 340, 95}, Top, Vec2{4, 226}}}),
-        page(22, 121, {{{735, 120, 181, 80}, Left, Vec2{170, 270}}}),
+        page(22, 121, {{{735, 120, 181, 80}, Left, Vec2{544, 640}, Box, Plain}}),
     };
     // clang-format on
 }

@@ -53,6 +53,10 @@ enum class HandSide { Left = 1, Right, Top, Bottom };
 /// right corner, where such a control shows a count.
 enum class HoleShape { Box, Disc, DiscAndCount };
 
+/// A page's text box: the soldier who speaks beside the text, or, where the screen leaves no room for a box wider
+/// than the layout's, the text alone across the same box.
+enum class TextBox { Soldier, Plain };
+
 /// What a tutorial step shows: areas of the screen, highlighted one after another.
 struct NewHandConfig {
     int id = 0;
@@ -60,6 +64,7 @@ struct NewHandConfig {
     List<HandSide> arrow{};   ///< By area.
     List<HoleShape> shape{};  ///< By area.
     List<Vec2> frame{};       ///< By area, the top left corner of its text box. A last area without text has none.
+    List<TextBox> textBox{};  ///< By area.
     int Languageinfo = 0;
     List<std::string> info{};  ///< By area; an empty text shows no box.
 };

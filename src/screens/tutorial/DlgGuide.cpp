@@ -130,11 +130,13 @@ bool Condition(ScreenContext& game, const TutorialCondition& condition) {
 }
 
 /// Where a page's text may run, beside the soldier in its box, as the layout has it, and the widest that a sentence
-/// may grow to.
+/// may grow to; and where it runs in a plain box, which keeps to the layout's width.
 constexpr Size kTextBox{256, 96};
 constexpr double kTextLeft = 88;
 constexpr double kTextRight = 26;
 constexpr double kWidestSentence = 350;
+constexpr double kPlainMargin = 22;
+constexpr Size kPlainTextBox{kTextLeft + kTextBox.width + kTextRight - 2 * kPlainMargin, kTextBox.height};
 
 /// The corners of a hole.
 std::vector<Vec2> getpoints(const Rect& area) {
@@ -365,11 +367,16 @@ void DlgGuide::showText() {
     box.setVisible(pages_->frame.has(page_) && !pages_->info.at(page_).empty());
     if (!box.isVisible()) return;
     box.setPosition(pages_->frame.at(page_));
+    const bool plain = pages_->textBox.at(page_) == TextBox::Plain;
+    box.get("Soldier").setVisible(!plain);
+    const double left = plain ? kPlainMargin : kTextLeft;
+    const double right = plain ? kPlainMargin : kTextRight;
+    const Size runs = plain ? kPlainTextBox : kTextBox;
     auto& text = box.get<Label>("Label");
-    const double width = LessonText(text, kTextBox, kWidestSentence).set(pages_->info.at(page_));
-    const double room = std::max(kTextBox.width, width);
-    box.setContentSize({kTextLeft + room + kTextRight, box.contentSize().height});
-    text.setX(kTextLeft + (room - width) / 2);
+    const double width = LessonText(text, runs, plain ? runs.width : kWidestSentence).set(pages_->info.at(page_));
+    const double room = std::max(runs.width, width);
+    box.setContentSize({left + room + right, box.contentSize().height});
+    text.setX(left + (room - width) / 2);
     // A box that has grown past the screen's right edge grows to the left instead.
     const double across = box.contentSize().width;
     if (box.position().x + across > kScreen.width) box.setX(kScreen.width - across);
