@@ -192,12 +192,6 @@ def rays():
     return canvas
 
 
-def vignette():
-    canvas = Canvas(284, 160, density=1)
-    canvas.paint(smoothstep(0.45, 1.45, _polar(canvas)[0]), "#03070A", 0.92)
-    return canvas
-
-
 def fade():
     """Dark at the top and clear at the bottom, to seat text on a scene."""
     canvas = Canvas(8, 128, density=1)
@@ -207,7 +201,7 @@ def fade():
 
 PANELS = {"window": window, "backdrop": backdrop, "titlePlate": title_plate, "panel": panel, "well": well,
           "glass": glass, "topBar": top_bar, "pill": pill, "divider": divider, "hazard": hazard_strip,
-          "bubble": bubble, "glow": glow, "rays": rays, "vignette": vignette, "fade": fade}
+          "bubble": bubble, "glow": glow, "rays": rays, "fade": fade}
 for _state, _finishes in _STATES.items():
     PANELS[f"card{_state}"] = partial(card, (200, 240), *_finishes)
     PANELS[f"row{_state}"] = partial(card, (480, 110), *_finishes)

@@ -12,6 +12,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Vignette.h"
 #include "harness/TempFolder.h"
 #include "host/HeadlessDisplay.h"
 #include "host/gl/GlRenderer.h"
@@ -205,6 +206,26 @@ TEST_F(GlRendererTest, ALargePictureWithAClearMiddleFillsLittleMoreThanTheFrameA
     for (const auto& [x, y] : {std::pair{60, 300}, {539, 300}, {300, 100}, {300, 499}, {300, 300}}) {
         EXPECT_THAT(at(x, y), LooksLike(kPureBlue)) << x << ", " << y;
     }
+}
+
+TEST_F(GlRendererTest, AVignetteKeepsWithinTwoLevelsOfItsCurveAndLeavesItsClearMiddleUnfilled) {
+    auto& vignette = scene.add<Vignette>(kBlack);
+    vignette.setContentSize(kScreen);
+    vignette.setPosition(kScreen.center());
+    display.draw(engine);
+    const Bitmap shot = display.capture(engine, kWhite);
+    EXPECT_LE(display.filledPixels(), 0.9 * kScreen.width * kScreen.height);
+    double worst = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const double across = (x + 0.5) / shot.width * 2 - 1;
+            const double up = (y + 0.5) / shot.height * 2 - 1;
+            worst = std::max(worst, std::abs(shot.at(x, y).r - 255 * (1 - Vignette::shadeAt(across, up))));
+        }
+    }
+    EXPECT_LE(worst, 2);
+    EXPECT_THAT(shot.at(568, 320), LooksLike(kWhite));
+    EXPECT_THAT(shot.at(0, 0), LooksLike(Color{1, 1, 1}));
 }
 
 TEST_F(GlRendererTest, APartOfALargePictureIsOpaqueWhereNoTexelInItLetsAnythingThrough) {

@@ -11,6 +11,7 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Vignette.h"
 
 namespace mg {
 namespace {
@@ -139,6 +140,12 @@ WidgetPtr makeCheckButton(Engine& engine, const Description& given) {
     return box;
 }
 
+WidgetPtr makeVignette(Engine& engine, const Description& given) {
+    auto vignette = std::make_shared<Vignette>(engine, Color::parse(given.text("fill")));
+    vignette->setContentSize(given.size("size"));
+    return vignette;
+}
+
 WidgetPtr makeOfType(Engine& engine, const Description& given) {
     const std::string type = given.text("type");
     if (type == "panel") return makePanel<Panel>(engine, given);
@@ -150,6 +157,7 @@ WidgetPtr makeOfType(Engine& engine, const Description& given) {
     if (type == "checkbox") return makeCheckButton(engine, given);
     if (type == "scroll") return makeScrolling<ScrollView>(engine, given);
     if (type == "list") return makeList(engine, given);
+    if (type == "vignette") return makeVignette(engine, given);
     throw Error("\"" + type + "\" is no type of widget");
 }
 

@@ -382,7 +382,11 @@ void GlRenderer::prepare(const Texture& texture) {
 }
 
 void GlRenderer::drawTriangles(std::span<const Vertex> vertices, const Paint& paint) {
-    for (; vertices.size() >= 3; vertices = vertices.subspan(3)) drawShape(vertices.first(3), paint);
+    // The triangles of a large mesh without a texture, such as a shade whose corners carry its colours, are filled
+    // as flat colour, however small each is.
+    const bool large = paint.texture == nullptr && !vertices.empty() &&
+                       areaOf(overlapOf(boundsOf(vertices), target_.clip)) >= kLargeArea;
+    for (; vertices.size() >= 3; vertices = vertices.subspan(3)) drawShape(vertices.first(3), paint, large);
 }
 
 void GlRenderer::clipToRect(const Rect& rect, const Drawing& content) {
@@ -468,7 +472,7 @@ void GlRenderer::drawWith(const Target& target, const Drawing& content) {
     aimAt(outer);
 }
 
-void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint) {
+void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint, bool partOfLarge) {
     const double visibleArea = areaOf(overlapOf(boundsOf(corners), target_.clip));
     const bool clear = std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 0; });
     if (clear || !(visibleArea > 0)) return;
@@ -482,7 +486,7 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint) 
     if (slot != nullptr && slot->page == nullptr) return;
 
     const bool isStencil = target_.writtenBit != 0;
-    const bool large = visibleArea >= kLargeArea && !isStencil;
+    const bool large = (visibleArea >= kLargeArea || partOfLarge) && !isStencil;
     Octagon storage;
     std::span placed(storage.begin(), std::ranges::copy(corners, storage.begin()).out);
     bool opaque = slot == nullptr || slot->opaque;
@@ -513,7 +517,9 @@ void GlRenderer::addCut(std::span<const Vertex> quad, const TextureStore::Slot& 
 }
 
 void GlRenderer::addShape(std::span<const Vertex> corners, const Batch::Material& material) {
-    filled_ += areaOf(overlapOf(boundsOf(corners), target_.clip)) * target_.density * target_.density;
+    // A triangle covers half of its bounds when two of its sides are upright, as a mesh's are.
+    const double share = corners.size() == 3 ? 0.5 : 1;
+    filled_ += share * areaOf(overlapOf(boundsOf(corners), target_.clip)) * target_.density * target_.density;
     batch_.add(corners, material);
 }
 

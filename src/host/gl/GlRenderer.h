@@ -90,7 +90,8 @@ private:
     void aimAt(const Target& target);
     /// Draws with another target, and returns to the present one whatever happens.
     void drawWith(const Target& target, const Drawing& content);
-    void drawShape(std::span<const Vertex> corners, const Paint& paint);
+    /// Draws a shape, alone or as a part of a large one, which may be filled in a cheaper way.
+    void drawShape(std::span<const Vertex> corners, const Paint& paint, bool partOfLarge = false);
     /// Room for a quad cut down to an octagon.
     using Octagon = std::array<Vertex, 8>;
     /// Cuts a picture's quad, whose corners are on their page, down to the octagon around the texels that show,
