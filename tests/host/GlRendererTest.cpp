@@ -146,6 +146,31 @@ TEST_F(GlRendererTest, AFinePatternDrawnSmallAveragesOut) {
     EXPECT_THAT(display.capture(engine).at(20, 20), LooksLike(Color{64, 64, 64}));
 }
 
+TEST_F(GlRendererTest, ALargePictureShowsItsTexelsAsTheyAreOnlyWhereTheyFallOnPixelsOneToOne) {
+    // White and black columns a texel wide.
+    Bitmap stripes{400, 400};
+    for (int index = 0; index < 400 * 400; ++index) stripes.pixels.push_back(index % 2 == 0 ? kWhite : kBlack);
+    stripes.savePng(assets.fullPath("stripes.png"));
+    auto& sprite = scene.add<Sprite>("stripes.png");
+    sprite.setAnchor({0, 0});
+    struct Case {
+        double left;
+        double scale;
+        std::array<int, 3> columns4To6;
+    };
+    for (const auto& [left, scale, columns] :
+         {Case{100, 1, {255, 0, 255}}, Case{100.5, 1, {128, 128, 128}}, Case{100, 2, {191, 191, 64}}}) {
+        sprite.setPosition({left, 100});
+        sprite.setScale(scale);
+        const Bitmap shot = display.capture(engine);
+        for (int column = 0; column < 3; ++column) {
+            const auto level = static_cast<std::uint8_t>(columns.at(column));
+            EXPECT_THAT(shot.at(104 + column, 200), LooksLike(Color{level, level, level}))
+                << left << ", " << scale << ", " << column;
+        }
+    }
+}
+
 /// A picture too large for the atlas, clear but for a red block in its middle and some white texels, in the middle
 /// of the screen.
 Sprite& addBlockPicture(Node& parent, AssetFolder& assets, const std::string& path,

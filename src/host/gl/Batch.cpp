@@ -106,11 +106,24 @@ void Batch::flush() {
     glUseProgram(program.name);
     glUniform4fv(program.projection, 1, projection_.data());
     glBindTexture(GL_TEXTURE_2D, material_.texture);
+    // The filter belongs to the texture, which other shapes draw filtered.
+    GLint shrinkFilter = GL_LINEAR;
+    GLint growFilter = GL_LINEAR;
+    if (material_.nearest) {
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &shrinkFilter);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &growFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     (material_.blends ? glEnable : glDisable)(GL_BLEND);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].x);
     glVertexAttribPointer(kTexturePoint, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].u);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices_[0].color);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
+    if (material_.nearest) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinkFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, growFilter);
+    }
     ++callCount_;
     vertices_.clear();
     indices_.clear();

@@ -19,6 +19,8 @@ public:
         Shader shader = Shader::Picture;
         unsigned texture = 0;
         bool blends = true;
+        /// Reads the nearest texel, which is what filtering gives where texels fall on pixels one to one, for less.
+        bool nearest = false;
 
         bool operator==(const Material&) const = default;
     };

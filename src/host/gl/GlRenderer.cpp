@@ -109,6 +109,7 @@ struct Manner {
     int height = 4;
     bool mipmaps = false;
     bool blends = true;
+    bool nearest = false;
     Stencil stencil = Stencil::None;
 };
 
@@ -118,6 +119,8 @@ constexpr Manner kManners[] = {
     {.width = 3, .height = 3, .blends = false},
     {.width = 3, .height = 3, .mipmaps = true},
     {.width = 3, .height = 3, .mipmaps = true, .blends = false},
+    {.width = 3, .height = 3, .nearest = true},
+    {.width = 3, .height = 3, .blends = false, .nearest = true},
     {.height = 3},
     {.height = 3, .mipmaps = true},
     {.width = 3},
@@ -359,7 +362,7 @@ void GlRenderer::rehearse() {
     if (manner.stencil == Manner::Stencil::Tested) target.stencilBits = 1;
     drawWith(target, [&] {
         const unsigned texture = textures_.scratchPage(manner.width, manner.height, manner.mipmaps).name;
-        batch_.add(Quad{}, {manner.shader, texture, manner.blends});
+        batch_.add(Quad{}, {manner.shader, texture, manner.blends, manner.nearest});
         if (manner.stencil == Manner::Stencil::Written) glClear(GL_STENCIL_BUFFER_BIT);
     });
 }
@@ -499,8 +502,25 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint, 
     if (paint.grey && slot != nullptr) material.shader = Batch::Shader::Grey;
     if (isStencil) material.shader = Batch::Shader::Stencil;
     material.blends = !(opaque && large);
+    // As a flat layer's picture is drawn.
+    material.nearest = large && slot != nullptr && placed.size() == 4 && fallsOnTexels(placed, *slot->page);
     if (slot != nullptr && placed.size() == 4) return addCut(placed, *slot, material, large);
     addShape(placed, material);
+}
+
+bool GlRenderer::fallsOnTexels(std::span<const Vertex> quad, const TextureStore::Page& page) const {
+    if (!isStretched(quad)) return false;
+    const Vertex& origin = quad[0];
+    const Vertex& across = quad[1];
+    const Vertex& up = quad[3];
+    const double density = target_.density;
+    constexpr double kTolerance = 1e-3;
+    const auto whole = [](double value) { return std::abs(value - std::round(value)) < kTolerance; };
+    const auto alike = [](double one, double other) { return std::abs(one - other) < kTolerance; };
+    return origin.y == across.y && origin.x == up.x && whole(origin.x * density) && whole(origin.y * density) &&
+           whole(origin.u * page.width) && whole(origin.v * page.height) &&
+           alike(std::abs(across.u - origin.u) * page.width, std::abs(across.x - origin.x) * density) &&
+           alike(std::abs(up.v - origin.v) * page.height, std::abs(up.y - origin.y) * density);
 }
 
 void GlRenderer::addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Batch::Material& material,

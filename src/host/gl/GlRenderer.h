@@ -104,6 +104,9 @@ private:
     /// frame the filtering reads only clear texels, so what is left out showed nothing.
     std::optional<std::array<Quad, 4>> frameAroundHole(std::span<const Vertex> quad,
                                                        const TextureStore::Slot& slot) const;
+    /// Whether a picture's quad, whose corners are on their page, lays the texels upright on the target's pixels one
+    /// to one, each texel's centre on a pixel's: there filtering reads one texel alone.
+    bool fallsOnTexels(std::span<const Vertex> quad, const TextureStore::Page& page) const;
     /// Adds a picture's quad, cut down to what shows of it.
     void addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Batch::Material& material,
                 bool large);
