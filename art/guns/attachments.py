@@ -92,15 +92,26 @@ def foregrip(gun, x, z, finish=TAN):
         ribbed(gun, 2.2, 7.2, 1.9, STIPPLE, 4)
 
 
-def drum(gun, x, z, radius=7.0, width=6.0):
-    gun.disc(x, z, radius, width, PARKERISED, sides=48, bevel=0.5)
-    gun.disc(x, z, radius * 0.84, width + 0.3, AMBER, sides=48)
-    face = gun.disc(x, z, radius * 0.76, width + 0.8, BLUED, sides=48, bevel=0.2)
+def drum(gun, x, z, radius=7.0, width=6.0, y=0.0, facing=-1):
+    """A drum magazine centred on (x, y, z), showing its rounds through the face toward `facing` y."""
+    gun.disc(x, z, radius, width, PARKERISED, y=y, sides=48, bevel=0.5)
+    gun.disc(x, z, radius * 0.84, width + 0.3, AMBER, y=y, sides=48)
+    face = gun.disc(x, z, radius * 0.76, width + 0.8, BLUED, y=y, sides=48, bevel=0.2)
     with gun.cutting(face):
         for across, up in around(10, radius * 0.53):
-            gun.disc(x + across, z + up, radius * 0.125, 0.6, BRASS, y=-width / 2 - 0.4, sides=14)
-    gun.disc(x, z, radius * 0.24, width + 1.6, STEEL, bevel=0.2)
-    gun.box(x - radius * 0.2, x + radius * 0.2, z - 0.3, z + 0.3, width + 2.4, PARKERISED)
+            gun.disc(x + across, z + up, radius * 0.125, 0.6, BRASS, y=y + facing * (width / 2 + 0.4), sides=14)
+    gun.disc(x, z, radius * 0.24, width + 1.6, STEEL, y=y, bevel=0.2)
+    gun.box(x - radius * 0.2, x + radius * 0.2, z - 0.3, z + 0.3, width + 2.4, PARKERISED, y=y)
+
+
+def spare_drum(gun, x, z, flank, radius=5.0, width=3.6):
+    """A second drum clamped to the near flank, whose face at `flank` y is the gun's side. The hands never see under
+    the receiver, where the drum in use hangs, but they see this one."""
+    middle = flank + 0.4 + width / 2
+    drum(gun, x, z, radius, width, y=middle, facing=1)
+    for offset in (-radius * 0.55, radius * 0.55):
+        gun.box(x + offset - 0.7, x + offset + 0.7, z - radius * 0.3, z + radius * 0.3, 1.2, PARKERISED,
+                y=flank + 0.4, radius=0.3)
 
 
 def bipod(gun, x, z, length=17.0):

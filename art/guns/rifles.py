@@ -87,6 +87,7 @@ def m16(gun):
         attachments.scope(gun, 10, 6.2, 0.9)
     with gun.group("level3"):
         attachments.drum(gun, 16.4, -15, 6.8)
+        attachments.spare_drum(gun, 17.5, -2.5, 2.0, 5.5)
     with gun.group("level4"):
         gun.box(25, 47, -4, -2, 2.6, PARKERISED)
         gun.slab([(20, -3), (29, -3), (29, -8.6), (24, -8.6), (20, -6)], 4.4, BLUED, bevel=0.3)
@@ -173,6 +174,7 @@ def ak47(gun):
         attachments.laser(gun, 34, 5.3, scale=0.9)
     with gun.group("level4"):
         attachments.drum(gun, 22, -14.6, 8.8)
+        attachments.spare_drum(gun, 18, -3, 1.9, 5.2)
     with gun.group("level5"):
         attachments.bayonet(gun, 60.4, -3.3)
     return Hold(63, 114, (2.4, -4), (34, 1.0, 2.2))
@@ -223,6 +225,7 @@ def aug(gun):
         attachments.reflex_sight(gun, 11, 8.4, 0.7)
     with gun.group("level4"):
         attachments.drum(gun, -6.6, -13.4, 6.4)
+        attachments.spare_drum(gun, 11, 0.2, 2.45, 4.3)
     with gun.group("level5"):
         attachments.suppressor(gun, 45, 16)
     return Hold(52, 112, (3.6, -4), (25, 0.4, 2.0))

@@ -185,7 +185,7 @@ protected:
         return counts;
     }
 
-    static constexpr double kSeenPatch = 20 * 20;
+    static constexpr int kSeenPatch = 28 * 28;
 
     ArmatureData weapons = read("CUI/WQanimation/weapons");
     CapturedLog log;
@@ -193,9 +193,9 @@ protected:
     Engine engine{assets, log, &display.renderer()};
 };
 
-/// A part that the player has bought is seen in the hands and changes nothing outside its place. Where it lies on the
-/// screen it changes a patch of 20 x 20 pixels, or a tenth of its rectangle's share of the screen when that is less: a
-/// drum under the receiver hangs below the screen's edge, as the magazine does.
+/// A part that the player has bought is seen in the hands and changes nothing outside its place. On the screen it
+/// changes a patch of 28 x 28 pixels at least, even where the part in the side view hangs below the screen's edge, as a
+/// drum under the receiver does.
 TEST_F(HeldGunLooks, EachUpgradeAddsToTheHandsThePartThatItAddsToTheSideViewAndNothingElse) {
     for (const GunConfig& gun : data.data_gunConfigs) {
         for (const Moment moment : {Moment{"Standby_action", 60}, Moment{"Attack_action", 0}}) {
@@ -210,11 +210,9 @@ TEST_F(HeldGunLooks, EachUpgradeAddsToTheHandsThePartThatItAddsToTheSideViewAndN
                 if (level == 1) {
                     EXPECT_EQ(changes(before.shot, after.shot, {}), std::pair(0, 0));
                 } else {
-                    const Rect part = after.areas.at(upgradeBone(level));
-                    const Rect seen = overlapOf(part, Rect::of(kScreen));
-                    const auto [inside, outside] = changes(before.shot, after.shot, part);
+                    const auto [inside, outside] = changes(before.shot, after.shot, after.areas.at(upgradeBone(level)));
                     EXPECT_EQ(outside, 0);
-                    EXPECT_GE(inside, std::min(kSeenPatch, seen.width * seen.height / 10));
+                    EXPECT_GE(inside, kSeenPatch);
                 }
                 before = std::move(after);
             }
