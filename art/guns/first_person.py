@@ -1,5 +1,6 @@
 """The armature of a gun in the player's hands."""
 
+import json
 import math
 
 from PIL import Image, ImageChops
@@ -63,6 +64,15 @@ def _renders(gun, renders):
     return {name: Image.open(renders / f"{gun.name}-{name}.png") for name in names}
 
 
+def _points(gun, renders, pivot):
+    """{picture: its points}: an upgrade that lengthens the barrel names its front end "muzzle", in its bone's
+    space, since the flash leaves from there once the player owns it."""
+    muzzles = json.loads((renders / f"{gun.name}-muzzles.json").read_text())
+    return {f"{upgrade}-{state}": {"muzzle": [round((x - pivot[0]) / VIEW_DENSITY, 1),
+                                              round((pivot[1] - y) / VIEW_DENSITY, 1)]}
+            for upgrade, (x, y) in muzzles.items() for state in ("rest", "shot")}
+
+
 def write(gun, renders):
     """The bare gun is the bone "gun"; each upgrade is a bone on it, named as on the display, which the game
     shows once the player owns it. At rest the skeleton shows the bare gun."""
@@ -73,10 +83,12 @@ def write(gun, renders):
     page, rects = pack(images, max(image.width for image in images.values()) + 20)
     save_png(page, f"CUI/Armature/{gun.name}.png", VIEW_DENSITY, palette=True)
     rest = _pose(gun, 0)
+    points = _points(gun, renders, pivot)
     save_armature({
         "name": gun.name,
         "size": gun.view_size,
-        "pictures": {name: {"file": f"{gun.name}.png", "rect": rects[name], "pivot": parts[name][1]}
+        "pictures": {name: {"file": f"{gun.name}.png", "rect": rects[name], "pivot": parts[name][1],
+                            **({"points": points[name]} if name in points else {})}
                      for name in parts},
         "bones": [{"name": "gun", "picture": "rest", "x": rest["x"], "y": rest["y"]},
                   *({"name": upgrade, "parent": "gun"} for upgrade in _upgrades(gun))],

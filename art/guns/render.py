@@ -1,10 +1,13 @@
 """Runs inside Blender: renders the named guns into a folder, in the views named, "display" (from the side) and
-"hands" (in first person), separated by commas."""
+"hands" (in first person), separated by commas. "muzzles" only writes where in the hands each upgrade that goes on
+the barrel ends, which "hands" writes as well."""
 
+import json
 import sys
 from pathlib import Path
 
 import bpy
+from bpy_extras.object_utils import world_to_camera_view
 from mathutils import Matrix, Vector
 
 from common import studio
@@ -77,6 +80,29 @@ def aim_first_person(gun, hold):
                   ((vanishing.x - left) * zoom, (vanishing.y - bottom) * zoom))
 
 
+def _on_the_bore(part, hold):
+    """Whether a part surrounds the barrel's line and reaches past its end, as what is screwed onto it does."""
+    corners = [part.matrix_world @ Vector(corner) for corner in part.bound_box]
+    low, high = (Vector([pick(corner[axis] for corner in corners) for axis in range(3)]) for pick in (min, max))
+    return low.y < 0 < high.y and low.z < 0 < high.z and high.x > hold.muzzle + 0.5
+
+
+def write_muzzles(model, hold, gun, folder):
+    """Where the flash leaves each upgrade that lengthens the barrel, such as a suppressor: the middle of its front
+    end, in pixels of the first-person render from its top left."""
+    scene = bpy.context.scene
+    bpy.context.view_layer.update()
+    width, height = scene.render.resolution_x, scene.render.resolution_y
+    muzzles = {}
+    for level in range(2, gun.upgrades + 2):
+        ends = [max((part.matrix_world @ Vector(corner)).x for corner in part.bound_box)
+                for part in model.parts(f"level{level}") if _on_the_bore(part, hold)]
+        if ends:
+            seen = world_to_camera_view(scene, scene.camera, Vector((max(ends), 0, 0)))
+            muzzles[f"level{level}"] = [round(seen.x * width, 1), round((1 - seen.y) * height, 1)]
+    (folder / f"{gun.name}-muzzles.json").write_text(json.dumps(muzzles, indent=1) + "\n")
+
+
 def upgrade_layers(model, gun, state, folder, fitted):
     """Each upgrade of a view as far as it shows over `fitted` and the upgrades before it."""
     for level in range(2, gun.upgrades + 2):
@@ -89,6 +115,7 @@ def render_first_person(model, hold, gun, folder):
     """The gun at rest, and at the instant of a shot: lit by its own flash, its action cycling. Each is followed
     by its upgrades, which the game lays over it as the player buys them."""
     aim_first_person(gun, hold)
+    write_muzzles(model, hold, gun, folder)
     clear_lamps()
     centre = (hold.muzzle * 0.4, 0, 0)
     # A key from the upper left; three lamps ahead, which graze the flank and the top; a fill from behind.
@@ -120,6 +147,9 @@ def main(folder, views, *names):
             render_side(model, GUNS[name], Path(folder))
         if "hands" in views.split(","):
             render_first_person(model, hold, GUNS[name], Path(folder))
+        elif "muzzles" in views.split(","):
+            aim_first_person(GUNS[name], hold)
+            write_muzzles(model, hold, GUNS[name], Path(folder))
 
 
 main(*sys.argv[sys.argv.index("--") + 1:])

@@ -26,6 +26,8 @@ using Events = std::vector<std::pair<int, std::string>>;
 
 constexpr double kViewScale = 1.3;
 constexpr int kFramesPerLevel = 20;
+/// The frame at which the hands have settled after a shot, and hold the gun at rest.
+constexpr int kSettled = 14;
 
 Events eventsOf(const Animation& animation) {
     Events events;
@@ -132,6 +134,7 @@ protected:
         Bitmap shot;
         std::set<std::string> parts;        ///< The upgrades' bones that show.
         std::map<std::string, Rect> areas;  ///< Where on the screen each of them lies, shown or not.
+        Vec2 muzzle;                        ///< Where on the screen the flash of a shot is centred.
     };
 
     Held hold(const GunConfig& gun, int level, Moment moment) {
@@ -139,8 +142,9 @@ protected:
         engine.scene().addChild(view);
         view->play(moment.animation);
         view->gotoAndPause(moment.frame);
-        Held held{display.capture(engine, kTransparent), {}, {}};
+        Held held{display.capture(engine, kTransparent), {}, {}, {}};
         const ArmatureData& armature = *engine.armatures().get(gun.model);
+        held.muzzle = view->toWorld().apply(heldMuzzle(armature, gun, level) - view->contentSize().center());
         const auto poses = armature.poseAt(&armature.animations.at(moment.animation), moment.frame);
         for (int upgrade = 2; upgrade <= gun.topLevel(); ++upgrade) {
             const ArmatureData::BonePose& pose = poses.at(armature.boneIndex(upgradeBone(upgrade)));
@@ -216,6 +220,32 @@ TEST_F(HeldGunLooks, EachUpgradeAddsToTheHandsThePartThatItAddsToTheSideViewAndN
                 }
                 before = std::move(after);
             }
+        }
+    }
+}
+
+/// The flash of a shot is drawn behind the gun, centred where the barrel ends at the level owned: on the front end of a
+/// suppressor or a brake once the player has bought one, so that it blooms in the open rather than behind the part.
+/// There the gun shows, and along the barrel it reaches past the flash's centre about as far as the bare gun reaches
+/// past its own: by its rim, which a wide part widens by a few pixels.
+TEST_F(HeldGunLooks, TheFlashLeavesTheFrontEndOfTheBarrelAsOwned) {
+    constexpr int kWiderRim = 12;
+    const Vec2 along = Vec2{-36, 18} / Vec2{-36, 18}.length();
+    for (const GunConfig& gun : data.data_gunConfigs) {
+        int bareReach = 0;
+        for (int level = 1; level <= gun.topLevel(); ++level) {
+            SCOPED_TRACE(gun.name + " " + std::to_string(level));
+            const Held held = hold(gun, level, {"Standby_action", kSettled});
+            const auto shows = [&](Vec2 point) {
+                return held.shot.at(static_cast<int>(point.x), static_cast<int>(point.y)).a > 128;
+            };
+            int reach = 0;
+            for (int step = 0; step <= 80; ++step) {
+                if (shows(held.muzzle + along * step)) reach = step;
+            }
+            if (level == 1) bareReach = reach;
+            EXPECT_TRUE(shows(held.muzzle - along * 3));
+            EXPECT_LE(reach, bareReach + kWiderRim);
         }
     }
 }

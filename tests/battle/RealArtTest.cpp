@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include <cmath>
 #include <numbers>
 #include <set>
 #include <string>
 
 #include "BattleFixture.h"
+#include "battle/shooting/HeldGun.h"
 #include "battle/shooting/Hero.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/armature/ArmatureLibrary.h"
@@ -65,6 +68,36 @@ TEST_F(RealArtTest, NoGunsRecoilSwallowsARoundAtItsFastestCadence) {
         EXPECT_EQ(std::ranges::count(audio.takeStarted(), "sounds/" + gun.fightSound), manager.tally().shots())
             << gun.name;
         manager.gameOut();
+    }
+}
+
+/// A shot of the gun in the hands flashes where its barrel ends at the owned level: at the front end of a suppressor or
+/// a brake on the top level, which the model names, and at the table's muzzle point on a bare gun.
+TEST_F(RealArtTest, TheHandsFlashAtTheFrontOfWhatTheBarrelEndsIn) {
+    for (const GunConfig& gun : data.data_gunConfigs) {
+        SCOPED_TRACE(gun.name);
+        for (const int level : {1, gun.topLevel()}) {
+            List<int> levels = user.getLock();
+            levels.at(gun.id) = level;
+            user.setLock(levels);
+            user.setScendGunLock({gun.id});
+            enterEmptyField();
+            const auto held =
+                std::ranges::find_if(world.layers.get_layer_model()->children(), [&](const NodePtr& child) {
+                    const auto* figure = dynamic_cast<const ArmatureNode*>(child.get());
+                    return figure != nullptr && figure->armatureName() == gun.model;
+                });
+            ASSERT_NE(held, world.layers.get_layer_model()->children().end());
+            const Vec2 muzzle =
+                heldMuzzle(*engine.armatures().get(gun.model), gun, level) - (*held)->contentSize().center();
+            hud.held = true;
+            step();
+            hud.held = false;
+            EXPECT_THAT((*held)->children(), testing::Contains(testing::Truly([&](const NodePtr& child) {
+                            return (child->position() - muzzle).length() < 0.5;
+                        })));
+            manager.gameOut();
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include "battle/shooting/HeldGun.h"
 #include "core/GameWorld.h"
 #include "data/TotalData.h"
+#include "engine/Engine.h"
+#include "engine/armature/ArmatureLibrary.h"
 #include "engine/armature/ArmatureNode.h"
 #include "profile/UserManager.h"
 
@@ -17,7 +19,8 @@ Hero::Hero(const BattleServices& services, int gunId, std::function<void()> onPe
       config_(services.data.data_gunConfigs.at(gunId)),
       properties_(config_.propertiesAt(services.user.getLock().at(gunId))),
       onPellet_(std::move(onPellet)),
-      view_(makeHeldGun(services.engine, config_, services.user.getLock().at(gunId))) {
+      view_(makeHeldGun(services.engine, config_, services.user.getLock().at(gunId))),
+      muzzle_(heldMuzzle(*services.engine.armatures().get(config_.model), config_, services.user.getLock().at(gunId))) {
     view_->onFrameEvent([this](const FrameEvent& event) { actionCallBack(event.name); });
     services.world.layers.get_layer_model()->addChild(view_);
     stand();
@@ -32,7 +35,7 @@ void Hero::fire() {
     recoiling_ = true;
     view_->play("Attack_action");
     playSound(services_, config_.fightSound);
-    flashMuzzle(services_, *view_, config_.muzzlePoint, kGunFlashes);
+    flashMuzzle(services_, *view_, muzzle_, kGunFlashes);
     for (int pellet = 0; pellet < std::max(config_.bulletNumber, 1); ++pellet) onPellet_();
 }
 

@@ -40,6 +40,7 @@ private:
     GunProperties properties_;
     std::function<void()> onPellet_;
     std::shared_ptr<ArmatureNode> view_;
+    Vec2 muzzle_;  ///< Where the flash leaves the gun, from the lower left corner of the view's content.
     bool recoiling_ = false;
 };
 
