@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "Pixels.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
@@ -20,6 +24,13 @@
 
 namespace mg {
 namespace {
+
+double residentBytes() {
+    std::ifstream status("/proc/self/statm");
+    double pages = 0;
+    status >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
 
 class GlRendererTest : public testing::Test {
 protected:
@@ -317,6 +328,26 @@ TEST_F(GlRendererTest, LargePicturesMakeRoomOldestFirstUnlessKeptAndComeBackWhen
     EXPECT_EQ(decoded, "12345");
     EXPECT_THAT(show(3), LooksLike(kPureBlue));
     EXPECT_EQ(decoded, "123453");
+}
+
+TEST_F(GlRendererTest, PicturesThatHaveEndedGiveTheirMemoryBackThoughSmallerThingsOutlastThem) {
+    // Each is too large for the atlas and far smaller than a scene. After each comes something small that lasts, as
+    // a window's labels do, which a heap could not give back from under.
+    constexpr int kSide = 600;
+    constexpr int kCount = 16;
+    std::vector<Sprite*> pictures;
+    std::vector<std::vector<char>> lasting;
+    for (int number = 0; number < kCount; ++number) {
+        pictures.push_back(&addPicture(scene, {0, 0}, kSide, kPureRed, kPureGreen));
+        display.capture(engine);
+        lasting.emplace_back(4096, 'x');
+    }
+    const double held = residentBytes();
+    for (Sprite* picture : pictures) picture->removeFromParent();
+    engine.step();
+    engine.textures().removeUnused();
+    display.draw(engine);
+    EXPECT_LT(residentBytes(), held - 0.75 * kCount * kSide * kSide * sizeof(Color));
 }
 
 TEST_F(GlRendererTest, ManyNewPicturesComeOverSeveralFramesButACaptureHasThemAll) {

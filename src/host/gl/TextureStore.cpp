@@ -21,10 +21,15 @@ namespace {
 constexpr int kBandRows = 32;
 /// About as much as can be decoded in the time of a frame.
 constexpr std::size_t kBytesPerFrame = 1'000'000;
-/// Left to itself, the allocator learns to serve even the largest pictures from its heap, and never returns the holes
-/// that they leave. Smaller ones are better off there, since memory that is used again is quicker than fresh memory.
-constexpr int kLargeBlockBytes = 3'000'000;
+/// Left to itself, the allocator serves even the largest pictures from its heap. Whatever small comes after a picture
+/// there, a label or a list, keeps the room that the picture leaves from going back to the system, and over a chapter
+/// such holes come to tens of megabytes. So every block as large as a band of a scene or a picture of a button gets
+/// memory of its own, which goes back as soon as it is freed. Smaller ones are better off in the heap, since memory
+/// that is used again is quicker than fresh memory.
+constexpr int kOwnMemoryBytes = 256 * 1024;
 constexpr int kSpareHeapBytes = 16'000'000;
+/// A picture so large is prepared while the game loads, and cannot use the holes in the heap.
+constexpr std::size_t kLoadingPictureBytes = 6'000'000;
 
 /// A blank page takes long to make. So the first frame gets a small one, and so does whatever the second page, which
 /// is made while the game loads, cannot hold.
@@ -170,7 +175,7 @@ TextureStore::Slot::~Slot() {
 TextureStore::TextureStore(const GlWindow& window, const AssetFolder& assets, Log& log)
     : window_(window), assets_(assets), log_(log), mipmapsAnySize_(SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_MMAP_THRESHOLD, kOwnMemoryBytes);
     mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
 }
 
@@ -381,8 +386,7 @@ void TextureStore::makeRoom(std::size_t wanted) {
         std::vector<bool>().swap(page->solid);
         page->outlines.clear();
     }
-    // So large a picture is prepared while the game loads, and cannot use the holes in the heap.
-    if (wanted > 2 * kLargeBlockBytes) malloc_trim(0);
+    if (wanted > kLoadingPictureBytes) malloc_trim(0);
 }
 
 void TextureStore::addToAtlas(const Bitmap& bitmap, Slot& slot) {
