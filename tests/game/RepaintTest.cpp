@@ -21,9 +21,7 @@ const char* shotFolder() {
     return std::getenv("MARROWGATE_SHOTS");
 }
 
-/// The real pixels in which two frames differ by more than a level of a channel. Where a picture is drawn over a
-/// kept one rather than with what lies under it, the rasteriser may round its pixels to the next level, which no
-/// eye can tell; a seam is black where the rest is not.
+/// The real pixels in which two frames differ in colour. A seam is black where the rest is not.
 struct Difference {
     int count = 0;
     int black = 0;  ///< Of them, how many are black in the frame drawn in part.
@@ -41,8 +39,7 @@ Difference differenceOf(const Bitmap& partly, const Bitmap& wholly) {
         for (int x = 0; x < partly.width; ++x) {
             const Color one = partly.at(x, y);
             const Color other = wholly.at(x, y);
-            const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
-            if (near(one.r, other.r) && near(one.g, other.g) && near(one.b, other.b)) continue;
+            if (one.r == other.r && one.g == other.g && one.b == other.b) continue;
             ++found.count;
             found.black += one.r == 0 && one.g == 0 && one.b == 0;
             found.left = std::min(found.left, x);

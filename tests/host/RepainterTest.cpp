@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <functional>
+#include <random>
 
 #include "Pixels.h"
 #include "engine/Engine.h"
@@ -8,40 +11,58 @@
 #include "engine/scene/Sprite.h"
 #include "harness/TempFolder.h"
 #include "host/HeadlessDisplay.h"
+#include "host/Letterbox.h"
 #include "support/CapturedLog.h"
 
 namespace mg {
 namespace {
 
-/// The pixels in which what is drawn only where it changes differs by more than a level from the frame drawn afresh.
+/// The pixels whose colour differs between what is drawn only where it changes and the frame drawn afresh.
 int differingPixels(const Bitmap& partly, const Bitmap& wholly) {
     int count = 0;
-    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
     for (std::size_t index = 0; index < partly.pixels.size(); ++index) {
         const Color one = partly.pixels[index];
         const Color other = wholly.pixels[index];
-        count += !near(one.r, other.r) || !near(one.g, other.g) || !near(one.b, other.b);
+        count += one.r != other.r || one.g != other.g || one.b != other.b;
     }
     return count;
+}
+
+/// Draws frames, changing the scene before each, and answers how many of them differ from a whole frame.
+int framesUnlike(HeadlessDisplay& display, const Engine& engine, int frames,
+                 const std::function<void(int frame)>& change) {
+    int unlike = 0;
+    // The first frames, which bring the pictures in.
+    display.capture(engine);
+    for (int frame = 0; frame < frames; ++frame) {
+        change(frame);
+        display.draw(engine);
+        const Bitmap partly = display.pixels();
+        const int differing = differingPixels(partly, display.captureAfresh(engine));
+        if (differing > 0) ADD_FAILURE() << differing << " pixels differ in frame " << frame;
+        unlike += differing > 0;
+    }
+    return unlike;
+}
+
+/// Noise, which filtering mixes with shares of each texel's neighbours, so that a pixel whose texture point is
+/// computed a little apart from the whole frame's may come out a level apart.
+void saveNoise(const AssetFolder& assets, const std::string& name, std::uint8_t alpha = 255) {
+    constexpr Size kSize{300, 200};
+    Bitmap noise{static_cast<int>(kSize.width), static_cast<int>(kSize.height)};
+    std::minstd_rand random(1);
+    const auto level = [&] { return static_cast<std::uint8_t>(random() % 256); };
+    for (int index = 0; index < kSize.width * kSize.height; ++index) {
+        noise.pixels.push_back({level(), level(), level(), alpha});
+    }
+    noise.savePng(assets.fullPath(name));
 }
 
 /// A surface that draws only what changes, as a window does, at one and a quarter times the design's density.
 class RepainterTest : public testing::Test {
 protected:
-    /// Draws frames, changing the scene before each, and answers how many of them differ from a whole frame.
     int framesUnlike(int frames, const std::function<void(int frame)>& change) {
-        int unlike = 0;
-        // The first frames, which bring the pictures in.
-        display.capture(engine);
-        for (int frame = 0; frame < frames; ++frame) {
-            change(frame);
-            display.draw(engine);
-            const Bitmap partly = display.pixels();
-            const int differing = differingPixels(partly, display.captureAfresh(engine));
-            if (differing > 0) ADD_FAILURE() << differing << " pixels differ in frame " << frame;
-            unlike += differing > 0;
-        }
-        return unlike;
+        return mg::framesUnlike(display, engine, frames, change);
     }
 
     TempFolder folder;
@@ -100,6 +121,48 @@ TEST_F(RepainterTest, APictureThatGainsMipmapsWhereItIsDrawnSmallLooksSoWhereItS
     shrinking.setPosition({850, 320});
     EXPECT_EQ(framesUnlike(10, [&](int frame) { shrinking.setScale(0.6 - 0.03 * frame); }), 0);
 }
+
+/// A surface of a shape of its own, whose kept picture must show what the window would, pixel for pixel.
+class RepainterShapeTest : public testing::TestWithParam<Size> {
+protected:
+    TempFolder folder;
+    AssetFolder assets{folder.path()};
+    CapturedLog log;
+    HeadlessDisplay display{assets, log, GetParam(), HeadlessDisplay::Drawing::Changes};
+    Engine engine{assets, log, &display.renderer()};
+    Node& scene = engine.scene();
+};
+
+TEST_P(RepainterShapeTest, AStillPictureUnderWhatMovesIsKeptAsTheWindowDrawsIt) {
+    // Noise turned a little, and translucent bars whose edges lie on pixels' centres: a kept picture drawn the
+    // other way up would round some of the noise to the next level, or take another row along an edge.
+    saveNoise(assets, "ground.png", 200);
+    auto& ground = scene.add<Sprite>("ground.png");
+    ground.setScale(3.37);
+    ground.setRotation(3);
+    ground.setPosition({568, 320});
+    const double density = Letterbox(GetParam()).density;
+    for (int bar = 0; bar < 20; ++bar) {
+        const auto shade = static_cast<std::uint8_t>(bar * 12);
+        auto& upright = scene.add<ColorLayer>(Color{shade, 200, 100, 160}, Size{(bar + 3) / density, 300});
+        upright.setAnchor({0, 0});
+        upright.setPosition({(20 + bar * 50 + 0.5) / density, (40 + bar + 0.5) / density});
+        auto& across = scene.add<ColorLayer>(Color{100, shade, 200, 160}, Size{700, (bar + 2) / density});
+        across.setAnchor({0, 0});
+        across.setPosition({(300 + bar + 0.5) / density, (20 + bar * 28 + 0.5) / density});
+    }
+    auto& square = scene.add<ColorLayer>(kWhite, Size{30, 30});
+    EXPECT_EQ(framesUnlike(display, engine, 30,
+                           [&](int frame) {
+                               square.setPosition({100.0 + frame * 7.3, 100.0 + frame * 3.1});
+                           }),
+              0);
+}
+
+// Bars above and below the screen an odd number of pixels high, and at the sides.
+INSTANTIATE_TEST_SUITE_P(Shapes, RepainterShapeTest,
+                         testing::Values(Size{1420, 800}, Size{1420, 821}, Size{1917, 1080}),
+                         [](const auto& row) { return fmt::format("{}x{}", row.param.width, row.param.height); });
 
 }  // namespace
 }  // namespace mg

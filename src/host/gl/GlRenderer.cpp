@@ -1,6 +1,8 @@
 #include "host/gl/GlRenderer.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <numbers>
@@ -199,6 +201,9 @@ private:
 GlRenderer::GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& log)
     : window_(window), textures_(window, assets, log) {
     batch_.setBeforeDraw([this] { textures_.uploadPlaced(); });
+    if (SDL_GL_ExtensionSupported("GL_EXT_clip_control") == SDL_TRUE) {
+        clipControl_ = reinterpret_cast<ClipControl>(SDL_GL_GetProcAddress("glClipControlEXT"));
+    }
     const Letterbox box(window.pixelSize());
     target_ = {.viewport = box.area, .density = box.density};
 }
@@ -231,10 +236,11 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
     rehearse();
     const int callsBefore = batch_.callCount();
     const Letterbox box(window_.pixelSize());
-    const Target screen{.viewport = box.area, .density = box.density, .clip = Rect::of(kScreen)};
+    const Target screen{
+        .viewport = box.area, .density = box.density, .clip = Rect::of(kScreen), .sight = Rect::of(kScreen)};
     std::vector<Rect> drawn;
     const auto draw = [&](const Rect& part, bool whole) {
-        aimAt({.viewport = box.area, .density = box.density, .clip = part, .window = true});
+        aimAt({.viewport = box.area, .density = box.density, .clip = part, .sight = screen.clip, .window = true});
         drawn.push_back(whole ? Rect::of(window_.pixelSize()) : scissorOf(target_));
         clear(background, whole);
         filledAtClear_ = filled_;
@@ -270,13 +276,19 @@ bool GlRenderer::keepBackdrop(const Drawing& content) {
     }
     backdropUsed_ = frameCount_;
     const Letterbox box(size);
-    // It is drawn as the window is, a coarse field too, so that it shows what the window would.
+    // It is drawn as the window is, a coarse field too, so that it shows what the window would: with its top row
+    // first where the driver can, as a window holds its rows, since a shape drawn the other way up rounds some of
+    // its pixels' colours to the next level.
     const double filledAtClear = std::exchange(filledAtClear_, filled_);
+    const Rect& area = box.area;
+    const bool rowsAsWindow = clipControl_ != nullptr;
     drawWith({.framebuffer = backdrop_->framebuffer(),
-              .viewport = box.area,
+              .viewport = rowsAsWindow ? Rect{area.x, size.height - area.top(), area.width, area.height} : area,
               .density = box.density,
               .clip = Rect::of(kScreen),
-              .window = true},
+              .sight = Rect::of(kScreen),
+              .window = true,
+              .rowsAsWindow = rowsAsWindow},
              [&] {
                  clear(background_);
                  content();
@@ -290,9 +302,10 @@ bool GlRenderer::showBackdrop() {
     if (backdrop_ == nullptr || backdrop_->size() != size || target_.framebuffer != 0) return false;
     const Rect& part = target_.clip;
     const auto corner = [&](double x, double y) {
+        const double up = (target_.viewport.y + y * target_.density) / size.height;
         return Vertex{static_cast<float>(x), static_cast<float>(y),
                       static_cast<float>((target_.viewport.x + x * target_.density) / size.width),
-                      static_cast<float>((target_.viewport.y + y * target_.density) / size.height), kWhite};
+                      static_cast<float>(clipControl_ != nullptr ? 1 - up : up), kWhite};
     };
     const Quad corners{corner(part.x, part.y), corner(part.right(), part.y), corner(part.right(), part.top()),
                        corner(part.x, part.top())};
@@ -335,19 +348,25 @@ void GlRenderer::drawCoarse(const Drawing& content) {
     // Over nothing but the background, the picture can start from it and hide all that it is drawn over.
     const bool overBackground = filled_ == filledAtClear_;
     const double filledBefore = filled_;
-    drawWith(
-        {.framebuffer = coarse_->framebuffer(), .viewport = Rect::of(size), .density = kCoarseDensity, .clip = wider},
-        [&] {
-            clear(overBackground ? background_ : kTransparent, false);
-            content();
-        });
+    drawWith({.framebuffer = coarse_->framebuffer(),
+              .viewport = Rect::of(size),
+              .density = kCoarseDensity,
+              .clip = wider,
+              .sight = target_.sight},
+             [&] {
+                 clear(overBackground ? background_ : kTransparent, false);
+                 content();
+             });
     if (filled_ == filledBefore) return;
     const auto corner = [&](double x, double y) {
         return Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x / kScreen.width),
                       static_cast<float>(y / kScreen.height), kWhite};
     };
-    const Quad corners{corner(part.x, part.y), corner(part.right(), part.y), corner(part.right(), part.top()),
-                       corner(part.x, part.top())};
+    // The quad of the whole frame, which the scissor holds to the part: a quad of the part alone would be other
+    // triangles, whose texture points may round to the next level of filtering, and so of colour.
+    const Rect& whole = target_.sight;
+    const Quad corners{corner(whole.x, whole.y), corner(whole.right(), whole.y), corner(whole.right(), whole.top()),
+                       corner(whole.x, whole.top())};
     filled_ += areaOf(part) * target_.density * target_.density;
     batch_.add(corners, {Batch::Shader::Picture, coarse_->texture(), !overBackground});
 }
@@ -388,13 +407,14 @@ void GlRenderer::drawTriangles(std::span<const Vertex> vertices, const Paint& pa
     // The triangles of a large mesh without a texture, such as a shade whose corners carry its colours, are filled
     // as flat colour, however small each is.
     const bool large = paint.texture == nullptr && !vertices.empty() &&
-                       areaOf(overlapOf(boundsOf(vertices), target_.clip)) >= kLargeArea;
+                       areaOf(overlapOf(boundsOf(vertices), target_.sight)) >= kLargeArea;
     for (; vertices.size() >= 3; vertices = vertices.subspan(3)) drawShape(vertices.first(3), paint, large);
 }
 
 void GlRenderer::clipToRect(const Rect& rect, const Drawing& content) {
     Target clipped = target_;
     clipped.clip = overlapOf(target_.clip, rect);
+    clipped.sight = overlapOf(target_.sight, rect);
     if (areaOf(clipped.clip) > 0) drawWith(clipped, content);
 }
 
@@ -424,6 +444,7 @@ void GlRenderer::drawInto(const Texture& canvas, const Drawing& content) {
               .viewport = Rect::of(canvas.pixelSize()),
               .density = canvas.density(),
               .clip = Rect::of(canvas.size()),
+              .sight = Rect::of(canvas.size()),
               .flipped = true},
              [&] {
                  clear(kTransparent);
@@ -432,22 +453,26 @@ void GlRenderer::drawInto(const Texture& canvas, const Drawing& content) {
 }
 
 Rect GlRenderer::scissorOf(const Target& target) {
-    const auto& [framebuffer, viewport, density, clip, stencilBits, stencilValue, writtenBit, flipped, window] = target;
+    const auto& [framebuffer, viewport, density, clip, sight, stencilBits, stencilValue, writtenBit, flipped, window,
+                 rowsAsWindow] = target;
     const int left = rounded(clip.x * density);
     const int bottom = rounded(clip.y * density);
     const int top = rounded(clip.top() * density);
     const int x = rounded(viewport.x) + left;
-    const int y = flipped ? rounded(viewport.height) - top : rounded(viewport.y) + bottom;
+    const int y = rounded(viewport.y) + (flipped || rowsAsWindow ? rounded(viewport.height) - top : bottom);
     return {static_cast<double>(x), static_cast<double>(y), static_cast<double>(rounded(clip.right() * density) - left),
             static_cast<double>(top - bottom)};
 }
 
 void GlRenderer::aimAt(const Target& target) {
     batch_.flush();
+    if (clipControl_ != nullptr && target.rowsAsWindow != target_.rowsAsWindow) {
+        clipControl_(target.rowsAsWindow ? GL_UPPER_LEFT_EXT : GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+    }
     target_ = target;
     // A canvas is read as pictures are, from its top row down.
-    const auto& [framebuffer, viewport, density, clip, stencilBits, stencilValue, writtenBit, flipped, window] =
-        target_;
+    const auto& [framebuffer, viewport, density, clip, sight, stencilBits, stencilValue, writtenBit, flipped, window,
+                 rowsAsWindow] = target_;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(rounded(viewport.x), rounded(viewport.y), rounded(viewport.width), rounded(viewport.height));
     batch_.project({viewport.width / density, viewport.height / density}, flipped);
@@ -476,9 +501,10 @@ void GlRenderer::drawWith(const Target& target, const Drawing& content) {
 }
 
 void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint, bool partOfLarge) {
-    const double visibleArea = areaOf(overlapOf(boundsOf(corners), target_.clip));
     const bool clear = std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 0; });
-    if (clear || !(visibleArea > 0)) return;
+    if (clear || !(areaOf(overlapOf(boundsOf(corners), target_.clip)) > 0)) return;
+    // What shows in the whole frame, so that a part draws the shape as the whole frame does.
+    const double visibleArea = areaOf(overlapOf(boundsOf(corners), target_.sight));
     const TextureStore::Slot* slot = nullptr;
     if (const Texture* texture = paint.texture) {
         texture->shrinks = texture->shrinks || isShrunk(corners, *texture, target_.density);

@@ -73,12 +73,18 @@ private:
         unsigned framebuffer = 0;  ///< 0 is the window.
         Rect viewport;             ///< Real pixels.
         double density = 1;
-        Rect clip;                  ///< Design pixels.
+        Rect clip;  ///< Design pixels.
+        /// The clip as the whole frame has it, without the part being drawn. How a shape is drawn follows from what
+        /// of it shows there, so that a part draws it with the same triangles as the whole frame does.
+        Rect sight;
         unsigned stencilBits = 0;   ///< One for each stencil in force.
         unsigned stencilValue = 0;  ///< What those bits must be.
         unsigned writtenBit = 0;    ///< While a stencil is being drawn, its bit.
         bool flipped = false;       ///< Whether the top is in the first row, as in a canvas.
         bool window = false;        ///< Whether it is the window, or the kept picture that stands for it.
+        /// Whether it holds its top row first and is drawn the same way round, as the window is, though its
+        /// rows are counted from the bottom as a framebuffer's are.
+        bool rowsAsWindow = false;
     };
     class Backdrop;
 
@@ -116,7 +122,11 @@ private:
     Batch::Material placeFill(std::span<Vertex> corners, bool large);
     Batch::Material placePicture(std::span<Vertex> corners, const TextureStore::Slot& slot);
 
+    using ClipControl = void (*)(unsigned origin, unsigned depth);
+
     const GlWindow& window_;
+    /// Where the driver offers it, turns what a framebuffer is drawn into upside down, as in a window.
+    ClipControl clipControl_ = nullptr;
     Batch batch_;
     TextureStore textures_;
     Target target_;
