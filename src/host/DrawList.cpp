@@ -358,7 +358,8 @@ std::size_t DrawList::startOf(std::size_t head) const {
         const Entry& entry = current_.entries[index];
         if (entry.kind == Kind::Shape || entry.end <= head) {
             index = entry.kind == Kind::Shape ? index + 1 : entry.end;
-        } else if (entry.kind == Kind::Stencil && head < entry.middle) {
+        } else if ((entry.kind == Kind::Stencil && head < entry.middle) ||
+                   (entry.kind == Kind::Coarse && backdrop_.scalesCoarse && backdrop_.scalesCoarse())) {
             return index;
         } else {
             ++index;

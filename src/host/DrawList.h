@@ -23,6 +23,10 @@ public:
         std::function<bool(const Drawing& content)> keep;
         /// Fills the part being drawn with the picture. Answers false, having drawn nothing, when it cannot.
         std::function<bool()> show;
+        /// Whether the renderer draws a coarse layer at a lower density and scales it up. The picture then never
+        /// ends within one: what the layer holds after the end would be scaled up apart from what it holds before,
+        /// and filtered otherwise than the whole layer is.
+        std::function<bool()> scalesCoarse;
     };
 
     /// `opaque` tells of a part of a texture, in its texture coordinates, whether it hides all that it is drawn over.
@@ -107,7 +111,7 @@ private:
     /// entries from `from` to `to`.
     void drawFromWithinClips(std::size_t start, std::size_t from, std::size_t to) const;
     /// Where a part may begin to be drawn over a backdrop of the entries before `head`: not within a stencil's
-    /// own shapes.
+    /// own shapes, nor within a coarse layer that the renderer scales up.
     std::size_t startOf(std::size_t head) const;
     /// Sees, once a frame, whether the backdrop holds what it should, and draws it anew when it does not.
     void keepBackdrop();

@@ -20,7 +20,7 @@ public:
           list_{renderer,
                 GlRenderer::isOpaque,
                 {[this](const Renderer::Drawing& content) { return renderer_.keepBackdrop(content); },
-                 [this] { return renderer_.showBackdrop(); }}} {}
+                 [this] { return renderer_.showBackdrop(); }, [this] { return renderer_.scalesCoarse(); }}} {}
     Repainter(const Repainter&) = delete;
     Repainter& operator=(const Repainter&) = delete;
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -94,6 +95,41 @@ TEST(RepainterCoarseTest, AStillCoarseFieldUnderWhatMovesIsKeptAsTheWindowDrawsI
         unlike += differingPixels(partly, display.captureAfresh(engine)) > 0;
     }
     EXPECT_EQ(unlike, 0);
+}
+
+TEST(RepainterCoarseTest, WhatACoarseFieldHoldsOverWhatMovesInItIsScaledUpWithAllThatLiesUnderIt) {
+    const TempFolder folder;
+    const AssetFolder assets{folder.path()};
+    CapturedLog log;
+    HeadlessDisplay display{assets, log, {2272, 1280}, HeadlessDisplay::Drawing::Changes};
+    Engine engine{assets, log, &display.renderer()};
+    saveNoise(assets, "ground.png");
+    // Soft glows over a square that moves under them, all in the field: filtered up apart from the still ground
+    // under the square, their edges would blend with it otherwise than in the whole field scaled up at once.
+    Bitmap glow{64, 64};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const int alpha = std::clamp(255 - std::abs(x - 32) * 8 - std::abs(y - 32) * 3, 0, 255);
+            glow.pixels.push_back({255, 200, 0, static_cast<std::uint8_t>(alpha)});
+        }
+    }
+    glow.savePng(assets.fullPath("glow.png"));
+    auto& field = engine.scene().add<CoarseLayer>();
+    auto& ground = field.add<Sprite>("ground.png");
+    ground.setScale(3.37);
+    ground.setPosition({568, 320});
+    field.add<ColorLayer>(kPureBlue, Size{100, 100}).setPosition({400, 400});
+    auto& square = field.add<ColorLayer>(kWhite, Size{30, 30});
+    for (int index = 0; index < 5; ++index) {
+        auto& lamp = field.add<Sprite>("glow.png");
+        lamp.setScale(2.3);
+        lamp.setPosition({200.0 + index * 90, 200.0 + index * 20});
+    }
+    EXPECT_EQ(framesUnlike(display, engine, 20,
+                           [&](int frame) {
+                               square.setPosition({150.0 + frame * 7.3, 180.0 + frame * 1.1});
+                           }),
+              0);
 }
 
 TEST_F(RepainterTest, AShapeThatMovesOverAStillPictureLeavesNoSeamWhereverItsAreaEnds) {

@@ -323,16 +323,18 @@ bool GlRenderer::fillsOnProcessor() const {
     return window_.fillsOnProcessor();
 }
 
-void GlRenderer::drawCoarse(const Drawing& content) {
-    // Worth it where the processor fills every pixel, in the window itself or the picture kept for it, and not in a
-    // canvas or within a stencil, which the coarse picture would have to carry. A field fills some four screens of
-    // pixels, and scaling it up one more: at one and a half times the design's density that saves a third, at one and a
-    // quarter a tenth, which is not worth its softness.
+bool GlRenderer::scalesCoarse() const {
+    // Worth it where the processor fills every pixel. A field fills some four screens of pixels, and scaling it up
+    // one more: at one and a half times the design's density that saves a third, at one and a quarter a tenth, which
+    // is not worth its softness.
     constexpr double kLeastGain = 1.5;
-    if (!window_.fillsOnProcessor() || !target_.window || target_.stencilBits != 0 ||
-        target_.density < kCoarseDensity * kLeastGain) {
-        return content();
-    }
+    return window_.fillsOnProcessor() && Letterbox(window_.pixelSize()).density >= kCoarseDensity * kLeastGain;
+}
+
+void GlRenderer::drawCoarse(const Drawing& content) {
+    // In the window itself or the picture kept for it, and not in a canvas or within a stencil, which the coarse
+    // picture would have to carry.
+    if (!target_.window || target_.stencilBits != 0 || !scalesCoarse()) return content();
     const Size size{std::round(kScreen.width * kCoarseDensity), std::round(kScreen.height * kCoarseDensity)};
     batch_.flush();
     if (coarse_ == nullptr || coarse_->size() != size) {

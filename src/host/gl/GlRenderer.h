@@ -63,6 +63,8 @@ public:
     void drawInto(const Texture& canvas, const Drawing& content) override;
     /// On a software rasteriser, draws the content at the design's own density, and scales it to the window.
     void drawCoarse(const Drawing& content) override;
+    /// Whether a coarse layer drawn in the window is drawn at the design's density and scaled up.
+    bool scalesCoarse() const;
 
     /// Real pixels per design pixel of what is drawn coarse.
     static constexpr double kCoarseDensity = 1;
