@@ -485,6 +485,73 @@ TEST_F(GlRendererTest, ACoarseLayerIsFilledAtTheDesignsDensityUnderSharpControls
     EXPECT_LT(dense.filledPixels(), screen * (100.0 / 1136 + 1.0 / 4 + 1 + 0.03));
 }
 
+TEST_F(GlRendererTest, ACoarseFieldLooksTheSameWithWhatItsSolidShapesHideLeftOut) {
+    // A picture large enough for a page of its own: solid in the middle, fading out over its outer 16 texels, with
+    // a solid bar a texel wide beside a clear gap, too narrow for anything to be read from it alone.
+    constexpr int kSide = 300;
+    constexpr int kFade = 16;
+    constexpr int kBar = 40;
+    Bitmap soft{kSide, kSide};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const int edge = std::min({x, y, kSide - 1 - x, kSide - 1 - y});
+            const bool gap = x >= kFade && x < kBar + 4 && x != kBar;
+            const auto alpha = static_cast<std::uint8_t>(gap ? 0 : std::min(255, edge * 255 / kFade));
+            soft.pixels.push_back(Color{static_cast<std::uint8_t>(x * 255 / kSide), 80,
+                                        static_cast<std::uint8_t>(y * 255 / kSide), alpha});
+        }
+    }
+    soft.savePng(assets.fullPath("soft.png"));
+    struct Placed {
+        Vec2 at;
+        double degrees;
+        double scale;
+        Color tint;
+        Blend blend = Blend::Normal;
+    };
+    // From the back to the front: overlapping, turned and tinted, one lit onto the rest, one inside a stencil.
+    const Placed crowd[] = {
+        {{300, 300}, 0, 1, kWhite},       {{420, 320}, 30, 1.4, kWhite}, {{520, 260}, -15, 0.8, kPureRed},
+        {{380, 250}, 75, 0.6, kWhite},    {{600, 360}, 0, 0.3, kWhite},  {{460, 300}, 10, 0.7, kWhite, Blend::Add},
+        {{700, 300}, 45, 1.2, kPureBlue}, {{760, 330}, -30, 1, kWhite},
+    };
+    const auto capture = [&](int opacity) {
+        HeadlessDisplay dense(assets, log, {2272, 1280});
+        Engine denseEngine(assets, log, &dense.renderer());
+        auto& field = denseEngine.scene().add<CoarseLayer>();
+        field.add<ColorLayer>(kPureGreen, kScreen);
+        for (const auto& [at, degrees, scale, tint, blend] : crowd) {
+            auto& figure = field.add<Sprite>("soft.png");
+            figure.setPosition(at);
+            figure.setRotation(degrees);
+            figure.setScale(scale);
+            figure.setColor(tint);
+            figure.setBlend(blend);
+            figure.setOpacity(opacity);
+        }
+        const auto stencil = std::make_shared<ColorLayer>(denseEngine, kWhite, Size{200, 100});
+        stencil->setPosition({650, 250});
+        field.add<ClippingNode>(stencil, false).add<Sprite>("soft.png").setPosition({700, 300});
+        field.add<Sprite>("soft.png").setPosition({740, 280});
+        return dense.capture(denseEngine);
+    };
+    // A shape that lets a little through everywhere hides nothing, so nothing is left out of the field.
+    const Bitmap cut = capture(255);
+    const Bitmap whole = capture(254);
+    ASSERT_EQ(cut.pixels.size(), whole.pixels.size());
+    int differing = 0;
+    for (std::size_t index = 0; index < cut.pixels.size(); ++index) {
+        const Color one = cut.pixels[index];
+        const Color other = whole.pixels[index];
+        constexpr int kRounding = 3;
+        const auto near = [](int a, int b) { return std::abs(a - b) <= kRounding; };
+        if (!near(one.r, other.r) || !near(one.g, other.g) || !near(one.b, other.b)) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+    // The solid figures do hide the green ground where they stand.
+    EXPECT_THAT(cut.at(600, 1280 - 600), testing::Not(LooksLike(kPureGreen)));
+}
+
 /// A canvas of the screen's size at twice the design's density, painted with a node in every frame.
 class DenseCanvas final : public Node {
 public:

@@ -9,17 +9,18 @@
 namespace mg {
 namespace {
 
-enum Attribute : GLuint { kPosition, kTexturePoint, kColor };
+enum Attribute : GLuint { kPosition, kTexturePoint, kColor, kDepth };
 
 constexpr const char* kVertexShader = R"(
     uniform vec4 projection;
     attribute vec2 position;
     attribute vec2 texturePoint;
     attribute vec4 color;
+    attribute float depth;
     varying vec2 point;
     varying vec4 tint;
     void main() {
-        gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+        gl_Position = vec4(position * projection.xy + projection.zw, 2.0 * depth - 1.0, 1.0);
         point = texturePoint;
         tint = color;
     })";
@@ -61,6 +62,7 @@ GLuint link(const char* fragmentShader) {
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kTexturePoint, "texturePoint");
     glBindAttribLocation(program, kColor, "color");
+    glBindAttribLocation(program, kDepth, "depth");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -77,7 +79,7 @@ Batch::Batch() {
         const GLuint name = link(kFragmentShaders[shader]);
         programs_[shader] = {name, glGetUniformLocation(name, "projection")};
     }
-    for (const GLuint attribute : {kPosition, kTexturePoint, kColor}) glEnableVertexAttribArray(attribute);
+    for (const GLuint attribute : {kPosition, kTexturePoint, kColor, kDepth}) glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
@@ -88,11 +90,12 @@ void Batch::project(Size visible, bool flipped) {
     projection_ = {static_cast<float>(2 / visible.width), static_cast<float>(2 * up / visible.height), -1, -up};
 }
 
-void Batch::add(std::span<const Vertex> corners, const Material& material) {
+void Batch::add(std::span<const Vertex> corners, const Material& material, float depth) {
     if (material != material_ || vertices_.size() + corners.size() > std::numeric_limits<std::uint16_t>::max()) flush();
     material_ = material;
     const std::size_t first = vertices_.size();
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    depths_.insert(depths_.end(), corners.size(), depth);
     for (std::size_t corner = first + 2; corner < vertices_.size(); ++corner) {
         for (const std::size_t index : {first, corner - 1, corner})
             indices_.push_back(static_cast<std::uint16_t>(index));
@@ -101,32 +104,47 @@ void Batch::add(std::span<const Vertex> corners, const Material& material) {
 
 void Batch::flush() {
     if (indices_.empty()) return;
+    Call call{material_, projection_, std::move(vertices_), std::move(depths_), std::move(indices_)};
+    vertices_.clear();
+    depths_.clear();
+    indices_.clear();
+    if (keep_) return keep_(std::move(call));
+    issue(call);
+    // Taken back, so that their room is used again.
+    vertices_ = std::move(call.vertices);
+    depths_ = std::move(call.depths);
+    indices_ = std::move(call.indices);
+    vertices_.clear();
+    depths_.clear();
+    indices_.clear();
+}
+
+void Batch::issue(const Call& call) {
     if (beforeDraw_) beforeDraw_();
-    const Program& program = programs_[static_cast<std::size_t>(material_.shader)];
+    const Program& program = programs_[static_cast<std::size_t>(call.material.shader)];
     glUseProgram(program.name);
-    glUniform4fv(program.projection, 1, projection_.data());
-    glBindTexture(GL_TEXTURE_2D, material_.texture);
+    glUniform4fv(program.projection, 1, call.projection.data());
+    glBindTexture(GL_TEXTURE_2D, call.material.texture);
     // The filter belongs to the texture, which other shapes draw filtered.
     GLint shrinkFilter = GL_LINEAR;
     GLint growFilter = GL_LINEAR;
-    if (material_.nearest) {
+    if (call.material.nearest) {
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &shrinkFilter);
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &growFilter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
-    (material_.blends ? glEnable : glDisable)(GL_BLEND);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].x);
-    glVertexAttribPointer(kTexturePoint, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].u);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices_[0].color);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
-    if (material_.nearest) {
+    (call.material.blends ? glEnable : glDisable)(GL_BLEND);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &call.vertices[0].x);
+    glVertexAttribPointer(kTexturePoint, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &call.vertices[0].u);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &call.vertices[0].color);
+    glVertexAttribPointer(kDepth, 1, GL_FLOAT, GL_FALSE, sizeof(float), call.depths.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_SHORT, call.indices.data());
+    if (call.material.nearest) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinkFilter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, growFilter);
     }
     ++callCount_;
-    vertices_.clear();
-    indices_.clear();
 }
 
 }  // namespace mg

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Renderer.h"
@@ -25,15 +26,31 @@ public:
         bool operator==(const Material&) const = default;
     };
 
+    /// The shapes of one draw call, with what they are drawn with.
+    struct Call {
+        Material material;
+        std::array<float, 4> projection{};
+        std::vector<Vertex> vertices;
+        std::vector<float> depths;
+        std::vector<std::uint16_t> indices;
+    };
+
     /// Needs a current context, and its programs end with that.
     Batch();
 
     /// Maps the points of a rectangle at the origin onto the viewport; `flipped` puts the top into its first row.
     void project(Size visible, bool flipped);
 
-    /// Adds a triangle or a quad.
-    void add(std::span<const Vertex> corners, const Material& material);
+    /// Adds a triangle or a quad, or a polygon of more corners that is convex. Its depth, from 0 at the front to 1
+    /// at the back, tells only where a depth test is in force.
+    void add(std::span<const Vertex> corners, const Material& material, float depth = 0);
     void flush();
+    /// While set, a flush hands its call to `keep` rather than to GL, to be drawn later by `issue`. Answers the one
+    /// that was set before.
+    std::function<void(Call&&)> setKeeper(std::function<void(Call&&)> keep) {
+        return std::exchange(keep_, std::move(keep));
+    }
+    void issue(const Call& call);
     /// Runs before each call that draws, for work that must reach GL first.
     void setBeforeDraw(std::function<void()> beforeDraw) { beforeDraw_ = std::move(beforeDraw); }
 
@@ -51,7 +68,9 @@ private:
     std::array<float, 4> projection_{};
     Material material_;
     std::vector<Vertex> vertices_;
+    std::vector<float> depths_;
     std::vector<std::uint16_t> indices_;
+    std::function<void(Call&&)> keep_;
     int callCount_ = 0;
     std::function<void()> beforeDraw_;
 };

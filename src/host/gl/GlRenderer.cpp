@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numbers>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 #include "engine/base/Error.h"
@@ -138,18 +139,24 @@ constexpr Manner kManners[] = {
     {.shader = Batch::Shader::Grey, .width = 3, .height = 3, .mipmaps = true},
 };
 
-/// A canvas made ready to be drawn into, with a stencil buffer of its own.
+/// A canvas made ready to be drawn into, with a stencil buffer of its own, and a depth buffer where it is asked for
+/// and the driver has one.
 class CanvasFramebuffer final {
 public:
-    CanvasFramebuffer(GLuint texture, Size size) {
-        glGenRenderbuffers(1, &stencil_);
-        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, static_cast<int>(size.width),
-                              static_cast<int>(size.height));
+    CanvasFramebuffer(GLuint texture, Size size, bool withDepth = false) {
         glGenFramebuffers(1, &name_);
         glBindFramebuffer(GL_FRAMEBUFFER, name_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+        if (withDepth) {
+            attach(GL_DEPTH24_STENCIL8_OES, size);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+            hasDepth_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            if (hasDepth_) return;
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+            glDeleteRenderbuffers(1, &stencil_);
+        }
+        attach(GL_STENCIL_INDEX8, size);
     }
     ~CanvasFramebuffer() {
         glDeleteFramebuffers(1, &name_);
@@ -159,18 +166,44 @@ public:
     CanvasFramebuffer& operator=(const CanvasFramebuffer&) = delete;
 
     GLuint name() const { return name_; }
+    bool hasDepth() const { return hasDepth_; }
 
 private:
+    void attach(GLenum format, Size size) {
+        glGenRenderbuffers(1, &stencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, static_cast<int>(size.width), static_cast<int>(size.height));
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    }
+
     GLuint name_ = 0;
-    GLuint stencil_ = 0;
+    GLuint stencil_ = 0;  ///< With the depth, where there is one.
+    bool hasDepth_ = false;
 };
+
+/// The depths of a coarse field's shapes: each in front of those drawn before it, with room between them for the
+/// rounding of a depth buffer of 24 bits.
+constexpr double kDepthStep = 1.0 / (1 << 20);
+constexpr std::size_t kMostDepths = (1 << 20) - 1;
+
+/// Where the solid middle of the shape that is drawn as the field's `index`th is kept: a shape in front of
+/// others hides them there.
+float depthOfSolid(std::size_t index) {
+    return static_cast<float>(1 - static_cast<double>(index + 1) * kDepthStep);
+}
+
+/// Where the shape itself is drawn: in front of its own middle, and behind those of the shapes after it. One beyond
+/// the depths that there are is in front of everything, and hides nothing.
+float depthOfShape(std::size_t index) {
+    return index < kMostDepths ? static_cast<float>(depthOfSolid(index) - kDepthStep / 2) : 0;
+}
 
 }  // namespace
 
 /// A picture that is drawn like the window and kept: pixel for pixel, or with fewer pixels that are then filtered.
 class GlRenderer::Backdrop final {
 public:
-    explicit Backdrop(Size size, GLint filter = GL_NEAREST) : size_(size) {
+    explicit Backdrop(Size size, GLint filter = GL_NEAREST, bool withDepth = false) : size_(size) {
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -179,7 +212,7 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(size.width), static_cast<int>(size.height), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
-        framebuffer_.emplace(texture_, size);
+        framebuffer_.emplace(texture_, size, withDepth);
     }
     ~Backdrop() {
         framebuffer_.reset();
@@ -191,6 +224,7 @@ public:
     Size size() const { return size_; }
     GLuint texture() const { return texture_; }
     GLuint framebuffer() const { return framebuffer_->name(); }
+    bool hasDepth() const { return framebuffer_->hasDepth(); }
 
 private:
     Size size_;
@@ -204,6 +238,9 @@ GlRenderer::GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& l
     if (SDL_GL_ExtensionSupported("GL_EXT_clip_control") == SDL_TRUE) {
         clipControl_ = reinterpret_cast<ClipControl>(SDL_GL_GetProcAddress("glClipControlEXT"));
     }
+    // Only a coarse field tests depths, and it writes them only while it looks for the shapes that others hide.
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
     const Letterbox box(window.pixelSize());
     target_ = {.viewport = box.area, .density = box.density};
 }
@@ -339,7 +376,7 @@ void GlRenderer::drawCoarse(const Drawing& content) {
     batch_.flush();
     if (coarse_ == nullptr || coarse_->size() != size) {
         coarse_.reset();
-        coarse_ = std::make_unique<Backdrop>(size, GL_LINEAR);
+        coarse_ = std::make_unique<Backdrop>(size, GL_LINEAR, true);
     }
     coarseUsed_ = frameCount_;
     const Rect part = target_.clip;
@@ -350,15 +387,21 @@ void GlRenderer::drawCoarse(const Drawing& content) {
     // Over nothing but the background, the picture can start from it and hide all that it is drawn over.
     const bool overBackground = filled_ == filledAtClear_;
     const double filledBefore = filled_;
-    drawWith({.framebuffer = coarse_->framebuffer(),
-              .viewport = Rect::of(size),
-              .density = kCoarseDensity,
-              .clip = wider,
-              .sight = target_.sight},
-             [&] {
-                 clear(overBackground ? background_ : kTransparent, false);
-                 content();
-             });
+    const Target field{.framebuffer = coarse_->framebuffer(),
+                       .viewport = Rect::of(size),
+                       .density = kCoarseDensity,
+                       .clip = wider,
+                       .sight = target_.sight,
+                       .depthTested = coarse_->hasDepth()};
+    const auto fill = [&] {
+        runGl([color = overBackground ? background_ : kTransparent] { clear(color, false); });
+        content();
+    };
+    if (field.depthTested) {
+        drawHidingWhatIsHidden(field, fill);
+    } else {
+        drawWith(field, fill);
+    }
     if (filled_ == filledBefore) return;
     const auto corner = [&](double x, double y) {
         return Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x / kScreen.width),
@@ -426,7 +469,7 @@ void GlRenderer::clipToStencil(const Drawing& stencil, bool inverted, const Draw
     Target writing = target_;
     writing.writtenBit = bit;
     drawWith(writing, [&] {
-        glClear(GL_STENCIL_BUFFER_BIT);
+        runGl([] { glClear(GL_STENCIL_BUFFER_BIT); });
         stencil();
     });
 
@@ -441,22 +484,36 @@ void GlRenderer::drawInto(const Texture& canvas, const Drawing& content) {
     const TextureStore::Slot& slot = textures_.slotOf(canvas);
     if (slot.page == nullptr) return;
     batch_.flush();
+    // A canvas ends its framebuffer with the drawing, so it is drawn at once, even within a field that waits.
+    std::vector<std::function<void()>>* const deferred = std::exchange(deferred_, nullptr);
+    auto keeper = batch_.setKeeper({});
+    const auto keep = [&] {
+        batch_.flush();
+        batch_.setKeeper(std::move(keeper));
+        deferred_ = deferred;
+    };
     const CanvasFramebuffer framebuffer(slot.page->name, canvas.pixelSize());
-    drawWith({.framebuffer = framebuffer.name(),
-              .viewport = Rect::of(canvas.pixelSize()),
-              .density = canvas.density(),
-              .clip = Rect::of(canvas.size()),
-              .sight = Rect::of(canvas.size()),
-              .flipped = true},
-             [&] {
-                 clear(kTransparent);
-                 content();
-             });
+    try {
+        drawWith({.framebuffer = framebuffer.name(),
+                  .viewport = Rect::of(canvas.pixelSize()),
+                  .density = canvas.density(),
+                  .clip = Rect::of(canvas.size()),
+                  .sight = Rect::of(canvas.size()),
+                  .flipped = true},
+                 [&] {
+                     clear(kTransparent);
+                     content();
+                 });
+    } catch (...) {
+        keep();
+        throw;
+    }
+    keep();
 }
 
 Rect GlRenderer::scissorOf(const Target& target) {
     const auto& [framebuffer, viewport, density, clip, sight, stencilBits, stencilValue, writtenBit, flipped, window,
-                 rowsAsWindow] = target;
+                 rowsAsWindow, depthTested] = target;
     const int left = rounded(clip.x * density);
     const int bottom = rounded(clip.y * density);
     const int top = rounded(clip.top() * density);
@@ -469,25 +526,77 @@ Rect GlRenderer::scissorOf(const Target& target) {
 void GlRenderer::aimAt(const Target& target) {
     batch_.flush();
     if (clipControl_ != nullptr && target.rowsAsWindow != target_.rowsAsWindow) {
-        clipControl_(target.rowsAsWindow ? GL_UPPER_LEFT_EXT : GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+        runGl([this, upper = target.rowsAsWindow] {
+            clipControl_(upper ? GL_UPPER_LEFT_EXT : GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+        });
     }
     target_ = target;
-    // A canvas is read as pictures are, from its top row down.
-    const auto& [framebuffer, viewport, density, clip, sight, stencilBits, stencilValue, writtenBit, flipped, window,
-                 rowsAsWindow] = target_;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(rounded(viewport.x), rounded(viewport.y), rounded(viewport.width), rounded(viewport.height));
-    batch_.project({viewport.width / density, viewport.height / density}, flipped);
+    batch_.project({target.viewport.width / target.density, target.viewport.height / target.density}, target.flipped);
+    runGl([target] {
+        // A canvas is read as pictures are, from its top row down.
+        const auto& [framebuffer, viewport, density, clip, sight, stencilBits, stencilValue, writtenBit, flipped,
+                     window, rowsAsWindow, depthTested] = target;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(rounded(viewport.x), rounded(viewport.y), rounded(viewport.width), rounded(viewport.height));
+        const Rect scissor = scissorOf(target);
+        glScissor(rounded(scissor.x), rounded(scissor.y), rounded(scissor.width), rounded(scissor.height));
 
-    const Rect scissor = scissorOf(target_);
-    glScissor(rounded(scissor.x), rounded(scissor.y), rounded(scissor.width), rounded(scissor.height));
+        const bool writes = writtenBit != 0;
+        (writes || stencilBits != 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+        (depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
+        glColorMask(!writes, !writes, !writes, !writes);
+        glStencilMask(writtenBit);
+        glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
+        glStencilFunc(GL_EQUAL, static_cast<GLint>(stencilValue | writtenBit), stencilBits);
+    });
+}
 
-    const bool writes = writtenBit != 0;
-    (writes || stencilBits != 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
-    glColorMask(!writes, !writes, !writes, !writes);
-    glStencilMask(writtenBit);
-    glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
-    glStencilFunc(GL_EQUAL, static_cast<GLint>(stencilValue | writtenBit), stencilBits);
+void GlRenderer::runGl(std::function<void()> work) {
+    if (deferred_ != nullptr) {
+        deferred_->push_back(std::move(work));
+    } else {
+        work();
+    }
+}
+
+void GlRenderer::drawHidingWhatIsHidden(const Target& field, const Drawing& content) {
+    // The field's shapes and all that they ask of GL wait until the solid middles of all of them are known.
+    std::vector<std::function<void()>> deferred;
+    fieldClip_ = field.clip;
+    solids_.clear();
+    fieldShapes_ = 0;
+    deferred_ = &deferred;
+    batch_.setKeeper(
+        [&](Batch::Call&& call) { deferred.emplace_back([this, kept = std::move(call)] { batch_.issue(kept); }); });
+    const auto stopDeferring = [&] {
+        batch_.flush();
+        batch_.setKeeper({});
+        deferred_ = nullptr;
+    };
+    try {
+        drawWith(field, content);
+    } catch (...) {
+        stopDeferring();
+        throw;
+    }
+    stopDeferring();
+    // From the front back, each middle is kept where none in front of it is, and so the field's shapes are drawn
+    // only where no middle in front of them hides them.
+    drawWith(field, [&] {
+        glDepthMask(GL_TRUE);
+        glClearDepthf(1);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDepthFunc(GL_LESS);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        for (const Solid& solid : std::views::reverse(solids_)) {
+            batch_.add({solid.corners.begin(), solid.count}, {Batch::Shader::Flat, 0, false}, solid.depth);
+        }
+        batch_.flush();
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_LEQUAL);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    });
+    for (const auto& work : deferred) work();
 }
 
 void GlRenderer::drawWith(const Target& target, const Drawing& content) {
@@ -503,6 +612,7 @@ void GlRenderer::drawWith(const Target& target, const Drawing& content) {
 }
 
 void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint, bool partOfLarge) {
+    const std::size_t fieldIndex = countInField();
     const bool clear = std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 0; });
     if (clear || !(areaOf(overlapOf(boundsOf(corners), target_.clip)) > 0)) return;
     // What shows in the whole frame, so that a part draws the shape as the whole frame does.
@@ -527,6 +637,7 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint, 
     }
 
     Batch::Material material = slot != nullptr ? placePicture(placed, *slot) : placeFill(placed, large);
+    noteSolid(placed, slot, fieldIndex);
     if (paint.grey && slot != nullptr) material.shader = Batch::Shader::Grey;
     if (isStencil) material.shader = Batch::Shader::Stencil;
     material.blends = !(opaque && large);
@@ -564,11 +675,64 @@ void GlRenderer::addCut(std::span<const Vertex> quad, const TextureStore::Slot& 
     addShape(quad, material);
 }
 
+std::size_t GlRenderer::countInField() {
+    // Every shape of a field counts, drawn or not, so that each has its depth.
+    const std::size_t index = target_.depthTested ? fieldShapes_++ : kMostDepths;
+    depth_ = target_.writtenBit == 0 ? depthOfShape(index) : 0;
+    return index;
+}
+
 void GlRenderer::addShape(std::span<const Vertex> corners, const Batch::Material& material) {
     // A triangle covers half of its bounds when two of its sides are upright, as a mesh's are.
     const double share = corners.size() == 3 ? 0.5 : 1;
     filled_ += share * areaOf(overlapOf(boundsOf(corners), target_.clip)) * target_.density * target_.density;
-    batch_.add(corners, material);
+    batch_.add(corners, material, depth_);
+}
+
+void GlRenderer::noteSolid(std::span<const Vertex> corners, const TextureStore::Slot* slot, std::size_t index) {
+    // Only what is drawn without a stencil, and lets nothing through at its corners, may hide others.
+    if (index >= kMostDepths || target_.writtenBit != 0 || target_.stencilBits != 0) return;
+    if (!std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; })) return;
+    const auto keep = [&](std::span<const Vertex> shape) {
+        Solid solid{.depth = depthOfSolid(index)};
+        solid.count = std::ranges::copy(shape, solid.corners.begin()).out - solid.corners.begin();
+        // The middles are drawn within the field's own clip, so one within a narrower clip must lie inside it.
+        const Rect bounds = boundsOf(shape);
+        if (target_.clip == fieldClip_ || overlapOf(bounds, target_.clip) == bounds) solids_.push_back(solid);
+    };
+    // A fill hides all that it covers, which its own corners tell alike.
+    if (slot == nullptr) return keep(corners);
+    if (corners.size() != 4 || !isStretched(corners)) return;
+    const Vertex& origin = corners[0];
+    const Vertex& across = corners[1];
+    const Vertex& up = corners[3];
+    const Rect shown{std::min(origin.u, across.u), std::min(origin.v, up.v), std::abs(across.u - origin.u),
+                     std::abs(up.v - origin.v)};
+    const double acrossPixels = Vec2{across.x - origin.x, across.y - origin.y}.length() * target_.density;
+    const double upPixels = Vec2{up.x - origin.x, up.y - origin.y}.length() * target_.density;
+    if (!(acrossPixels > 0) || !(upPixels > 0)) return;
+    const double width = slot->page->width;
+    const double height = slot->page->height;
+    // Filtering reads the texels next to a point, and a smaller mipmap, which a picture drawn at under its size may
+    // read, reads further: within the margin a pixel reads nothing but solid texels, and so hides all under it.
+    const double perPixel = std::max(shown.width * width / acrossPixels, shown.height * height / upPixels);
+    constexpr double kSurelyLargest = 0.9;
+    const double margin = slot->page->mipmapped && perPixel > kSurelyLargest ? 4 * std::max(1.0, perPixel) + 1 : 1.5;
+    for (const auto& [left, top, right, bottom] : TextureStore::solidPartsOf(*slot, shown)) {
+        // A rectangle narrower than its margins leaves nothing in which only solid texels are read.
+        if (!(left + margin < right - margin) || !(top + margin < bottom - margin)) continue;
+        const auto [acrossLeast, acrossMost] = std::minmax(
+            {shareOf(left + margin, width, origin.u, across.u), shareOf(right - margin, width, origin.u, across.u)});
+        const auto [upLeast, upMost] = std::minmax(
+            {shareOf(top + margin, height, origin.v, up.v), shareOf(bottom - margin, height, origin.v, up.v)});
+        const double acrossFrom = std::max(acrossLeast, 0.0);
+        const double acrossTo = std::min(acrossMost, 1.0);
+        const double upFrom = std::max(upLeast, 0.0);
+        const double upTo = std::min(upMost, 1.0);
+        if (!(acrossFrom < acrossTo) || !(upFrom < upTo)) continue;
+        keep(Quad{pointOf(corners, acrossFrom, upFrom), pointOf(corners, acrossTo, upFrom),
+                  pointOf(corners, acrossTo, upTo), pointOf(corners, acrossFrom, upTo)});
+    }
 }
 
 std::size_t GlRenderer::outline(std::span<const Vertex> quad, const TextureStore::Slot& slot, Octagon& out) const {

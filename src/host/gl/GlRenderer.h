@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/platform/Renderer.h"
 #include "host/Bitmap.h"
@@ -70,6 +72,8 @@ public:
     static constexpr double kCoarseDensity = 1;
 
 private:
+    /// Room for a quad cut down to an octagon.
+    using Octagon = std::array<Vertex, 8>;
     /// Where shapes go, and what holds them back.
     struct Target {
         unsigned framebuffer = 0;  ///< 0 is the window.
@@ -87,6 +91,13 @@ private:
         /// Whether it holds its top row first and is drawn the same way round, as the window is, though its
         /// rows are counted from the bottom as a framebuffer's are.
         bool rowsAsWindow = false;
+        bool depthTested = false;  ///< Whether it is a coarse field that leaves out what its shapes hide.
+    };
+    /// Where a shape of a coarse field hides all that lies under it, and at what depth.
+    struct Solid {
+        Octagon corners{};
+        std::size_t count = 0;
+        float depth = 0;
     };
     class Backdrop;
 
@@ -96,12 +107,21 @@ private:
     /// Where in the window's or canvas's real pixels, from the bottom left, a target may draw.
     static Rect scissorOf(const Target& target);
     void aimAt(const Target& target);
+    /// Does what asks GL to change what it draws, or where, now or, while a field's shapes wait, once they are drawn.
+    void runGl(std::function<void()> work);
+    /// Draws a coarse field's shapes, but not where the solid middles of those in front of them hide them: a frame
+    /// looks exactly as it would with all of them, since what lies under a solid pixel of a shape that is drawn
+    /// without blending light onto it does not show.
+    void drawHidingWhatIsHidden(const Target& field, const Drawing& content);
+    /// Gives the shape about to be drawn its place among a field's, and its depth; outside a field, one past them all.
+    std::size_t countInField();
+    /// Of the `index`th shape of a field, placed on its page: keeps where it hides what lies under it, which for a
+    /// picture is where filtering reads solid texels alone.
+    void noteSolid(std::span<const Vertex> corners, const TextureStore::Slot* slot, std::size_t index);
     /// Draws with another target, and returns to the present one whatever happens.
     void drawWith(const Target& target, const Drawing& content);
     /// Draws a shape, alone or as a part of a large one, which may be filled in a cheaper way.
     void drawShape(std::span<const Vertex> corners, const Paint& paint, bool partOfLarge = false);
-    /// Room for a quad cut down to an octagon.
-    using Octagon = std::array<Vertex, 8>;
     /// Cuts a picture's quad, whose corners are on their page, down to the octagon around the texels that show,
     /// where that saves enough pixels: answers the corners that it has put in `out`, or 0 to keep the quad.
     /// Beyond the octagon the filtering reads only clear texels, so what is left out showed nothing; within it a
@@ -136,6 +156,12 @@ private:
     std::size_t backdropUsed_ = 0;  ///< The last frame that drew or showed it.
     std::unique_ptr<Backdrop> coarse_;
     std::size_t coarseUsed_ = 0;
+    /// While a field's shapes wait: what they ask of GL, the middles that hide others, and how many there have been.
+    std::vector<std::function<void()>>* deferred_ = nullptr;
+    std::vector<Solid> solids_;
+    std::size_t fieldShapes_ = 0;
+    Rect fieldClip_;
+    float depth_ = 0;           ///< Of the shape being drawn.
     double filledAtClear_ = 0;  ///< What had been filled when the part being drawn was cleared.
     Color background_;          ///< Of the frame being drawn.
     unsigned lastAtlasPage_ = 0;

@@ -121,29 +121,63 @@ std::optional<TextureStore::Outline> outlineIn(const TextureStore::Page& page, c
     return outline;
 }
 
-/// The largest rectangle of texels that do not show, by its left, top, right and bottom edges: over the rows, the
-/// largest rectangle under the histogram of clear texels that end in each row.
-std::array<int, 4> largestClearRectangle(const TextureStore::Page& page) {
-    std::vector<int> heights(static_cast<std::size_t>(page.width) + 1, 0);
+/// The largest rectangle of texels within an area, given as its left, top, right and bottom edges, whose flags are
+/// all `wanted`, by the same edges: over the rows, the largest rectangle under the histogram of such texels that end
+/// in each row. Empty where there is none.
+std::array<int, 4> largestRectangle(const TextureStore::Page& page, const std::vector<bool>& flags, bool wanted,
+                                    const std::array<int, 4>& area) {
+    const auto [areaLeft, areaTop, areaRight, areaBottom] = area;
+    const int width = areaRight - areaLeft;
+    std::vector<int> heights(static_cast<std::size_t>(std::max(width, 0)) + 1, 0);
     std::array<int, 4> best{};
     std::vector<int> rising;
-    for (int y = 0; y < page.height; ++y) {
-        const auto row = static_cast<std::size_t>(y) * page.width;
-        for (int x = 0; x < page.width; ++x) heights[x] = page.shows[row + x] ? 0 : heights[x] + 1;
+    for (int y = areaTop; y < areaBottom; ++y) {
+        const auto row = static_cast<std::size_t>(y) * page.width + areaLeft;
+        for (int x = 0; x < width; ++x) heights[x] = flags[row + x] == wanted ? heights[x] + 1 : 0;
         rising.clear();
-        for (int x = 0; x <= page.width; ++x) {
+        for (int x = 0; x <= width; ++x) {
             while (!rising.empty() && heights[rising.back()] >= heights[x]) {
                 const int height = heights[rising.back()];
                 rising.pop_back();
                 const int left = rising.empty() ? 0 : rising.back() + 1;
                 if (std::int64_t{height} * (x - left) > std::int64_t{best[3] - best[1]} * (best[2] - best[0])) {
-                    best = {left, y + 1 - height, x, y + 1};
+                    best = {areaLeft + left, y + 1 - height, areaLeft + x, y + 1};
                 }
             }
             rising.push_back(x);
         }
     }
     return best;
+}
+
+/// A few large rectangles of solid texels within an area, by their left, top, right and bottom edges: the largest,
+/// and the largest of those beside it, where a figure's limb or a tool reaches out of its middle. Small ones are
+/// left out, since each costs a shape of its own.
+std::vector<std::array<int, 4>> solidRectanglesIn(const TextureStore::Page& page, const std::array<int, 4>& area) {
+    const auto sizeOf = [](const std::array<int, 4>& rect) {
+        return std::int64_t{rect[2] - rect[0]} * (rect[3] - rect[1]);
+    };
+    constexpr std::int64_t kLeastTexels = 256;
+    const std::array<int, 4> largest = largestRectangle(page, page.solid, true, area);
+    if (sizeOf(largest) < kLeastTexels) return {};
+    const auto [left, top, right, bottom] = area;
+    const auto [innerLeft, innerTop, innerRight, innerBottom] = largest;
+    std::vector<std::array<int, 4>> beside;
+    for (const std::array<int, 4>& band : {std::array{left, top, innerLeft, bottom},
+                                           {innerRight, top, right, bottom},
+                                           {innerLeft, top, innerRight, innerTop},
+                                           {innerLeft, innerBottom, innerRight, bottom}}) {
+        if (band[0] >= band[2] || band[1] >= band[3]) continue;
+        if (const std::array<int, 4> found = largestRectangle(page, page.solid, true, band);
+            sizeOf(found) >= kLeastTexels) {
+            beside.push_back(found);
+        }
+    }
+    constexpr std::size_t kMostBeside = 4;
+    std::ranges::sort(beside, std::greater{}, sizeOf);
+    if (beside.size() > kMostBeside) beside.resize(kMostBeside);
+    beside.insert(beside.begin(), largest);
+    return beside;
 }
 
 /// Every texel that a part of a page, given in its texture coordinates, touches: the left, top, right and bottom
@@ -321,8 +355,22 @@ std::optional<std::array<int, 4>> TextureStore::holeOf(const Slot& slot) {
     if (page.width <= 0 || page.shows.size() != static_cast<std::size_t>(page.width) * page.height) {
         return std::nullopt;
     }
-    if (!page.hole) page.hole = largestClearRectangle(page);
+    if (!page.hole) page.hole = largestRectangle(page, page.shows, false, {0, 0, page.width, page.height});
     return page.hole;
+}
+
+std::vector<std::array<int, 4>> TextureStore::solidPartsOf(const Slot& slot, const Rect& shown) {
+    if (slot.page == nullptr || slot.page->width <= 0) return {};
+    Page& page = *slot.page;
+    const std::array<int, 4> area = texelsUnder(page, shown);
+    if (area[0] >= area[2] || area[1] >= area[3]) return {};
+    if (slot.opaque) return {area};
+    if (page.solid.size() != static_cast<std::size_t>(page.width) * page.height) return {};
+    const auto known = page.solidParts.find(area);
+    if (known != page.solidParts.end()) return known->second;
+    constexpr std::size_t kMostParts = 4096;
+    if (page.solidParts.size() >= kMostParts) page.solidParts.clear();
+    return page.solidParts[area] = solidRectanglesIn(page, area);
 }
 
 std::optional<TextureStore::Outline> TextureStore::outlineOf(const Slot& slot, const Rect& shown) {
@@ -362,6 +410,7 @@ void TextureStore::addMipmaps(const Texture& texture, Slot& slot) {
         return band;
     });
     setShrinkFilter(true);
+    slot.page->mipmapped = true;
     slot.lacksMipmaps = false;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glDeleteFramebuffers(1, &source);
@@ -385,6 +434,7 @@ void TextureStore::makeRoom(std::size_t wanted) {
         std::vector<bool>().swap(page->shows);
         std::vector<bool>().swap(page->solid);
         page->outlines.clear();
+        page->solidParts.clear();
     }
     if (wanted > kLoadingPictureBytes) malloc_trim(0);
 }
@@ -412,6 +462,7 @@ std::shared_ptr<TextureStore::Page> TextureStore::addPage(const Bitmap& bitmap, 
     const auto page = pages_.emplace_back(std::make_shared<Page>());
     page->width = bitmap.width;
     page->height = bitmap.height;
+    page->mipmapped = withMipmaps;
     glGenTextures(1, &page->name);
     glBindTexture(GL_TEXTURE_2D, page->name);
     setShrinkFilter(withMipmaps);

@@ -46,6 +46,9 @@ public:
         /// The outlines found so far, by their areas' left, top, right and bottom texel edges; none for an area
         /// that shows nothing.
         std::map<std::array<int, 4>, std::optional<Outline>> outlines;
+        /// The rectangles of solid texels found so far, by their areas' edges and with their own.
+        std::map<std::array<int, 4>, std::vector<std::array<int, 4>>> solidParts;
+        bool mipmapped = false;
         /// The largest rectangle of clear texels, by its left, top, right and bottom edges, once it has been
         /// looked for; empty where there is none.
         std::optional<std::array<int, 4>> hole;
@@ -86,6 +89,10 @@ public:
     /// The largest rectangle of clear texels in a large picture, by its left, top, right and bottom texel edges from
     /// the page's top left; none when that is not known, and an empty one when there is no clear texel.
     static std::optional<std::array<int, 4>> holeOf(const Slot& slot);
+    /// A few large rectangles of texels that let nothing through in a part of a slot's page, given in its texture
+    /// coordinates, by their left, top, right and bottom texel edges from the page's top left, the largest first;
+    /// none when that is not known, or there are none.
+    static std::vector<std::array<int, 4>> solidPartsOf(const Slot& slot, const Rect& shown);
     /// Whether no texel in a part of a slot's page, given in its texture coordinates, lets through what lies under
     /// it; false where that is not known.
     static bool isSolid(const Slot& slot, const Rect& shown);
