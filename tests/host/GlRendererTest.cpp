@@ -331,6 +331,9 @@ TEST_F(GlRendererTest, LargePicturesMakeRoomOldestFirstUnlessKeptAndComeBackWhen
 }
 
 TEST_F(GlRendererTest, PicturesThatHaveEndedGiveTheirMemoryBackThoughSmallerThingsOutlastThem) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator holds freed memory in quarantine and keeps no heap of its own";
+#endif
     // Each is too large for the atlas and far smaller than a scene. After each comes something small that lasts, as
     // a window's labels do, which a heap could not give back from under.
     constexpr int kSide = 600;
