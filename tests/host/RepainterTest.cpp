@@ -74,13 +74,17 @@ protected:
     Node& scene = engine.scene();
 };
 
-TEST(RepainterCoarseTest, AStillCoarseFieldUnderWhatMovesIsKeptAsTheWindowDrawsIt) {
-    // Twice the design's density, where a software rasteriser fills a fight's field coarse.
-    const TempFolder folder;
-    const AssetFolder assets{folder.path()};
+/// The same at twice the design's density, where a software rasteriser fills a fight's field coarse.
+class RepainterCoarseTest : public testing::Test {
+protected:
+    TempFolder folder;
+    AssetFolder assets{folder.path()};
     CapturedLog log;
     HeadlessDisplay display{assets, log, {2272, 1280}, HeadlessDisplay::Drawing::Changes};
     Engine engine{assets, log, &display.renderer()};
+};
+
+TEST_F(RepainterCoarseTest, AStillCoarseFieldUnderWhatMovesIsKeptAsTheWindowDrawsIt) {
     // Lines off the design's pixels, which filled coarse look unlike those filled sharp.
     auto& field = engine.scene().add<CoarseLayer>();
     field.add<ColorLayer>(kPureBlue, Size{1136, 640});
@@ -97,12 +101,7 @@ TEST(RepainterCoarseTest, AStillCoarseFieldUnderWhatMovesIsKeptAsTheWindowDrawsI
     EXPECT_EQ(unlike, 0);
 }
 
-TEST(RepainterCoarseTest, WhatACoarseFieldHoldsOverWhatMovesInItIsScaledUpWithAllThatLiesUnderIt) {
-    const TempFolder folder;
-    const AssetFolder assets{folder.path()};
-    CapturedLog log;
-    HeadlessDisplay display{assets, log, {2272, 1280}, HeadlessDisplay::Drawing::Changes};
-    Engine engine{assets, log, &display.renderer()};
+TEST_F(RepainterCoarseTest, WhatACoarseFieldHoldsOverWhatMovesInItIsScaledUpWithAllThatLiesUnderIt) {
     saveNoise(assets, "ground.png");
     // Soft glows over a square that moves under them, all in the field: filtered up apart from the still ground
     // under the square, their edges would blend with it otherwise than in the whole field scaled up at once.
