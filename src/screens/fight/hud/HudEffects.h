@@ -8,7 +8,10 @@ struct UiContext;
 
 /// What the HUD flashes up in answer to the fight: the crosshair's kick, the blood of a blow, the wave warning. The
 /// red rim and the blood of a blow lie over the whole field and under the controls, and are soft: they are drawn on
-/// top of the field, with it, which on a software rasteriser fills them at the design's own density.
+/// top of the field, with it, which on a software rasteriser fills them at the design's own density. The rim stays a
+/// picture, unlike the map's vignette: its clouded edge has grain a few pixels across and its specks of blood have
+/// hard edges, which a mesh of shaded triangles could follow only at a fineness that costs more to fill than the
+/// picture does.
 class HudEffects final {
 public:
     HudEffects(UiContext& game, Node& panel);
