@@ -1,7 +1,9 @@
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/input/TouchDispatcher.h"
@@ -77,14 +79,19 @@ void describe(const Node& node, std::string& text) {
 
 struct Outcome {
     std::int64_t steps = 0;
+    std::vector<std::string> windows;
     std::string scene;
     Bitmap screen;
 };
 
 /// A newcomer's first seconds, played as the window does on a display of this rate: the steps that are due, the
-/// input before them, and a picture after them. The presses begin and end on whole seconds.
+/// input before them, and a picture after them. The presses begin and end on whole seconds. Each screen is left as
+/// soon as it takes a press: a clock that drops steps, or runs half a percent slow, shows within these seconds. The
+/// pictures are drawn at a quarter of the design's density: they are there to show whether drawing, or drawing less
+/// often, leaves a mark on what the game does or shows, which needs no more pixels, and each full-sized one cost as
+/// much filling as sixteen of these, which kept the test for minutes on a busy machine.
 Outcome playAt(int rate) {
-    Harness game({.draws = true});
+    Harness game({.draws = true, .pixels = {kScreen.width / 4, kScreen.height / 4}});
     game.launch();
     Engine& engine = game.game().engine();
     FrameClock clock;
@@ -101,12 +108,12 @@ Outcome playAt(int rate) {
         runFor(1);
         engine.touches().up(0, point);
     };
-    runFor(4);
-    press("firstAmin", "Image_21");
-    runFor(2);
-    press("Menu", "Weapons");
     runFor(3);
-    Outcome outcome{engine.stepCount()};
+    press("firstAmin", "Image_21");
+    runFor(1);
+    press("Menu", "Weapons");
+    runFor(1);
+    Outcome outcome{engine.stepCount(), game.windows()};
     describe(engine.scene(), outcome.scene);
     outcome.screen = game.display().capture(engine);
     return outcome;
@@ -114,8 +121,8 @@ Outcome playAt(int rate) {
 
 TEST(FrameClockTest, TheGameIsInTheSameStateAfterTheSameTimeAtFiftySixtyAndAHundredAndFortyFourHertz) {
     const Outcome usual = playAt(60);
-    EXPECT_EQ(usual.steps, 60 * 11);
-    EXPECT_NE(usual.scene.find("Weapon"), std::string::npos) << "the presses reached the weapons";
+    EXPECT_EQ(usual.steps, 60 * 7);
+    EXPECT_THAT(usual.windows, testing::Contains("CWq")) << "the presses reached the weapons";
     for (const int rate : {50, 144}) {
         const Outcome other = playAt(rate);
         EXPECT_EQ(other.steps, usual.steps) << rate;
