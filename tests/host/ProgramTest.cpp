@@ -117,8 +117,13 @@ TEST_F(ProgramTest, AGameThatCannotOpenItsMenuEndsWithTheReasonAndAFailure) {
 
 TEST_F(ProgramTest, StartsQuietlyWithoutSoundAndLeavesAProfileWhenItIsClosed) {
     const VirtualDesktop desktop;
-    const Outcome outcome = run(R"("$GAME" --country de & timeout 60 xdotool search --sync --name Marrowgate >window
-                                   sleep 1; kill $!; wait $!)");
+    // The start-up makes a small window and ends it at once. A search that lists it and asks for its name after it
+    // has gone dies of an X error, which would read as the game's own output; so the search is made again until it
+    // finds the game's window, and what it says is not kept.
+    const Outcome outcome = run(R"("$GAME" --country de & game=$!
+                                   timeout 60 sh -c 'until xdotool search --name Marrowgate >/dev/null 2>&1; do
+                                       sleep 0.1; done'
+                                   sleep 1; kill $game; wait $game)");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output, "");
     EXPECT_NE(SqliteStore(folder.path() + "/marrowgate", log).read("GameFirst"), std::nullopt);
