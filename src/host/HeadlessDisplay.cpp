@@ -82,4 +82,8 @@ double HeadlessDisplay::filledPixels() const {
     return parts_->renderer.filledPixels();
 }
 
+double HeadlessDisplay::clearedPixels() const {
+    return parts_->renderer.clearedPixels();
+}
+
 }  // namespace mg

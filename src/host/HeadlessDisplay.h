@@ -43,6 +43,8 @@ public:
     int drawCalls() const;
     /// The real pixels that the shapes of the last frame filled.
     double filledPixels() const;
+    /// The real pixels that the last frame cleared to a colour, in the surface and in what it drew through.
+    double clearedPixels() const;
     /// Frees the pictures of an engine that has ended, which would otherwise wait for the next frame.
     void freeEnded();
 

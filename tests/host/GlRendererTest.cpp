@@ -557,6 +557,42 @@ TEST_F(GlRendererTest, ACoarseFieldLooksTheSameWithWhatItsSolidShapesHideLeftOut
     EXPECT_THAT(cut.at(600, 1280 - 600), testing::Not(LooksLike(kPureGreen)));
 }
 
+TEST_F(GlRendererTest, ACoarseFieldIsClearedOnlyWhereItsFirstShapeLeavesSomethingOfTheClearToShow) {
+    HeadlessDisplay dense(assets, log, {2272, 1280});
+    Engine denseEngine(assets, log, &dense.renderer());
+    auto& field = denseEngine.scene().add<CoarseLayer>();
+    auto& ground = field.add<ColorLayer>(kPureGreen, kScreen);
+    field.add<ColorLayer>(kPureRed, Size{100, 100}).setPosition({500, 300});
+    struct Case {
+        Rect ground;
+        int opacity;
+        bool clearsField;
+    };
+    const Case cases[] = {
+        {Rect::of(kScreen), 255, false}, {{-30, -20, 1200, 700}, 255, false}, {{1, 0, 1135, 640}, 255, true},
+        {{0, 0, 1136, 639}, 255, true},  {Rect::of(kScreen), 254, true},
+    };
+    const double window = 2272.0 * 1280;
+    const double fieldPixels = 1136.0 * 640;
+    for (const auto& [area, opacity, clearsField] : cases) {
+        // After a frame that covered the field, whose green would stay where a frame neither clears nor draws.
+        ground.setContentSize(kScreen);
+        ground.setPosition({0, 0});
+        ground.setOpacity(255);
+        dense.draw(denseEngine);
+        ground.setContentSize(area.size());
+        ground.setPosition({area.x, area.y});
+        ground.setOpacity(opacity);
+        const Bitmap shot = dense.capture(denseEngine);
+        SCOPED_TRACE(testing::Message() << area.x << ", " << area.y << ", " << area.width << " x " << area.height);
+        EXPECT_EQ(dense.clearedPixels(), window + (clearsField ? fieldPixels : 0));
+        const Color groundColor = shot.at(200, 640);
+        EXPECT_THAT(shot.at(0, 640), LooksLike(area.x > 0 ? kBlack : groundColor));
+        EXPECT_THAT(shot.at(1000, 1279), LooksLike(area.top() < kScreen.height ? kBlack : groundColor));
+        EXPECT_THAT(shot.at(1100, 700), LooksLike(kPureRed));
+    }
+}
+
 /// A canvas of the screen's size at twice the design's density, painted with a node in every frame.
 class DenseCanvas final : public Node {
 public:

@@ -120,7 +120,7 @@ void Batch::flush() {
 }
 
 void Batch::issue(const Call& call) {
-    if (beforeDraw_) beforeDraw_();
+    if (beforeDraw_) beforeDraw_(call);
     const Program& program = programs_[static_cast<std::size_t>(call.material.shader)];
     glUseProgram(program.name);
     glUniform4fv(program.projection, 1, call.projection.data());

@@ -51,8 +51,8 @@ public:
         return std::exchange(keep_, std::move(keep));
     }
     void issue(const Call& call);
-    /// Runs before each call that draws, for work that must reach GL first.
-    void setBeforeDraw(std::function<void()> beforeDraw) { beforeDraw_ = std::move(beforeDraw); }
+    /// Runs before each call that draws, with the call, for work that must reach GL first.
+    void setBeforeDraw(std::function<void(const Call&)> beforeDraw) { beforeDraw_ = std::move(beforeDraw); }
 
     const Material& material() const { return material_; }
     /// The draw calls so far.
@@ -72,7 +72,7 @@ private:
     std::vector<std::uint16_t> indices_;
     std::function<void(Call&&)> keep_;
     int callCount_ = 0;
-    std::function<void()> beforeDraw_;
+    std::function<void(const Call&)> beforeDraw_;
 };
 
 }  // namespace mg

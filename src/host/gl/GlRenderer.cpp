@@ -104,6 +104,36 @@ void clear(Color color, bool whole = true) {
     glEnable(GL_SCISSOR_TEST);
 }
 
+/// Whether the first shape of a call is an upright rectangle, drawn as two triangles, that holds the centre of every
+/// pixel of a viewport so many pixels large.
+bool coversViewport(const Batch::Call& call, int width, int height) {
+    constexpr std::array<std::uint16_t, 6> kQuad{0, 1, 2, 0, 2, 3};
+    if (call.vertices.size() < 4 || call.indices.size() < kQuad.size() ||
+        !std::ranges::equal(std::span(call.indices).first(kQuad.size()), kQuad)) {
+        return false;
+    }
+    const auto [acrossScale, upScale, acrossShift, upShift] = call.projection;
+    std::array<Vec2, 4> corners;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const Vertex& vertex = call.vertices[index];
+        corners[index] = {double{vertex.x} * acrossScale + acrossShift, double{vertex.y} * upScale + upShift};
+    }
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, &Vec2::y);
+    const auto onCorner = [&](const Vec2& corner) {
+        return (corner.x == left.x || corner.x == right.x) && (corner.y == bottom.y || corner.y == top.y);
+    };
+    const auto opposite = [](const Vec2& one, const Vec2& other) { return one.x != other.x && one.y != other.y; };
+    if (!std::ranges::all_of(corners, onCorner) || !opposite(corners[0], corners[2]) ||
+        !opposite(corners[1], corners[3])) {
+        return false;
+    }
+    // From the viewport's edge to the centre of its first pixel is a pixel's width in its coordinates, of two.
+    const double slackAcross = 0.5 / width;
+    const double slackUp = 0.5 / height;
+    return left.x <= -1 + slackAcross && right.x >= 1 - slackAcross && bottom.y <= -1 + slackUp && top.y >= 1 - slackUp;
+}
+
 /// One way of drawing. A driver tells textures apart by their mipmaps, and by which sides are powers of two.
 struct Manner {
     enum class Stencil { None, Written, Tested };
@@ -235,7 +265,10 @@ private:
 
 GlRenderer::GlRenderer(const GlWindow& window, const AssetFolder& assets, Log& log)
     : window_(window), textures_(window, assets, log) {
-    batch_.setBeforeDraw([this] { textures_.uploadPlaced(); });
+    batch_.setBeforeDraw([this](const Batch::Call& call) {
+        textures_.uploadPlaced();
+        settleClear(call);
+    });
     if (SDL_GL_ExtensionSupported("GL_EXT_clip_control") == SDL_TRUE) {
         clipControl_ = reinterpret_cast<ClipControl>(SDL_GL_GetProcAddress("glClipControlEXT"));
     }
@@ -281,6 +314,7 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
         aimAt({.viewport = box.area, .density = box.density, .clip = part, .sight = screen.clip, .window = true});
         drawn.push_back(whole ? Rect::of(window_.pixelSize()) : scissorOf(target_));
         clear(background, whole);
+        cleared_ += areaOf(drawn.back());
         filledAtClear_ = filled_;
         drawWith(target_, [&] { content(part); });
     };
@@ -295,8 +329,10 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
             }
         }
     }
+    clearWaiting();
     drawCalls_ = batch_.callCount() - callsBefore;
     filledPixels_ = std::exchange(filled_, 0);
+    clearedPixels_ = std::exchange(cleared_, 0);
     textures_.endFrame();
     // A backdrop that goes unused while frame after frame is drawn, as in a fight, gives back its memory.
     constexpr std::size_t kIdleFrames = 120;
@@ -329,6 +365,7 @@ bool GlRenderer::keepBackdrop(const Drawing& content) {
               .rowsAsWindow = rowsAsWindow},
              [&] {
                  clear(background_);
+                 cleared_ += areaOf(Rect::of(size));
                  content();
              });
     filledAtClear_ = filledAtClear;
@@ -395,7 +432,7 @@ void GlRenderer::drawCoarse(const Drawing& content) {
                        .sight = target_.sight,
                        .depthTested = coarse_->hasDepth()};
     const auto fill = [&] {
-        runGl([color = overBackground ? background_ : kTransparent] { clear(color, false); });
+        runGl([this, color = overBackground ? background_ : kTransparent] { clearLater(color); });
         content();
     };
     if (field.depthTested) {
@@ -503,6 +540,7 @@ void GlRenderer::drawInto(const Texture& canvas, const Drawing& content) {
                   .flipped = true},
                  [&] {
                      clear(kTransparent);
+                     cleared_ += areaOf(Rect::of(canvas.pixelSize()));
                      content();
                  });
     } catch (...) {
@@ -584,9 +622,14 @@ void GlRenderer::drawHidingWhatIsHidden(const Target& field, const Drawing& cont
     // From the front back, each middle is kept where none in front of it is, and so the field's shapes are drawn
     // only where no middle in front of them hides them.
     drawWith(field, [&] {
+        // The stencil is cleared with the depths: a software rasteriser clears both at once as quickly as either,
+        // and the depths alone more slowly, around the stencil that they share their bytes with. What the stencil
+        // held does not matter, since each stencil clears its bit before it is drawn.
         glDepthMask(GL_TRUE);
+        glStencilMask(kAllStencilBits);
         glClearDepthf(1);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glStencilMask(0);
         glDepthFunc(GL_LESS);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         for (const Solid& solid : std::views::reverse(solids_)) {
@@ -608,6 +651,67 @@ void GlRenderer::issueInField(const Batch::Call& call) {
     glDisable(GL_DEPTH_TEST);
     batch_.issue(call);
     glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::clearLater(Color color) {
+    clearWaiting();
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    std::array<GLint, 4> scissor{};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
+    if (scissor != viewport) {
+        cleared_ += static_cast<double>(scissor[2]) * scissor[3];
+        return clear(color, false);
+    }
+    waitingClear_ = {static_cast<unsigned>(framebuffer), viewport, color};
+}
+
+void GlRenderer::settleClear(const Batch::Call& call) {
+    if (!waitingClear_) return;
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    if (static_cast<unsigned>(framebuffer) == waitingClear_->framebuffer) {
+        std::array<GLboolean, 4> written{};
+        glGetBooleanv(GL_COLOR_WRITEMASK, written.data());
+        // What draws no colour, as the middles that hide others, neither needs the clear nor makes it needless.
+        if (std::ranges::none_of(written, [](GLboolean channel) { return channel == GL_TRUE; })) return;
+        std::array<GLint, 4> viewport{};
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        // A shape that is written without blending or a stencil leaves nothing of what it covers. Within a field
+        // that leaves out what solid middles hide, the shapes that those middles belong to write every pixel that
+        // it leaves so, whatever lay under them.
+        const bool covers = !call.material.blends && call.material.shader != Batch::Shader::Stencil &&
+                            glIsEnabled(GL_STENCIL_TEST) == GL_FALSE &&
+                            std::ranges::all_of(written, [](GLboolean channel) { return channel == GL_TRUE; }) &&
+                            viewport == waitingClear_->box && coversViewport(call, viewport[2], viewport[3]);
+        if (covers) {
+            waitingClear_.reset();
+            return;
+        }
+    }
+    clearWaiting();
+}
+
+void GlRenderer::clearWaiting() {
+    if (!waitingClear_) return;
+    const WaitingClear waiting = *std::exchange(waitingClear_, std::nullopt);
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    std::array<GLint, 4> scissor{};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
+    std::array<GLboolean, 4> written{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, written.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, waiting.framebuffer);
+    const auto& [x, y, width, height] = waiting.box;
+    glScissor(x, y, width, height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    clear(waiting.color, false);
+    cleared_ += static_cast<double>(width) * height;
+    glColorMask(written[0], written[1], written[2], written[3]);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
 }
 
 void GlRenderer::drawWith(const Target& target, const Drawing& content) {

@@ -49,6 +49,8 @@ public:
     int drawCalls() const { return drawCalls_; }
     /// The area that the shapes of the last frame covered, in the target's real pixels: what the rasteriser filled.
     double filledPixels() const { return filledPixels_; }
+    /// The area that the last frame cleared to a colour, in the real pixels of its targets.
+    double clearedPixels() const { return clearedPixels_; }
     /// Whether a processor fills every pixel, as on a machine without a graphics card.
     bool fillsOnProcessor() const;
     /// Whether the last frame left out pictures that it had no time to decode.
@@ -109,6 +111,14 @@ private:
     void aimAt(const Target& target);
     /// Does what asks GL to change what it draws, or where, now or, while a field's shapes wait, once they are drawn.
     void runGl(std::function<void()> work);
+    /// Clears the box of the scissor, when it is the viewport's, once a draw call first needs that: unless that call
+    /// covers the box with a shape whose every pixel hides what lies under it, as a field's ground does, and makes
+    /// the clear needless. A software rasteriser would fill those pixels twice. Any other box is cleared at once.
+    void clearLater(Color color);
+    /// Before a draw call: does or drops the clear that waits, as the call needs it or covers its box.
+    void settleClear(const Batch::Call& call);
+    /// Does the clear that waits, if any.
+    void clearWaiting();
     /// Draws a coarse field's shapes, but not where the solid middles of those in front of them hide them: a frame
     /// looks exactly as it would with all of them, since what lies under a solid pixel of a shape that is drawn
     /// without blending light onto it does not show.
@@ -162,6 +172,13 @@ private:
     /// While a field's shapes wait: what they ask of GL, the middles that hide others, and how many there have been.
     std::vector<std::function<void()>>* deferred_ = nullptr;
     std::vector<Solid> solids_;
+    /// A clear that waits for the first draw call into its framebuffer.
+    struct WaitingClear {
+        unsigned framebuffer = 0;
+        std::array<int, 4> box{};  ///< The viewport and scissor, in real pixels.
+        Color color;
+    };
+    std::optional<WaitingClear> waitingClear_;
     std::size_t fieldShapes_ = 0;
     Rect fieldClip_;
     float depth_ = 0;           ///< Of the shape being drawn.
@@ -172,6 +189,8 @@ private:
     int drawCalls_ = 0;
     double filled_ = 0;
     double filledPixels_ = 0;
+    double cleared_ = 0;
+    double clearedPixels_ = 0;
 };
 
 }  // namespace mg
