@@ -557,39 +557,50 @@ TEST_F(GlRendererTest, ACoarseFieldLooksTheSameWithWhatItsSolidShapesHideLeftOut
     EXPECT_THAT(cut.at(600, 1280 - 600), testing::Not(LooksLike(kPureGreen)));
 }
 
-TEST_F(GlRendererTest, ACoarseFieldIsClearedOnlyWhereItsFirstShapeLeavesSomethingOfTheClearToShow) {
-    HeadlessDisplay dense(assets, log, {2272, 1280});
+TEST_F(GlRendererTest, AFrameIsClearedOnlyWhereItsFirstShapeLeavesSomethingOfTheClearToShow) {
+    // At twice the design's density, with ten rows of margin above the screen and below it.
+    HeadlessDisplay dense(assets, log, {2272, 1300});
     Engine denseEngine(assets, log, &dense.renderer());
+    auto& before = denseEngine.scene().add<ColorLayer>(kPureBlue, Size{10, 10});
     auto& field = denseEngine.scene().add<CoarseLayer>();
     auto& ground = field.add<ColorLayer>(kPureGreen, kScreen);
     field.add<ColorLayer>(kPureRed, Size{100, 100}).setPosition({500, 300});
     struct Case {
         Rect ground;
         int opacity;
+        bool afterAnother;  ///< Whether the field is drawn over something, and so scaled up with blending.
         bool clearsField;
+        bool clearsScreen;
     };
     const Case cases[] = {
-        {Rect::of(kScreen), 255, false}, {{-30, -20, 1200, 700}, 255, false}, {{1, 0, 1135, 640}, 255, true},
-        {{0, 0, 1136, 639}, 255, true},  {Rect::of(kScreen), 254, true},
+        {Rect::of(kScreen), 255, false, false, false}, {{-30, -20, 1200, 700}, 255, false, false, false},
+        {{1, 0, 1135, 640}, 255, false, true, false},  {{0, 0, 1136, 639}, 255, false, true, false},
+        {Rect::of(kScreen), 254, false, true, false},  {Rect::of(kScreen), 255, true, false, true},
+        {{1, 0, 1135, 640}, 255, true, true, true},
     };
-    const double window = 2272.0 * 1280;
+    const double margins = 2272.0 * 20;
+    const double screen = 2272.0 * 1280;
     const double fieldPixels = 1136.0 * 640;
-    for (const auto& [area, opacity, clearsField] : cases) {
-        // After a frame that covered the field, whose green would stay where a frame neither clears nor draws.
+    for (const auto& [area, opacity, afterAnother, clearsField, clearsScreen] : cases) {
+        // After a frame that covered all, whose green would stay where a frame neither clears nor draws.
+        before.setVisible(false);
         ground.setContentSize(kScreen);
         ground.setPosition({0, 0});
         ground.setOpacity(255);
         dense.draw(denseEngine);
+        before.setVisible(afterAnother);
         ground.setContentSize(area.size());
         ground.setPosition({area.x, area.y});
         ground.setOpacity(opacity);
         const Bitmap shot = dense.capture(denseEngine);
-        SCOPED_TRACE(testing::Message() << area.x << ", " << area.y << ", " << area.width << " x " << area.height);
-        EXPECT_EQ(dense.clearedPixels(), window + (clearsField ? fieldPixels : 0));
-        const Color groundColor = shot.at(200, 640);
-        EXPECT_THAT(shot.at(0, 640), LooksLike(area.x > 0 ? kBlack : groundColor));
-        EXPECT_THAT(shot.at(1000, 1279), LooksLike(area.top() < kScreen.height ? kBlack : groundColor));
-        EXPECT_THAT(shot.at(1100, 700), LooksLike(kPureRed));
+        SCOPED_TRACE(testing::Message() << area.x << ", " << area.y << ", " << area.width << " x " << area.height
+                                        << ", opacity " << opacity << (afterAnother ? ", after another" : ""));
+        EXPECT_EQ(dense.clearedPixels(), margins + (clearsScreen ? screen : 0) + (clearsField ? fieldPixels : 0));
+        const Color groundColor = shot.at(200, 650);
+        EXPECT_THAT(shot.at(0, 650), LooksLike(area.x > 0 ? kBlack : groundColor));
+        EXPECT_THAT(shot.at(1000, 1289), LooksLike(area.top() < kScreen.height ? kBlack : groundColor));
+        EXPECT_THAT(shot.at(1100, 710), LooksLike(kPureRed));
+        EXPECT_THAT(shot.at(1000, 1299), LooksLike(kBlack));
     }
 }
 

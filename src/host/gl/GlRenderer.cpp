@@ -313,8 +313,12 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
     const auto draw = [&](const Rect& part, bool whole) {
         aimAt({.viewport = box.area, .density = box.density, .clip = part, .sight = screen.clip, .window = true});
         drawn.push_back(whole ? Rect::of(window_.pixelSize()) : scissorOf(target_));
-        clear(background, whole);
-        cleared_ += areaOf(drawn.back());
+        if (whole) {
+            clearAround(background, window_.pixelSize());
+        } else {
+            clear(background, false);
+            cleared_ += areaOf(drawn.back());
+        }
         filledAtClear_ = filled_;
         drawWith(target_, [&] { content(part); });
     };
@@ -364,8 +368,7 @@ bool GlRenderer::keepBackdrop(const Drawing& content) {
               .window = true,
               .rowsAsWindow = rowsAsWindow},
              [&] {
-                 clear(background_);
-                 cleared_ += areaOf(Rect::of(size));
+                 clearAround(background_, size);
                  content();
              });
     filledAtClear_ = filledAtClear;
@@ -654,9 +657,9 @@ void GlRenderer::issueInField(const Batch::Call& call) {
 }
 
 void GlRenderer::clearLater(Color color) {
-    clearWaiting();
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    clearWaiting(static_cast<unsigned>(framebuffer));
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     std::array<GLint, 4> scissor{};
@@ -665,53 +668,91 @@ void GlRenderer::clearLater(Color color) {
         cleared_ += static_cast<double>(scissor[2]) * scissor[3];
         return clear(color, false);
     }
-    waitingClear_ = {static_cast<unsigned>(framebuffer), viewport, color};
+    waitingClears_.push_back({static_cast<unsigned>(framebuffer), viewport, color});
+}
+
+void GlRenderer::clearAround(Color color, Size surface) {
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    std::array<GLint, 4> scissor{};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
+    glEnable(GL_SCISSOR_TEST);
+    if (scissor != viewport) {
+        cleared_ += areaOf(Rect::of(surface));
+        return clear(color);
+    }
+    const auto [x, y, width, height] = viewport;
+    const int surfaceWidth = rounded(surface.width);
+    const int surfaceHeight = rounded(surface.height);
+    const std::array<std::array<int, 4>, 4> margins{{
+        {0, 0, x, surfaceHeight},
+        {x + width, 0, surfaceWidth - x - width, surfaceHeight},
+        {x, 0, width, y},
+        {x, y + height, width, surfaceHeight - y - height},
+    }};
+    for (const auto& [left, bottom, across, up] : margins) {
+        if (across <= 0 || up <= 0) continue;
+        glScissor(left, bottom, across, up);
+        clear(color, false);
+        cleared_ += static_cast<double>(across) * up;
+    }
+    glScissor(x, y, width, height);
+    clearLater(color);
 }
 
 void GlRenderer::settleClear(const Batch::Call& call) {
-    if (!waitingClear_) return;
+    if (waitingClears_.empty()) return;
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    if (static_cast<unsigned>(framebuffer) == waitingClear_->framebuffer) {
-        std::array<GLboolean, 4> written{};
-        glGetBooleanv(GL_COLOR_WRITEMASK, written.data());
-        // What draws no colour, as the middles that hide others, neither needs the clear nor makes it needless.
-        if (std::ranges::none_of(written, [](GLboolean channel) { return channel == GL_TRUE; })) return;
-        std::array<GLint, 4> viewport{};
-        glGetIntegerv(GL_VIEWPORT, viewport.data());
-        // A shape that is written without blending or a stencil leaves nothing of what it covers. Within a field
-        // that leaves out what solid middles hide, the shapes that those middles belong to write every pixel that
-        // it leaves so, whatever lay under them.
-        const bool covers = !call.material.blends && call.material.shader != Batch::Shader::Stencil &&
-                            glIsEnabled(GL_STENCIL_TEST) == GL_FALSE &&
-                            std::ranges::all_of(written, [](GLboolean channel) { return channel == GL_TRUE; }) &&
-                            viewport == waitingClear_->box && coversViewport(call, viewport[2], viewport[3]);
-        if (covers) {
-            waitingClear_.reset();
-            return;
-        }
+    std::array<GLboolean, 4> written{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, written.data());
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    // A shape that is written without blending or a stencil leaves nothing of what it covers. Within a field that
+    // leaves out what solid middles hide, the shapes that those middles belong to write every pixel that it leaves
+    // so, whatever lay under them.
+    const bool covers = !call.material.blends && call.material.shader != Batch::Shader::Stencil &&
+                        glIsEnabled(GL_STENCIL_TEST) == GL_FALSE &&
+                        std::ranges::all_of(written, [](GLboolean channel) { return channel == GL_TRUE; }) &&
+                        coversViewport(call, viewport[2], viewport[3]);
+    // What draws no colour, as the middles that hide others, neither needs a clear nor makes it needless.
+    const bool writes = std::ranges::any_of(written, [](GLboolean channel) { return channel == GL_TRUE; });
+    const auto drawnInto = [&](const WaitingClear& waiting) {
+        return waiting.framebuffer == static_cast<unsigned>(framebuffer);
+    };
+    std::erase_if(waitingClears_, [&](const WaitingClear& waiting) {
+        return drawnInto(waiting) && writes && covers && viewport == waiting.box;
+    });
+    // The call may read any framebuffer but the window's.
+    for (const WaitingClear& waiting : std::vector(waitingClears_)) {
+        if (drawnInto(waiting) ? writes : waiting.framebuffer != 0) clearWaiting(waiting.framebuffer);
     }
-    clearWaiting();
 }
 
-void GlRenderer::clearWaiting() {
-    if (!waitingClear_) return;
-    const WaitingClear waiting = *std::exchange(waitingClear_, std::nullopt);
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+void GlRenderer::clearWaiting(std::optional<unsigned> framebuffer) {
+    const auto chosen = [&](const WaitingClear& waiting) {
+        return !framebuffer || waiting.framebuffer == *framebuffer;
+    };
+    if (std::ranges::none_of(waitingClears_, chosen)) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     std::array<GLint, 4> scissor{};
     glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
     std::array<GLboolean, 4> written{};
     glGetBooleanv(GL_COLOR_WRITEMASK, written.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, waiting.framebuffer);
-    const auto& [x, y, width, height] = waiting.box;
-    glScissor(x, y, width, height);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    clear(waiting.color, false);
-    cleared_ += static_cast<double>(width) * height;
+    for (const WaitingClear& waiting : waitingClears_) {
+        if (!chosen(waiting)) continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, waiting.framebuffer);
+        const auto& [x, y, width, height] = waiting.box;
+        glScissor(x, y, width, height);
+        clear(waiting.color, false);
+        cleared_ += static_cast<double>(width) * height;
+    }
+    std::erase_if(waitingClears_, chosen);
     glColorMask(written[0], written[1], written[2], written[3]);
     glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
 void GlRenderer::drawWith(const Target& target, const Drawing& content) {

@@ -112,13 +112,18 @@ private:
     /// Does what asks GL to change what it draws, or where, now or, while a field's shapes wait, once they are drawn.
     void runGl(std::function<void()> work);
     /// Clears the box of the scissor, when it is the viewport's, once a draw call first needs that: unless that call
-    /// covers the box with a shape whose every pixel hides what lies under it, as a field's ground does, and makes
-    /// the clear needless. A software rasteriser would fill those pixels twice. Any other box is cleared at once.
+    /// covers the box with a shape whose every pixel hides what lies under it, as a field's ground or its scaled-up
+    /// picture does, and makes the clear needless. A software rasteriser would fill those pixels twice. Any other
+    /// box is cleared at once.
     void clearLater(Color color);
-    /// Before a draw call: does or drops the clear that waits, as the call needs it or covers its box.
+    /// Clears a surface of this size: at once outside the viewport, where only the clear colours the margins of a
+    /// letterboxed screen, and later within it where the scissor is the viewport's.
+    void clearAround(Color color, Size surface);
+    /// Before a draw call: does or drops the clears that wait, as the call needs them or covers their box. A clear
+    /// of a framebuffer other than the window's is done before a call that may read it.
     void settleClear(const Batch::Call& call);
-    /// Does the clear that waits, if any.
-    void clearWaiting();
+    /// Does the clears that wait, of one framebuffer or of all.
+    void clearWaiting(std::optional<unsigned> framebuffer = std::nullopt);
     /// Draws a coarse field's shapes, but not where the solid middles of those in front of them hide them: a frame
     /// looks exactly as it would with all of them, since what lies under a solid pixel of a shape that is drawn
     /// without blending light onto it does not show.
@@ -178,7 +183,7 @@ private:
         std::array<int, 4> box{};  ///< The viewport and scissor, in real pixels.
         Color color;
     };
-    std::optional<WaitingClear> waitingClear_;
+    std::vector<WaitingClear> waitingClears_;
     std::size_t fieldShapes_ = 0;
     Rect fieldClip_;
     float depth_ = 0;           ///< Of the shape being drawn.
