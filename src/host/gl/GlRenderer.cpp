@@ -656,7 +656,7 @@ void GlRenderer::issueInField(const Batch::Call& call) {
     glEnable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::clearLater(Color color) {
+void GlRenderer::clearLater(Color color, bool whole) {
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     clearWaiting(static_cast<unsigned>(framebuffer));
@@ -668,7 +668,7 @@ void GlRenderer::clearLater(Color color) {
         cleared_ += static_cast<double>(scissor[2]) * scissor[3];
         return clear(color, false);
     }
-    waitingClears_.push_back({static_cast<unsigned>(framebuffer), viewport, color});
+    waitingClears_.push_back({static_cast<unsigned>(framebuffer), viewport, color, whole});
 }
 
 void GlRenderer::clearAround(Color color, Size surface) {
@@ -697,7 +697,7 @@ void GlRenderer::clearAround(Color color, Size surface) {
         cleared_ += static_cast<double>(across) * up;
     }
     glScissor(x, y, width, height);
-    clearLater(color);
+    clearLater(color, true);
 }
 
 void GlRenderer::settleClear(const Batch::Call& call) {
@@ -746,7 +746,7 @@ void GlRenderer::clearWaiting(std::optional<unsigned> framebuffer) {
         glBindFramebuffer(GL_FRAMEBUFFER, waiting.framebuffer);
         const auto& [x, y, width, height] = waiting.box;
         glScissor(x, y, width, height);
-        clear(waiting.color, false);
+        clear(waiting.color, waiting.whole);
         cleared_ += static_cast<double>(width) * height;
     }
     std::erase_if(waitingClears_, chosen);

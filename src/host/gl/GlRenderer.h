@@ -114,8 +114,9 @@ private:
     /// Clears the box of the scissor, when it is the viewport's, once a draw call first needs that: unless that call
     /// covers the box with a shape whose every pixel hides what lies under it, as a field's ground or its scaled-up
     /// picture does, and makes the clear needless. A software rasteriser would fill those pixels twice. Any other
-    /// box is cleared at once.
-    void clearLater(Color color);
+    /// box is cleared at once. Where the clear comes after all, a `whole` one clears the whole surface, which is
+    /// quicker than a part of it.
+    void clearLater(Color color, bool whole = false);
     /// Clears a surface of this size: at once outside the viewport, where only the clear colours the margins of a
     /// letterboxed screen, and later within it where the scissor is the viewport's.
     void clearAround(Color color, Size surface);
@@ -182,6 +183,7 @@ private:
         unsigned framebuffer = 0;
         std::array<int, 4> box{};  ///< The viewport and scissor, in real pixels.
         Color color;
+        bool whole = false;
     };
     std::vector<WaitingClear> waitingClears_;
     std::size_t fieldShapes_ = 0;
