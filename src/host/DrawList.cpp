@@ -151,7 +151,10 @@ std::vector<Rect> DrawList::changedAreas() const {
     addUnseen(areas);
     // Where a shape that comes later, alike in both lists, hides all that lies under it, both look alike: as under
     // an opaque window.
-    std::erase_if(areas, [&](const Rect& area) { return hiddenFrom(count - tail, area); });
+    const std::vector<std::size_t> hiders = mayHide(count - tail);
+    std::erase_if(areas, [&](const Rect& area) {
+        return std::ranges::any_of(hiders, [&](std::size_t index) { return hides(current_.entries[index], area); });
+    });
     return merge(std::move(areas));
 }
 
@@ -188,13 +191,18 @@ std::vector<Rect> DrawList::takeNewLooks() {
     return merge(std::move(areas));
 }
 
-bool DrawList::hiddenFrom(std::size_t from, const Rect& area) const {
+std::vector<std::size_t> DrawList::mayHide(std::size_t from) const {
+    std::vector<std::size_t> hiders;
     for (std::size_t index = 0; index < current_.entries.size();) {
         const Entry& entry = current_.entries[index];
-        if (index >= from && hides(entry, area)) return true;
+        const std::span<const Vertex> corners(current_.vertices.data() + entry.first, entry.count);
+        if (index >= from && entry.kind == Kind::Shape && entry.quad && entry.paint.blend == Blend::Normal &&
+            std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; })) {
+            hiders.push_back(index);
+        }
         index = entry.kind == Kind::Shape ? index + 1 : entry.end;
     }
-    return false;
+    return hiders;
 }
 
 std::vector<Rect> DrawList::merge(std::vector<Rect> areas) {

@@ -118,8 +118,9 @@ private:
     bool backdropHolds() const;
     /// Adds where a picture that the renderer has not yet seen would appear.
     void addUnseen(std::vector<Rect>& areas) const;
-    /// Whether a shape outside a clip or stencil, from the entry `from` on, hides all of the area.
-    bool hiddenFrom(std::size_t from, const Rect& area) const;
+    /// The shapes outside a clip or stencil, from the entry `from` on, that may hide all that lies under them in
+    /// some area: the few opaque quads among a frame's many shapes, which each changed area is then held against.
+    std::vector<std::size_t> mayHide(std::size_t from) const;
     /// Whether an entry hides all that lies under it in the part.
     bool hides(const Entry& entry, const Rect& part) const;
 
