@@ -1,6 +1,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <ranges>
+#include <tuple>
+#include <vector>
 
 #include "Pixels.h"
 #include "engine/Engine.h"
@@ -15,6 +19,7 @@
 #include "engine/scene/RadialProgress.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SteadyLayer.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Vignette.h"
 #include "harness/TempFolder.h"
@@ -448,6 +453,94 @@ TEST_F(GlRendererTest, AFlatLayerFillsOneLayerAndAtRestShowsItsChildrenAsTheyWou
     EXPECT_THAT(redCorner(), LooksLike(kPureRed));
     flat.repaint();
     EXPECT_THAT(redCorner(), LooksLike(kBlack));
+}
+
+TEST_F(GlRendererTest, ASteadyLayerOnceSettledFillsOneLayerAndShowsEveryChangeOfItsChildrenAtOnce) {
+    // Three real pixels to two design pixels each way.
+    HeadlessDisplay dense(assets, log, {1704, 960});
+    Engine denseEngine(assets, log, &dense.renderer());
+    const auto group = [&](Node& parent) {
+        addPicture(parent, {0, 0}, 100, kPureRed, kPureBlue);
+        addPicture(parent, {20, 10}, 100, kPureGreen, kWhite.withAlpha(128));
+        parent.setPosition({100.3, 99.8});
+    };
+    auto& steady = denseEngine.scene().add<SteadyLayer>();
+    group(steady);
+    auto& plain = denseEngine.scene().add<Node>();
+    group(plain);
+    const auto shots = [&] {
+        plain.setVisible(false);
+        steady.setVisible(true);
+        const Bitmap flattened = dense.capture(denseEngine);
+        const double filled = dense.filledPixels();
+        plain.setVisible(true);
+        steady.setVisible(false);
+        const Bitmap direct = dense.capture(denseEngine);
+        steady.setVisible(true);
+        return std::tuple{flattened, direct, filled};
+    };
+    const auto differing = [](const Bitmap& one, const Bitmap& other) {
+        return std::ranges::count_if(std::views::iota(std::size_t{0}, one.pixels.size()),
+                                     [&](std::size_t index) { return one.pixels[index] != other.pixels[index]; });
+    };
+    // The picture, a pixel larger each way than what the children cover, is filled once, where they fill two
+    // layers in part: a third more.
+    const double picturePixels = (120 * 1.5 + 1) * (110 * 1.5 + 1);
+    for (int frame = 0; frame <= SteadyLayer::kSteadyFrames; ++frame) dense.draw(denseEngine);
+    auto [flattened, direct, filled] = shots();
+    EXPECT_LT(filled, 1.01 * picturePixels);
+    EXPECT_EQ(differing(flattened, direct), 0);
+
+    // A change shows in the frame that makes it, though no one tells the layer, and in the picture once it has
+    // settled. Under an opacity, which fades each child on its own, the layer draws them as they are.
+    const std::vector<std::function<void(Node&)>> changes{
+        [](Node& parent) { parent.setOpacity(128); },
+        [](Node& parent) { parent.setOpacity(255); },
+        [](Node& parent) {
+            parent.children().back()->setPosition({30, 10});
+        },
+        [](Node& parent) { parent.children().front()->setVisible(false); },
+    };
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        changes[index](steady);
+        changes[index](plain);
+        std::tie(flattened, direct, filled) = shots();
+        EXPECT_EQ(differing(flattened, direct), 0) << index;
+        for (int frame = 0; frame <= SteadyLayer::kSteadyFrames; ++frame) dense.draw(denseEngine);
+        std::tie(flattened, direct, filled) = shots();
+        EXPECT_EQ(differing(flattened, direct), 0) << index;
+    }
+}
+
+TEST_F(GlRendererTest, ASteadyLayersPictureHoldsThePixelsOfItsChildrenWhereverTheyAreFilteredHalfwayBetweenTexels) {
+    // Five real pixels to four design pixels, as in a window of 1420 x 800.
+    HeadlessDisplay dense(assets, log, {1420, 800});
+    Engine denseEngine(assets, log, &dense.renderer());
+    // Rows of one texel, light and dark, which filtering mixes wherever a pixel falls between two.
+    Bitmap stripes{16, 16};
+    for (int row = 0; row < 16; ++row) {
+        for (int column = 0; column < 16; ++column) stripes.pixels.push_back(row % 2 == 0 ? kWhite : Color{40, 60, 80});
+    }
+    stripes.savePng(assets.fullPath("stripes.png"));
+    const auto group = [&](Node& parent, double x) {
+        for (int step = 0; step < 8; ++step) {
+            auto& sprite = parent.add<Sprite>("stripes.png");
+            sprite.setAnchor({0, 0});
+            sprite.setScale(1 + step * 0.1);
+            sprite.setPosition({x + step * 30, 100 + step * 0.2});
+        }
+    };
+    auto& steady = denseEngine.scene().add<SteadyLayer>();
+    group(steady, 0);
+    auto& plain = denseEngine.scene().add<Node>();
+    group(plain, 300);
+    for (int frame = 0; frame <= SteadyLayer::kSteadyFrames; ++frame) dense.draw(denseEngine);
+    const Bitmap shot = dense.capture(denseEngine);
+    int differing = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < 300 * 5 / 4; ++x) differing += shot.at(x, y) != shot.at(x + 300 * 5 / 4, y);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(GlRendererTest, ACoarseLayerIsFilledAtTheDesignsDensityUnderSharpControlsAndOverWhatIsBeforeIt) {

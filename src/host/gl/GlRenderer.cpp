@@ -534,13 +534,17 @@ void GlRenderer::drawInto(const Texture& canvas, const Drawing& content) {
         deferred_ = deferred;
     };
     const CanvasFramebuffer framebuffer(slot.page->name, canvas.pixelSize());
+    // With its top row first, as a picture is read, and where the driver can drawn the same way up as the window:
+    // a shape drawn the other way up rounds some of its pixels' colours to the next level, and even a whole texel
+    // where it is filtered halfway between two, which the picture of a layer shown one to one would then keep.
     try {
         drawWith({.framebuffer = framebuffer.name(),
                   .viewport = Rect::of(canvas.pixelSize()),
                   .density = canvas.density(),
                   .clip = Rect::of(canvas.size()),
                   .sight = Rect::of(canvas.size()),
-                  .flipped = true},
+                  .flipped = clipControl_ == nullptr,
+                  .rowsAsWindow = clipControl_ != nullptr},
                  [&] {
                      clear(kTransparent);
                      cleared_ += areaOf(Rect::of(canvas.pixelSize()));
@@ -797,10 +801,16 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint, 
     if (paint.grey && slot != nullptr) material.shader = Batch::Shader::Grey;
     if (isStencil) material.shader = Batch::Shader::Stencil;
     material.blends = !(opaque && large);
-    // As a flat layer's picture is drawn.
-    material.nearest = large && slot != nullptr && placed.size() == 4 && fallsOnTexels(placed, *slot->page);
+    material.nearest = slot != nullptr && readsNearest(placed, *slot, *paint.texture, large);
     if (slot != nullptr && placed.size() == 4) return addCut(placed, *slot, material, large);
     addShape(placed, material);
+}
+
+bool GlRenderer::readsNearest(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Texture& texture,
+                              bool large) const {
+    // As the picture of a flat or a steady layer is drawn, which may be small: a canvas has a page of its own.
+    const bool canvas = !slot.page->packer && texture.path().empty();
+    return (large || canvas) && quad.size() == 4 && fallsOnTexels(quad, *slot.page);
 }
 
 bool GlRenderer::fallsOnTexels(std::span<const Vertex> quad, const TextureStore::Page& page) const {

@@ -154,6 +154,10 @@ private:
     /// Whether a picture's quad, whose corners are on their page, lays the texels upright on the target's pixels one
     /// to one, each texel's centre on a pixel's: there filtering reads one texel alone.
     bool fallsOnTexels(std::span<const Vertex> quad, const TextureStore::Page& page) const;
+    /// Whether a picture's quad, whose corners are on their page, may be drawn reading the nearest texel: a large
+    /// picture's or a canvas's that falls on the texels.
+    bool readsNearest(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Texture& texture,
+                      bool large) const;
     /// Adds a picture's quad, cut down to what shows of it.
     void addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Batch::Material& material,
                 bool large);

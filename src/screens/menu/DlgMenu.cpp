@@ -1,11 +1,15 @@
 #include "screens/menu/DlgMenu.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
+#include <vector>
 
 #include "core/GameWorld.h"
 #include "core/WindowNames.h"
 #include "data/TotalData.h"
 #include "data/text/Strings.h"
+#include "engine/scene/SteadyLayer.h"
 #include "profile/Compute.h"
 #include "profile/GameDataManager.h"
 #include "profile/UserManager.h"
@@ -36,6 +40,31 @@ ScreenContext& startTheDay(ScreenContext& game) {
     return game;
 }
 
+/// The controls over the map stay as they are while the map is dragged under them, and each is then drawn as one
+/// picture, which fills less than its parts do. They keep their places among the layout's nodes, and so the order
+/// in which they are drawn, above the map and below the settings drawer.
+void steadyControls(Node& root) {
+    constexpr std::array kControls{"Pager",   "Achievements", "Mercenaries", "Weapons", "Lottery", "Missions",
+                                   "Endless", "Leaderboard",  "Like",        "Share",   "PlusOne", "TopBar",
+                                   "Rank",    "Settings",     "FreeOffers",  "Shop"};
+    bool moving = false;
+    for (const NodePtr& child : std::vector(root.children())) {
+        const bool control = std::ranges::find(kControls, child->name()) != kControls.end();
+        // Each node from the first control on goes to the end, in the order that they had.
+        moving = moving || control;
+        if (!moving) continue;
+        const int order = child->zOrder();
+        child->detach();
+        if (!control) {
+            root.addChild(child, order);
+            continue;
+        }
+        auto layer = std::make_shared<SteadyLayer>(root.engine());
+        layer->addChild(child);
+        root.addChild(layer, order);
+    }
+}
+
 }  // namespace
 
 DlgMenu::DlgMenu(ScreenContext& context)
@@ -49,6 +78,7 @@ DlgMenu::DlgMenu(ScreenContext& context)
       map_(
           game, layout(), [this](int checkpoint) { onCheckpointTap(checkpoint); }, [this](int) { growBriefing(); }) {
     wireTopBar();
+    steadyControls(layout());
     // The briefing grows from wherever the menu was last touched.
     touchPostion.addTouchListener({.began = [this](const Touch& touch) {
         if (!game.windows.get_win_status(window_name::kBriefing)) game.progress.setTaskPostion(touch.position);
