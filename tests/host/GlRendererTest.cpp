@@ -629,7 +629,7 @@ TEST_F(GlRendererTest, ACoarseFieldLooksTheSameWithWhatItsSolidShapesHideLeftOut
         stencil->setPosition({650, 250});
         field.add<ClippingNode>(stencil, false).add<Sprite>("soft.png").setPosition({700, 300});
         field.add<Sprite>("soft.png").setPosition({740, 280});
-        // A tint over the right half, in front of every middle, which is drawn without the depth test.
+        // A tint over the right half, in front of every middle, as the red rim over a struck player is.
         field.add<ColorLayer>(Color{200, 0, 0, 90}, Size{568, 640}).setPosition({568, 0});
         return dense.capture(denseEngine);
     };

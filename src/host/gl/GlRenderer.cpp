@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <numbers>
-#include <numeric>
 #include <optional>
 #include <ranges>
 #include <utility>
@@ -613,7 +612,7 @@ void GlRenderer::drawHidingWhatIsHidden(const Target& field, const Drawing& cont
     fieldShapes_ = 0;
     deferred_ = &deferred;
     batch_.setKeeper(
-        [&](Batch::Call&& call) { deferred.emplace_back([this, kept = std::move(call)] { issueInField(kept); }); });
+        [&](Batch::Call&& call) { deferred.emplace_back([this, kept = std::move(call)] { batch_.issue(kept); }); });
     const auto stopDeferring = [&] {
         batch_.flush();
         batch_.setKeeper({});
@@ -648,16 +647,6 @@ void GlRenderer::drawHidingWhatIsHidden(const Target& field, const Drawing& cont
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     });
     for (const auto& work : deferred) work();
-}
-
-void GlRenderer::issueInField(const Batch::Call& call) {
-    const auto nearer = [](float depth, const Solid& solid) { return std::min(depth, solid.depth); };
-    const float nearestMiddle = std::accumulate(solids_.begin(), solids_.end(), 1.0F, nearer);
-    const bool inFront = std::ranges::all_of(call.depths, [&](float depth) { return depth < nearestMiddle; });
-    if (!inFront || glIsEnabled(GL_DEPTH_TEST) == GL_FALSE) return batch_.issue(call);
-    glDisable(GL_DEPTH_TEST);
-    batch_.issue(call);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::clearLater(Color color, bool whole) {

@@ -129,9 +129,6 @@ private:
     /// looks exactly as it would with all of them, since what lies under a solid pixel of a shape that is drawn
     /// without blending light onto it does not show.
     void drawHidingWhatIsHidden(const Target& field, const Drawing& content);
-    /// Draws a call of a field's shapes once the solid middles are known. Where all of them lie in front of every
-    /// middle, the depth test would pass at every pixel, and the rasteriser fills them for less without it.
-    void issueInField(const Batch::Call& call);
     /// Gives the shape about to be drawn its place among a field's, and its depth; outside a field, one past them all.
     std::size_t countInField();
     /// Of the `index`th shape of a field, placed on its page: keeps where it hides what lies under it, which for a
