@@ -446,17 +446,9 @@ void DrawList::drawRange(std::size_t from, std::size_t to, std::size_t limit) co
         const Entry& entry = current_.entries[index];
         const std::size_t end = std::min(entry.end, limit);
         switch (entry.kind) {
-            case Kind::Shape: {
-                const std::span vertices(current_.vertices.data() + entry.first, entry.count);
-                if (entry.quad) {
-                    Quad quad;
-                    std::ranges::copy(vertices, quad.begin());
-                    target_.drawQuad(quad, entry.paint);
-                } else {
-                    target_.drawTriangles(vertices, entry.paint);
-                }
+            case Kind::Shape:
+                target_.drawKept({current_.vertices.data() + entry.first, entry.count}, entry.quad, entry.paint);
                 break;
-            }
             case Kind::Clip:
                 target_.clipToRect(entry.rect, [&] { drawRange(index + 1, end, limit); });
                 index = entry.end - 1;

@@ -51,6 +51,13 @@ protected:
         return sprite;
     }
 
+    /// Adds two squares of 100 that overlap: a red and blue one, and over it a green one whose lower half lets half
+    /// through, as a layer that is drawn as one picture has to show them.
+    void addOverlappingPair(Node& parent) {
+        addPicture(parent, {0, 0}, 100, kPureRed, kPureBlue);
+        addPicture(parent, {20, 10}, 100, kPureGreen, kWhite.withAlpha(128));
+    }
+
     NodePtr box(const Rect& area) {
         const auto layer = std::make_shared<ColorLayer>(engine, kWhite, area.size());
         layer->setPosition({area.x, area.y});
@@ -419,12 +426,8 @@ TEST_F(GlRendererTest, AFlatLayerFillsOneLayerAndAtRestShowsItsChildrenAsTheyWou
     // Three real pixels to two design pixels each way.
     HeadlessDisplay dense(assets, log, {1704, 960});
     Engine denseEngine(assets, log, &dense.renderer());
-    const auto group = [&](Node& parent) {
-        addPicture(parent, {0, 0}, 100, kPureRed, kPureBlue);
-        addPicture(parent, {20, 10}, 100, kPureGreen, kWhite.withAlpha(128));
-    };
     auto& flat = denseEngine.scene().add<FlatLayer>(Size{120, 110});
-    group(flat);
+    addOverlappingPair(flat);
     const double canvasPixels = (120 * 1.5 + 2) * (110 * 1.5 + 2);
     // While it moves, by parts of a pixel, it is drawn once and then only shown.
     for (int frame = 0; frame < 4; ++frame) {
@@ -438,7 +441,7 @@ TEST_F(GlRendererTest, AFlatLayerFillsOneLayerAndAtRestShowsItsChildrenAsTheyWou
     const Bitmap flattened = dense.capture(denseEngine);
     flat.setVisible(false);
     auto& plain = denseEngine.scene().add<Node>();
-    group(plain);
+    addOverlappingPair(plain);
     plain.setPosition(flat.position());
     const Bitmap direct = dense.capture(denseEngine);
     EXPECT_DOUBLE_EQ(shareAlike(direct, flattened), 1);
@@ -460,8 +463,7 @@ TEST_F(GlRendererTest, ASteadyLayerOnceSettledFillsOneLayerAndShowsEveryChangeOf
     HeadlessDisplay dense(assets, log, {1704, 960});
     Engine denseEngine(assets, log, &dense.renderer());
     const auto group = [&](Node& parent) {
-        addPicture(parent, {0, 0}, 100, kPureRed, kPureBlue);
-        addPicture(parent, {20, 10}, 100, kPureGreen, kWhite.withAlpha(128));
+        addOverlappingPair(parent);
         parent.setPosition({100.3, 99.8});
     };
     auto& steady = denseEngine.scene().add<SteadyLayer>();

@@ -127,17 +127,9 @@ void Recording::replayRange(Renderer& target, std::size_t from, std::size_t to, 
         const Entry& entry = entries_[index];
         if (!isOf(entry, subset)) continue;
         switch (entry.kind) {
-            case Kind::Shape: {
-                const std::span vertices(vertices_.data() + entry.first, entry.count);
-                if (entry.quad) {
-                    Quad quad;
-                    std::ranges::copy(vertices, quad.begin());
-                    target.drawQuad(quad, entry.paint);
-                } else {
-                    target.drawTriangles(vertices, entry.paint);
-                }
+            case Kind::Shape:
+                target.drawKept({vertices_.data() + entry.first, entry.count}, entry.quad, entry.paint);
                 break;
-            }
             case Kind::Clip:
                 target.clipToRect(entry.rect, [&] { replayRange(target, index + 1, entry.end, subset); });
                 index = entry.end - 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <span>
@@ -51,6 +52,14 @@ public:
 
     /// Draws one triangle for every three vertices, each as `drawQuad` draws its quad; a last one or two are left out.
     virtual void drawTriangles(std::span<const Vertex> vertices, const Paint& paint) = 0;
+
+    /// Draws a shape that was kept from one of the two calls above: a quad's corners, or triangles.
+    void drawKept(std::span<const Vertex> vertices, bool quad, const Paint& paint) {
+        if (!quad) return drawTriangles(vertices, paint);
+        Quad corners;
+        std::ranges::copy(vertices, corners.begin());
+        drawQuad(corners, paint);
+    }
 
     /// Draws `content` only inside an upright screen rectangle. Calls may nest.
     virtual void clipToRect(const Rect& rect, const Drawing& content) = 0;

@@ -228,6 +228,27 @@ float depthOfShape(std::size_t index) {
     return index < kMostDepths ? static_cast<float>(depthOfSolid(index) - kDepthStep / 2) : 0;
 }
 
+/// The framebuffer that GL draws into.
+unsigned boundFramebuffer() {
+    GLint name = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &name);
+    return static_cast<unsigned>(name);
+}
+
+/// A box of GL's state, as the viewport or the scissor.
+std::array<GLint, 4> boxOf(GLenum which) {
+    std::array<GLint, 4> box{};
+    glGetIntegerv(which, box.data());
+    return box;
+}
+
+/// Which of the colour's channels GL writes.
+std::array<GLboolean, 4> writtenChannels() {
+    std::array<GLboolean, 4> written{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, written.data());
+    return written;
+}
+
 }  // namespace
 
 /// A picture that is drawn like the window and kept: pixel for pixel, or with fewer pixels that are then filtered.
@@ -650,25 +671,20 @@ void GlRenderer::drawHidingWhatIsHidden(const Target& field, const Drawing& cont
 }
 
 void GlRenderer::clearLater(Color color, bool whole) {
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    clearWaiting(static_cast<unsigned>(framebuffer));
-    std::array<GLint, 4> viewport{};
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    std::array<GLint, 4> scissor{};
-    glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
+    const unsigned framebuffer = boundFramebuffer();
+    clearWaiting(framebuffer);
+    const std::array<GLint, 4> viewport = boxOf(GL_VIEWPORT);
+    const std::array<GLint, 4> scissor = boxOf(GL_SCISSOR_BOX);
     if (scissor != viewport) {
         cleared_ += static_cast<double>(scissor[2]) * scissor[3];
         return clear(color, false);
     }
-    waitingClears_.push_back({static_cast<unsigned>(framebuffer), viewport, color, whole});
+    waitingClears_.push_back({framebuffer, viewport, color, whole});
 }
 
 void GlRenderer::clearAround(Color color, Size surface) {
-    std::array<GLint, 4> viewport{};
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    std::array<GLint, 4> scissor{};
-    glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
+    const std::array<GLint, 4> viewport = boxOf(GL_VIEWPORT);
+    const std::array<GLint, 4> scissor = boxOf(GL_SCISSOR_BOX);
     glEnable(GL_SCISSOR_TEST);
     if (scissor != viewport) {
         cleared_ += areaOf(Rect::of(surface));
@@ -695,12 +711,9 @@ void GlRenderer::clearAround(Color color, Size surface) {
 
 void GlRenderer::settleClear(const Batch::Call& call) {
     if (waitingClears_.empty()) return;
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    std::array<GLboolean, 4> written{};
-    glGetBooleanv(GL_COLOR_WRITEMASK, written.data());
-    std::array<GLint, 4> viewport{};
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const unsigned framebuffer = boundFramebuffer();
+    const std::array<GLboolean, 4> written = writtenChannels();
+    const std::array<GLint, 4> viewport = boxOf(GL_VIEWPORT);
     // A shape that is written without blending or a stencil leaves nothing of what it covers. Within a field that
     // leaves out what solid middles hide, the shapes that those middles belong to write every pixel that it leaves
     // so, whatever lay under them.
@@ -710,9 +723,7 @@ void GlRenderer::settleClear(const Batch::Call& call) {
                         coversViewport(call, viewport[2], viewport[3]);
     // What draws no colour, as the middles that hide others, neither needs a clear nor makes it needless.
     const bool writes = std::ranges::any_of(written, [](GLboolean channel) { return channel == GL_TRUE; });
-    const auto drawnInto = [&](const WaitingClear& waiting) {
-        return waiting.framebuffer == static_cast<unsigned>(framebuffer);
-    };
+    const auto drawnInto = [&](const WaitingClear& waiting) { return waiting.framebuffer == framebuffer; };
     std::erase_if(waitingClears_, [&](const WaitingClear& waiting) {
         return drawnInto(waiting) && writes && covers && viewport == waiting.box;
     });
@@ -727,12 +738,9 @@ void GlRenderer::clearWaiting(std::optional<unsigned> framebuffer) {
         return !framebuffer || waiting.framebuffer == *framebuffer;
     };
     if (std::ranges::none_of(waitingClears_, chosen)) return;
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    std::array<GLint, 4> scissor{};
-    glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
-    std::array<GLboolean, 4> written{};
-    glGetBooleanv(GL_COLOR_WRITEMASK, written.data());
+    const unsigned bound = boundFramebuffer();
+    const std::array<GLint, 4> scissor = boxOf(GL_SCISSOR_BOX);
+    const std::array<GLboolean, 4> written = writtenChannels();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     for (const WaitingClear& waiting : waitingClears_) {
         if (!chosen(waiting)) continue;
@@ -745,7 +753,7 @@ void GlRenderer::clearWaiting(std::optional<unsigned> framebuffer) {
     std::erase_if(waitingClears_, chosen);
     glColorMask(written[0], written[1], written[2], written[3]);
     glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
 
 void GlRenderer::drawWith(const Target& target, const Drawing& content) {
