@@ -2,7 +2,7 @@
 // pixel on the processor's cores, on as many cores as a small machine has. Each run reports the processor time of
 // the whole process per second of play, in cores; the frames and steps a second and the longest gap between two
 // frames; and the cost of a shown frame, and of a step's time, in full-screen pictures: over that of drawing and
-// showing one picture that fills the same window, measured in the same run.
+// showing one picture that fills the same window, measured in turn with the play.
 
 #include <fmt/core.h>
 #include <sched.h>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -33,7 +34,16 @@ constexpr Desktop kFullHd{1920, 1080};
 constexpr Desktop kQuadHd{2560, 1440};
 
 constexpr double kPlaySeconds = 8;
-constexpr int kPictures = 60;
+/// The play is measured in turns, each a stretch of play after a few pictures, so that the pictures are drawn on the
+/// machine as it was while the frames that they are compared with were. How quickly the same pixels are filled moves
+/// by a third and more from one moment to the next, on a machine whose cores are shared.
+constexpr int kTurns = 4;
+constexpr int kPicturesInTurn = 12;
+/// After the pictures, before a turn's play is counted: the first frame of the game after them is drawn whole, and
+/// the rasteriser's cores settle again on what the frames cost.
+constexpr double kSettleSeconds = 0.5;
+/// As long as a hand needs to go on with its gesture through all the turns and what lies between them.
+constexpr double kGestureSeconds = kPlaySeconds * 2;
 constexpr int kCores = 4;
 /// As many as an endless raid holds once the player stops thinning it out.
 constexpr int kCrowd = 40;
@@ -54,45 +64,36 @@ constexpr Bound kMapDrag{.cores = 1.5, .framesPerSecond = 20};
 constexpr Bound kCrowdedFight{.cores = 3, .picturesPerFrame = 3, .framesPerSecond = 20};
 constexpr Bound kCrowdedFightInQuadHd{.cores = 3, .framesPerSecond = 15};
 
-/// Draws and shows one picture that covers the screen, again and again, and answers the processor seconds of one:
-/// the median of a few batches, which a moment's stall of the machine does not move.
-double pictureSeconds(Harness& game) {
-    WindowDisplay& window = game.window();
-    Engine bare(game.assets, game.log, &window.renderer());
-    auto& picture = bare.scene().add<Sprite>("CUI/sence/map1.jpg");
-    const Size size = picture.contentSize();
-    picture.setScale(std::max(kScreen.width / size.width, kScreen.height / size.height));
-    constexpr int kBatches = 5;
-    constexpr int kPerBatch = kPictures / kBatches;
-    std::vector<double> batches;
-    for (int frame = 0; frame <= kPictures; ++frame) {
-        // A frame that looks like the last one would not be drawn.
-        picture.setPosition(kScreen.center() + Vec2{frame % 2 * 0.5, 0});
-        const double spent = cpuSeconds([&] { window.show(bare); });
-        if (frame == 0) continue;
-        if ((frame - 1) % kPerBatch == 0) batches.push_back(0);
-        batches.back() += spent / kPerBatch;
+/// Draws and shows a picture that covers the screen, on as many of the rasteriser's cores as the last frames had.
+class Picture final {
+public:
+    explicit Picture(Harness& game)
+        : window_(game.window()),
+          bare_(game.assets, game.log, &window_.renderer()),
+          picture_(bare_.scene().add<Sprite>("CUI/sence/map1.jpg")) {
+        const Size size = picture_.contentSize();
+        picture_.setScale(std::max(kScreen.width / size.width, kScreen.height / size.height));
     }
-    std::ranges::nth_element(batches, batches.begin() + kBatches / 2);
-    return batches[kBatches / 2];
-}
 
-/// The cost of a picture as the frames that it is compared with paid for theirs: a software rasteriser's cores fill
-/// the same pixels for more processor time the more of them there are, so each count of cores that the frames were
-/// drawn on has the picture drawn on as many, and counts as often as they were.
-double pictureSecondsAsShown(Harness& game, const std::map<int, int>& framesOnCores) {
-    WindowDisplay& window = game.window();
-    const int standing = window.rasteriserCores();
-    double seconds = 0;
-    int frames = 0;
-    for (const auto& [cores, count] : framesOnCores) {
-        window.useRasteriserCores(cores);
-        seconds += pictureSeconds(game) * count;
-        frames += count;
+    /// Draws it a few times, and answers the processor seconds of one: the median, which a moment's stall of the
+    /// machine does not move. The first, which follows a frame of the game, is not counted.
+    double seconds() {
+        std::vector<double> shown;
+        for (int frame = 0; frame <= kPicturesInTurn; ++frame) {
+            // A frame that looks like the last one would not be drawn.
+            picture_.setPosition(kScreen.center() + Vec2{frame % 2 * 0.5, 0});
+            const double spent = cpuSeconds([&] { window_.show(bare_); });
+            if (frame > 0) shown.push_back(spent);
+        }
+        std::ranges::nth_element(shown, shown.begin() + kPicturesInTurn / 2);
+        return shown[kPicturesInTurn / 2];
     }
-    window.useRasteriserCores(standing);
-    return frames > 0 ? seconds / frames : pictureSeconds(game);
-}
+
+private:
+    WindowDisplay& window_;
+    Engine bare_;
+    Sprite& picture_;
+};
 
 /// The least-squares slope of y over x.
 double slope(const std::vector<Vec2>& points) {
@@ -126,7 +127,7 @@ std::string sweep(Desktop size, Vec2 from, Vec2 to) {
     constexpr double kSecondsPerLeg = 1;
     constexpr int kMovesPerLeg = 60;
     std::string actions = pixel(from) + "mousedown 1 ";
-    for (int move = 1; move <= kPlaySeconds / kSecondsPerLeg * kMovesPerLeg; ++move) {
+    for (int move = 1; move <= kGestureSeconds / kSecondsPerLeg * kMovesPerLeg; ++move) {
         const double leg = static_cast<double>(move) / kMovesPerLeg;
         const double share = static_cast<int>(leg) % 2 == 0 ? leg - std::floor(leg) : std::ceil(leg) - leg;
         actions += pixel(from + (to - from) * share) + fmt::format("sleep {} ", kSecondsPerLeg / kMovesPerLeg);
@@ -134,22 +135,49 @@ std::string sweep(Desktop size, Vec2 from, Vec2 to) {
     return actions + "mouseup 1";
 }
 
+/// What the game had spent and shown at a moment of the play, and so, between two moments, over a stretch of it.
+struct Tally {
+    double processorSeconds = 0;
+    double wallSeconds = 0;
+    int frames = 0;
+    double pixelsFilled = 0;
+
+    static Tally now(Harness& game) {
+        return {secondsOn(CLOCK_PROCESS_CPUTIME_ID), secondsOn(CLOCK_MONOTONIC), game.window().framesShown(),
+                game.window().pixelsFilled()};
+    }
+    Tally& operator+=(const Tally& other) {
+        processorSeconds += other.processorSeconds;
+        wallSeconds += other.wallSeconds;
+        frames += other.frames;
+        pixelsFilled += other.pixelsFilled;
+        return *this;
+    }
+    Tally operator-(const Tally& before) const {
+        return {processorSeconds - before.processorSeconds, wallSeconds - before.wallSeconds, frames - before.frames,
+                pixelsFilled - before.pixelsFilled};
+    }
+};
+
 /// Plays in the window while the player's hand does what `gesture` says, and reports what that cost and how
 /// steadily it stepped and showed.
 void measurePlay(benchmark::State& state, const VirtualDesktop& desktop, Desktop size, Harness& game, const Bound& most,
                  const std::string& gesture = {}) {
     fillDesktop(desktop, size, game);
     const Size window = game.window().pixelSize();
+    Picture picture(game);
     // A frame is seen at the first step after it, which comes at once unless the frame came early, and the steps a
-    // second are the slope of the steps taken against the time at each frame, which evens out the frames' jitter.
-    // Without enough frames to tell, the steps are counted up to the last one.
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    const auto since = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-    std::vector<Vec2> marks;
+    // second are the slope of the steps taken against the time at each frame, which evens out the frames' jitter:
+    // in each turn, weighed by its length. Without enough frames to tell, the steps are counted up to the last one.
+    double countFrom = 0;
+    bool counting = false;
+    Tally turnBegan;
+    std::vector<Vec2> marks;  ///< Of the turn being played, from its start.
+    const auto since = [&] { return secondsOn(CLOCK_MONOTONIC) - turnBegan.wallSeconds; };
     int steps = 0;
     double lastStep = 0;
     int framesSeen = game.window().framesShown();
+    std::optional<double> lastFrame;  ///< Of the turn being played.
     double longestGap = 0;
     // The cores that the frame that a step comes before is drawn on, which the loop chooses again once it is shown.
     int cores = game.window().rasteriserCores();
@@ -157,52 +185,63 @@ void measurePlay(benchmark::State& state, const VirtualDesktop& desktop, Desktop
     const std::function<void()> tending = game.afterStep;
     game.afterStep = [&] {
         if (tending) tending();
+        const int coresBefore = std::exchange(cores, game.window().rasteriserCores());
+        const int framesBefore = std::exchange(framesSeen, game.window().framesShown());
+        if (!counting) {
+            if (secondsOn(CLOCK_MONOTONIC) < countFrom) return;
+            counting = true;
+            turnBegan = Tally::now(game);
+            lastFrame.reset();
+            marks.clear();
+            steps = 0;
+        }
         ++steps;
         lastStep = since();
-        const int coresBefore = std::exchange(cores, game.window().rasteriserCores());
-        if (game.window().framesShown() == framesSeen) return;
-        framesSeen = game.window().framesShown();
+        if (framesSeen == framesBefore) return;
         ++framesOnCores[coresBefore];
-        if (!marks.empty()) longestGap = std::max(longestGap, lastStep - marks.back().x);
+        if (lastFrame) longestGap = std::max(longestGap, lastStep - *lastFrame);
+        lastFrame = lastStep;
         marks.push_back({lastStep, steps - 1.0});
     };
-    double processorCores = 0;
-    double framesPerSecond = 0;
-    double screensFilledPerFrame = 0;
+    Tally played;
+    double stepsWeighed = 0;  ///< The steps a second of each turn, times its length.
+    double stepped = 0;       ///< From each turn's start to its last step.
+    double pictureSeconds = 0;
     for ([[maybe_unused]] auto once : state) {
-        const int framesBefore = game.window().framesShown();
-        const double filledBefore = game.window().pixelsFilled();
-        const double wallBefore = secondsOn(CLOCK_MONOTONIC);
-        const double cpuBefore = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
         std::thread hand;
         if (!gesture.empty()) hand = std::thread([&] { desktop.perform(gesture); });
-        game.play(kPlaySeconds);
-        const double wall = secondsOn(CLOCK_MONOTONIC) - wallBefore;
-        processorCores = (secondsOn(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / wall;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            pictureSeconds += picture.seconds() / kTurns;
+            countFrom = secondsOn(CLOCK_MONOTONIC) + kSettleSeconds;
+            game.play(kSettleSeconds + kPlaySeconds / kTurns);
+            if (!std::exchange(counting, false)) continue;
+            played += Tally::now(game) - turnBegan;
+            constexpr std::size_t kFewestMarks = 10;
+            const double stepsPerSecond = marks.size() >= kFewestMarks ? slope(marks) : steps / lastStep;
+            stepsWeighed += stepsPerSecond * lastStep;
+            stepped += lastStep;
+        }
         if (hand.joinable()) hand.join();
-        const int frames = game.window().framesShown() - framesBefore;
-        framesPerSecond = frames / wall;
-        screensFilledPerFrame =
-            (game.window().pixelsFilled() - filledBefore) / (window.width * window.height) / std::max(frames, 1);
     }
-    constexpr int kFewestMarks = 10;
-    const double stepsPerSecond = marks.size() >= kFewestMarks ? slope(marks) : steps / lastStep;
     game.afterStep = tending;
-    // Right after the play, on the machine as it was then.
-    const double picture = pictureSecondsAsShown(game, framesOnCores);
-    const double picturesPerStep = processorCores * kFrameSeconds / picture;
-    const double picturesPerFrame = processorCores / std::max(framesPerSecond, 1e-3) / picture;
+    const double processorCores = played.processorSeconds / played.wallSeconds;
+    const double framesPerSecond = played.frames / played.wallSeconds;
+    const double screensFilledPerFrame =
+        played.pixelsFilled / (window.width * window.height) / std::max(played.frames, 1);
+    const double stepsPerSecond = stepsWeighed / std::max(stepped, 1e-9);
+    const double picturesPerStep = processorCores * kFrameSeconds / pictureSeconds;
+    const double picturesPerFrame = processorCores / std::max(framesPerSecond, 1e-3) / pictureSeconds;
     double rasteriserCores = 0;
     int framesCounted = 0;
-    for (const auto& [count, frames] : framesOnCores) {
-        rasteriserCores += count * frames;
-        framesCounted += frames;
+    for (const auto& [count, framesOn] : framesOnCores) {
+        rasteriserCores += count * framesOn;
+        framesCounted += framesOn;
     }
     state.counters["cores"] = processorCores;
     state.counters["rasteriserCores"] = rasteriserCores / std::max(framesCounted, 1);
     state.counters["picturesPerFrame"] = picturesPerFrame;
     state.counters["picturesPerStep"] = picturesPerStep;
-    state.counters["pictureMs"] = picture * 1000;
+    state.counters["pictureMs"] = pictureSeconds * 1000;
     state.counters["stepsPerSecond"] = stepsPerSecond;
     state.counters["framesPerSecond"] = framesPerSecond;
     state.counters["longestGapMs"] = longestGap * 1000;
