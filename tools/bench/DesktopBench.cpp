@@ -42,8 +42,7 @@ constexpr int kPicturesInTurn = 12;
 /// After the pictures, before a turn's play is counted: the first frame of the game after them is drawn whole, and
 /// the rasteriser's cores settle again on what the frames cost.
 constexpr double kSettleSeconds = 0.5;
-/// As long as a hand needs to go on with its gesture through all the turns and what lies between them.
-constexpr double kGestureSeconds = kPlaySeconds * 2;
+constexpr double kTurnSeconds = kSettleSeconds + kPlaySeconds / kTurns;
 constexpr int kCores = 4;
 /// As many as an endless raid holds once the player stops thinning it out.
 constexpr int kCrowd = 40;
@@ -117,8 +116,9 @@ void fillDesktop(const VirtualDesktop& desktop, Desktop size, Harness& game) {
 }
 
 /// The xdotool actions of a finger that presses at one point of the screen and drags to and fro to another, a
-/// little at every step, for the time of the play.
-std::string sweep(Desktop size, Vec2 from, Vec2 to) {
+/// little at every step, through the play of every turn: one piece of the gesture for each, in which the finger
+/// stays down at the end, until the last lifts it.
+std::vector<std::string> sweep(Desktop size, Vec2 from, Vec2 to) {
     const Letterbox box(Size{static_cast<double>(size.width), static_cast<double>(size.height)});
     const auto pixel = [&](Vec2 point) {
         return fmt::format("mousemove {:.0f} {:.0f} ", box.area.x + point.x * box.density,
@@ -126,13 +126,17 @@ std::string sweep(Desktop size, Vec2 from, Vec2 to) {
     };
     constexpr double kSecondsPerLeg = 1;
     constexpr int kMovesPerLeg = 60;
-    std::string actions = pixel(from) + "mousedown 1 ";
-    for (int move = 1; move <= kGestureSeconds / kSecondsPerLeg * kMovesPerLeg; ++move) {
+    constexpr int kMovesPerTurn = static_cast<int>(kTurnSeconds / kSecondsPerLeg * kMovesPerLeg);
+    std::vector<std::string> pieces(kTurns);
+    pieces.front() = pixel(from) + "mousedown 1 ";
+    for (int move = 1; move <= kTurns * kMovesPerTurn; ++move) {
         const double leg = static_cast<double>(move) / kMovesPerLeg;
         const double share = static_cast<int>(leg) % 2 == 0 ? leg - std::floor(leg) : std::ceil(leg) - leg;
-        actions += pixel(from + (to - from) * share) + fmt::format("sleep {} ", kSecondsPerLeg / kMovesPerLeg);
+        pieces[(move - 1) / kMovesPerTurn] +=
+            pixel(from + (to - from) * share) + fmt::format("sleep {} ", kSecondsPerLeg / kMovesPerLeg);
     }
-    return actions + "mouseup 1";
+    pieces.back() += "mouseup 1";
+    return pieces;
 }
 
 /// What the game had spent and shown at a moment of the play, and so, between two moments, over a stretch of it.
@@ -159,92 +163,125 @@ struct Tally {
     }
 };
 
-/// Plays in the window while the player's hand does what `gesture` says, and reports what that cost and how
-/// steadily it stepped and showed.
+/// Watches the play in turns, each counted from a while after its start: what it cost, and how steadily it stepped
+/// and showed. A frame is seen at the first step after it, which comes at once unless the frame came early, and the
+/// steps a second are the slope of the steps taken against the time at each frame, which evens out the frames'
+/// jitter: in each turn, weighed by its length. Without enough frames to tell, the steps are counted up to the last.
+class PlayWatch final {
+public:
+    explicit PlayWatch(Harness& game) : game_(game), tending_(game.afterStep) {
+        framesSeen_ = game.window().framesShown();
+        cores_ = game.window().rasteriserCores();
+        game.afterStep = [this] { afterStep(); };
+    }
+    ~PlayWatch() { game_.afterStep = tending_; }
+    PlayWatch(const PlayWatch&) = delete;
+    PlayWatch& operator=(const PlayWatch&) = delete;
+
+    /// Plays for so long, and counts what comes after the first `settling` seconds.
+    void playTurn(double settling, double seconds) {
+        countFrom_ = secondsOn(CLOCK_MONOTONIC) + settling;
+        game_.play(seconds);
+        if (!std::exchange(counting_, false)) return;
+        played_ += Tally::now(game_) - turnBegan_;
+        constexpr std::size_t kFewestMarks = 10;
+        const double stepsPerSecond = marks_.size() >= kFewestMarks ? slope(marks_) : steps_ / lastStep_;
+        stepsWeighed_ += stepsPerSecond * lastStep_;
+        stepped_ += lastStep_;
+    }
+
+    const Tally& played() const { return played_; }
+    double stepsPerSecond() const { return stepsWeighed_ / std::max(stepped_, 1e-9); }
+    double longestGap() const { return longestGap_; }
+    /// On how many cores the rasteriser drew the frames, on average.
+    double rasteriserCores() const {
+        double cores = 0;
+        int frames = 0;
+        for (const auto& [count, framesOn] : framesOnCores_) {
+            cores += count * framesOn;
+            frames += framesOn;
+        }
+        return cores / std::max(frames, 1);
+    }
+
+private:
+    double since() const { return secondsOn(CLOCK_MONOTONIC) - turnBegan_.wallSeconds; }
+
+    void afterStep() {
+        if (tending_) tending_();
+        const int coresBefore = std::exchange(cores_, game_.window().rasteriserCores());
+        const int framesBefore = std::exchange(framesSeen_, game_.window().framesShown());
+        if (!counting_) {
+            if (secondsOn(CLOCK_MONOTONIC) < countFrom_) return;
+            counting_ = true;
+            turnBegan_ = Tally::now(game_);
+            lastFrame_.reset();
+            marks_.clear();
+            steps_ = 0;
+        }
+        ++steps_;
+        lastStep_ = since();
+        if (framesSeen_ == framesBefore) return;
+        ++framesOnCores_[coresBefore];
+        if (lastFrame_) longestGap_ = std::max(longestGap_, lastStep_ - *lastFrame_);
+        lastFrame_ = lastStep_;
+        marks_.push_back({lastStep_, steps_ - 1.0});
+    }
+
+    Harness& game_;
+    std::function<void()> tending_;
+    double countFrom_ = 0;
+    bool counting_ = false;
+    Tally turnBegan_;
+    std::vector<Vec2> marks_;  ///< Of the turn being played, from its start.
+    int steps_ = 0;            ///< Of the turn being played.
+    double lastStep_ = 0;
+    int framesSeen_ = 0;
+    std::optional<double> lastFrame_;  ///< Of the turn being played.
+    double longestGap_ = 0;
+    /// The cores that the frame that a step comes before is drawn on, which the loop chooses again once it is shown.
+    int cores_ = 0;
+    std::map<int, int> framesOnCores_;
+    Tally played_;
+    double stepsWeighed_ = 0;  ///< The steps a second of each turn, times its length.
+    double stepped_ = 0;       ///< From each turn's start to its last step.
+};
+
+/// Plays in the window while the player's hand does what `gesture` says, a piece in each turn, and reports what
+/// that cost and how steadily it stepped and showed.
 void measurePlay(benchmark::State& state, const VirtualDesktop& desktop, Desktop size, Harness& game, const Bound& most,
-                 const std::string& gesture = {}) {
+                 const std::vector<std::string>& gesture = {}) {
     fillDesktop(desktop, size, game);
     const Size window = game.window().pixelSize();
     Picture picture(game);
-    // A frame is seen at the first step after it, which comes at once unless the frame came early, and the steps a
-    // second are the slope of the steps taken against the time at each frame, which evens out the frames' jitter:
-    // in each turn, weighed by its length. Without enough frames to tell, the steps are counted up to the last one.
-    double countFrom = 0;
-    bool counting = false;
-    Tally turnBegan;
-    std::vector<Vec2> marks;  ///< Of the turn being played, from its start.
-    const auto since = [&] { return secondsOn(CLOCK_MONOTONIC) - turnBegan.wallSeconds; };
-    int steps = 0;
-    double lastStep = 0;
-    int framesSeen = game.window().framesShown();
-    std::optional<double> lastFrame;  ///< Of the turn being played.
-    double longestGap = 0;
-    // The cores that the frame that a step comes before is drawn on, which the loop chooses again once it is shown.
-    int cores = game.window().rasteriserCores();
-    std::map<int, int> framesOnCores;
-    const std::function<void()> tending = game.afterStep;
-    game.afterStep = [&] {
-        if (tending) tending();
-        const int coresBefore = std::exchange(cores, game.window().rasteriserCores());
-        const int framesBefore = std::exchange(framesSeen, game.window().framesShown());
-        if (!counting) {
-            if (secondsOn(CLOCK_MONOTONIC) < countFrom) return;
-            counting = true;
-            turnBegan = Tally::now(game);
-            lastFrame.reset();
-            marks.clear();
-            steps = 0;
-        }
-        ++steps;
-        lastStep = since();
-        if (framesSeen == framesBefore) return;
-        ++framesOnCores[coresBefore];
-        if (lastFrame) longestGap = std::max(longestGap, lastStep - *lastFrame);
-        lastFrame = lastStep;
-        marks.push_back({lastStep, steps - 1.0});
-    };
-    Tally played;
-    double stepsWeighed = 0;  ///< The steps a second of each turn, times its length.
-    double stepped = 0;       ///< From each turn's start to its last step.
+    PlayWatch watch(game);
     double pictureSeconds = 0;
     for ([[maybe_unused]] auto once : state) {
-        std::thread hand;
-        if (!gesture.empty()) hand = std::thread([&] { desktop.perform(gesture); });
         for (int turn = 0; turn < kTurns; ++turn) {
             pictureSeconds += picture.seconds() / kTurns;
-            countFrom = secondsOn(CLOCK_MONOTONIC) + kSettleSeconds;
-            game.play(kSettleSeconds + kPlaySeconds / kTurns);
-            if (!std::exchange(counting, false)) continue;
-            played += Tally::now(game) - turnBegan;
-            constexpr std::size_t kFewestMarks = 10;
-            const double stepsPerSecond = marks.size() >= kFewestMarks ? slope(marks) : steps / lastStep;
-            stepsWeighed += stepsPerSecond * lastStep;
-            stepped += lastStep;
+            // The hand rests while the game does not play.
+            std::thread hand;
+            if (!gesture.empty()) hand = std::thread([&] { desktop.perform(gesture.at(turn)); });
+            watch.playTurn(kSettleSeconds, kTurnSeconds);
+            if (hand.joinable()) hand.join();
         }
-        if (hand.joinable()) hand.join();
     }
-    game.afterStep = tending;
+    const Tally& played = watch.played();
     const double processorCores = played.processorSeconds / played.wallSeconds;
     const double framesPerSecond = played.frames / played.wallSeconds;
     const double screensFilledPerFrame =
         played.pixelsFilled / (window.width * window.height) / std::max(played.frames, 1);
-    const double stepsPerSecond = stepsWeighed / std::max(stepped, 1e-9);
+    const double stepsPerSecond = watch.stepsPerSecond();
     const double picturesPerStep = processorCores * kFrameSeconds / pictureSeconds;
     const double picturesPerFrame = processorCores / std::max(framesPerSecond, 1e-3) / pictureSeconds;
-    double rasteriserCores = 0;
-    int framesCounted = 0;
-    for (const auto& [count, framesOn] : framesOnCores) {
-        rasteriserCores += count * framesOn;
-        framesCounted += framesOn;
-    }
     state.counters["cores"] = processorCores;
-    state.counters["rasteriserCores"] = rasteriserCores / std::max(framesCounted, 1);
+    state.counters["rasteriserCores"] = watch.rasteriserCores();
     state.counters["picturesPerFrame"] = picturesPerFrame;
     state.counters["picturesPerStep"] = picturesPerStep;
     state.counters["pictureMs"] = pictureSeconds * 1000;
     state.counters["stepsPerSecond"] = stepsPerSecond;
     state.counters["framesPerSecond"] = framesPerSecond;
-    state.counters["longestGapMs"] = longestGap * 1000;
+    state.counters["longestGapMs"] = watch.longestGap() * 1000;
     state.counters["screensFilledPerFrame"] = screensFilledPerFrame;
     require(state, processorCores <= most.cores, fmt::format("it uses more than {} cores", most.cores));
     require(state, picturesPerStep <= most.picturesPerStep,
