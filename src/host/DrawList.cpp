@@ -259,7 +259,7 @@ void DrawList::drawTriangles(std::span<const Vertex> vertices, const Paint& pain
 
 void DrawList::clipToRect(const Rect& rect, const Drawing& content) {
     if (passing_ > 0) return target_.clipToRect(rect, content);
-    addNested({.kind = Kind::Clip, .rect = rect}, content);
+    leaveOutIfEmpty(addNested({.kind = Kind::Clip, .rect = rect}, content));
 }
 
 void DrawList::clipToStencil(const Drawing& stencil, bool inverted, const Drawing& content) {
@@ -277,7 +277,11 @@ void DrawList::clipToStencil(const Drawing& stencil, bool inverted, const Drawin
 
 void DrawList::drawCoarse(const Drawing& content) {
     if (passing_ > 0) return target_.drawCoarse(content);
-    addNested({.kind = Kind::Coarse}, content);
+    leaveOutIfEmpty(addNested({.kind = Kind::Coarse}, content));
+}
+
+void DrawList::leaveOutIfEmpty(std::size_t index) {
+    if (current_.entries.size() == index + 1) current_.entries.pop_back();
 }
 
 void DrawList::drawInto(const Texture& canvas, const Drawing& content) {

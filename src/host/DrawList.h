@@ -105,6 +105,10 @@ private:
     void drawStraight(const Drawing& content);
     /// Adds an entry that holds what `content` adds.
     std::size_t addNested(Entry entry, const Drawing& content);
+    /// Takes back the clip or coarse layer at `index`, the last entry, when it holds nothing: it would draw nothing,
+    /// and a coarse one would still cost the renderer a clear of its picture, as a fight's empty field does under
+    /// every other screen.
+    void leaveOutIfEmpty(std::size_t index);
     /// Draws the entries from `from` to `to`, of which those that a clip or stencil holds only up to `limit`.
     void drawRange(std::size_t from, std::size_t to, std::size_t limit = kAll) const;
     /// Draws the entries from `start` on, within the clips and stencils that hold it, looking for it among the

@@ -121,6 +121,17 @@ TEST_F(DrawListTest, ReplaysEveryShapeInItsClipsAndPaintsACanvasAtOnce) {
     EXPECT_EQ(target.lines, expected);
 }
 
+TEST_F(DrawListTest, LeavesOutClipsAndCoarseLayersThatHoldNothing) {
+    list.begin(2);
+    list.drawCoarse([&] { list.clipToRect({0, 0, 2, 2}, [] {}); });
+    list.clipToRect({1, 1, 5, 5}, [&] {
+        list.drawCoarse([] {});
+        list.drawQuad(square(2, 2, 1), {});
+    });
+    list.drawPart(Rect::of(kScreen));
+    EXPECT_THAT(target.lines, ElementsAre("clip 1 1 5 5 (", "quad fill 2,2 3,2 3,3 2,3", ")"));
+}
+
 TEST_F(DrawListTest, AFrameDiffersOnlyWhereAShapeDiffersFromTheLastOne) {
     const Vertex corner{10, 10, 0, 0, kWhite};
     Texture unseen{"unseen.png", {8, 8}, 1};
