@@ -458,6 +458,38 @@ TEST_F(GlRendererTest, AFlatLayerFillsOneLayerAndAtRestShowsItsChildrenAsTheyWou
     EXPECT_THAT(redCorner(), LooksLike(kBlack));
 }
 
+TEST_F(GlRendererTest, AFlatLayersPictureIsFilledAsWhatItsChildrenDrewIntoItLetsThrough) {
+    // Three real pixels to two design pixels each way, as the map's page under a drag.
+    HeadlessDisplay dense(assets, log, {1704, 960});
+    Engine denseEngine(assets, log, &dense.renderer());
+    struct Case {
+        const char* what;
+        Size layer;
+        Rect child;
+        double mostFilled;
+        double mostCleared;
+    };
+    const double screen = 1704.0 * 960;
+    const Case cases[] = {
+        // Over the screen and solid there, it hides what lies under it and needs no clear.
+        {"solid over the screen", {1200, 700}, {0, 0, 1200, 700}, screen, 0},
+        // It fills little more than the octagon around what shows.
+        {"a small middle", {600, 600}, {250, 250, 100, 100}, 2 * 150 * 150, screen},
+    };
+    for (const auto& [what, layer, child, mostFilled, mostCleared] : cases) {
+        SCOPED_TRACE(what);
+        denseEngine.scene().removeAllChildren();
+        auto& flat = denseEngine.scene().add<FlatLayer>(layer);
+        flat.add<ColorLayer>(kPureBlue, child.size()).setPosition({child.x, child.y});
+        flat.setPosition({-20.2, -10.4});
+        dense.draw(denseEngine);
+        flat.setPosition({-30.6, -20.2});
+        dense.draw(denseEngine);
+        EXPECT_LE(dense.filledPixels(), mostFilled);
+        EXPECT_LE(dense.clearedPixels(), mostCleared);
+    }
+}
+
 TEST_F(GlRendererTest, ASteadyLayerOnceSettledFillsOneLayerAndShowsEveryChangeOfItsChildrenAtOnce) {
     // Three real pixels to two design pixels each way.
     HeadlessDisplay dense(assets, log, {1704, 960});

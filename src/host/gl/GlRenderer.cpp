@@ -570,11 +570,24 @@ void GlRenderer::drawInto(const Texture& canvas, const Drawing& content) {
                      cleared_ += areaOf(Rect::of(canvas.pixelSize()));
                      content();
                  });
+        learnTexels(canvas, framebuffer.name());
     } catch (...) {
         keep();
         throw;
     }
     keep();
+}
+
+void GlRenderer::learnTexels(const Texture& canvas, unsigned framebuffer) {
+    batch_.flush();
+    const int width = rounded(canvas.pixelSize().width);
+    const int height = rounded(canvas.pixelSize().height);
+    std::vector<Color> texels(static_cast<std::size_t>(width) * height);
+    const unsigned bound = boundFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    TextureStore::learnTexels(canvas, texels);
 }
 
 Rect GlRenderer::scissorOf(const Target& target) {
@@ -797,8 +810,9 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint, 
     noteSolid(placed, slot, fieldIndex);
     if (paint.grey && slot != nullptr) material.shader = Batch::Shader::Grey;
     if (isStencil) material.shader = Batch::Shader::Stencil;
-    material.blends = !(opaque && large);
     material.nearest = slot != nullptr && readsNearest(placed, *slot, *paint.texture, large);
+    opaque = opaque || showsOnlySolid(placed, slot);
+    material.blends = !(opaque && large);
     if (slot != nullptr && placed.size() == 4) return addCut(placed, *slot, material, large);
     addShape(placed, material);
 }
@@ -823,6 +837,31 @@ bool GlRenderer::fallsOnTexels(std::span<const Vertex> quad, const TextureStore:
            whole(origin.u * page.width) && whole(origin.v * page.height) &&
            alike(std::abs(across.u - origin.u) * page.width, std::abs(across.x - origin.x) * density) &&
            alike(std::abs(up.v - origin.v) * page.height, std::abs(up.y - origin.y) * density);
+}
+
+bool GlRenderer::showsOnlySolid(std::span<const Vertex> quad, const TextureStore::Slot* picture) const {
+    if (picture == nullptr) return false;
+    const TextureStore::Slot& slot = *picture;
+    const auto& [solidLeft, solidTop, solidRight, solidBottom] = slot.page->solidCore;
+    if (solidLeft >= solidRight || quad.size() != 4 || !fallsOnTexels(quad, *slot.page)) return false;
+    if (std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color.a != 255; })) return false;
+    // The texels under the centres of the pixels that show, which are all that a quad falling on them reads.
+    const Vertex& origin = quad[0];
+    const Vertex& across = quad[1];
+    const Vertex& up = quad[3];
+    const Rect shown = overlapOf(boundsOf(quad), target_.sight);
+    const auto texelAcross = [&](double x) {
+        return (origin.u + (x - origin.x) / (across.x - origin.x) * (across.u - origin.u)) * slot.page->width;
+    };
+    const auto texelUp = [&](double y) {
+        return (origin.v + (y - origin.y) / (up.y - origin.y) * (up.v - origin.v)) * slot.page->height;
+    };
+    // The lists make copies, which a pair of references to these temporaries would not.
+    const auto [left, right] = std::minmax({texelAcross(shown.x), texelAcross(shown.right())});
+    const auto [top, bottom] = std::minmax({texelUp(shown.y), texelUp(shown.top())});
+    constexpr double kTolerance = 1e-3;
+    return solidLeft <= std::floor(left + kTolerance) && solidTop <= std::floor(top + kTolerance) &&
+           std::ceil(right - kTolerance) <= solidRight && std::ceil(bottom - kTolerance) <= solidBottom;
 }
 
 void GlRenderer::addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Batch::Material& material,

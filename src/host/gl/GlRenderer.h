@@ -106,6 +106,8 @@ private:
     /// A driver compiles code for each manner of drawing when it first meets it, which can take several frames'
     /// time. So each of the first frames, while the game loads, draws an empty shape in one of them.
     void rehearse();
+    /// Reads back what has been drawn into a canvas, so that its picture is cut and filled as a large one is.
+    void learnTexels(const Texture& canvas, unsigned framebuffer);
     /// Where in the window's or canvas's real pixels, from the bottom left, a target may draw.
     static Rect scissorOf(const Target& target);
     void aimAt(const Target& target);
@@ -155,6 +157,10 @@ private:
     /// picture's or a canvas's that falls on the texels.
     bool readsNearest(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Texture& texture,
                       bool large) const;
+    /// Whether a picture's quad, whose corners are on their page, falls on its texels and shows nothing but texels
+    /// that let nothing through where it is in sight, as the picture of a map's page does under the screen. A fill
+    /// has no slot, and answers false.
+    bool showsOnlySolid(std::span<const Vertex> quad, const TextureStore::Slot* slot) const;
     /// Adds a picture's quad, cut down to what shows of it.
     void addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Batch::Material& material,
                 bool large);

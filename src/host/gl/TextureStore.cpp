@@ -92,6 +92,29 @@ void setShrinkFilter(bool withMipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
+/// Of texels in rows from the top: the rectangle that reaches from the middle texel as far as its row and its
+/// column let nothing through, by its left, top, right and bottom edges, where no texel within it lets anything
+/// through; empty otherwise. A picture that is solid but at its edges has it all but for them.
+std::array<int, 4> solidCoreOf(std::span<const Color> texels, int width, int height) {
+    const auto solid = [&](int x, int y) { return texels[static_cast<std::size_t>(y) * width + x].a == 255; };
+    const int middleX = width / 2;
+    const int middleY = height / 2;
+    if (width <= 0 || height <= 0 || !solid(middleX, middleY)) return {};
+    int left = middleX;
+    int right = middleX + 1;
+    int top = middleY;
+    int bottom = middleY + 1;
+    while (left > 0 && solid(left - 1, middleY)) --left;
+    while (right < width && solid(right, middleY)) ++right;
+    while (top > 0 && solid(middleX, top - 1)) --top;
+    while (bottom < height && solid(middleX, bottom)) ++bottom;
+    for (int y = top; y < bottom; ++y) {
+        const auto row = texels.subspan(static_cast<std::size_t>(y) * width + left, right - left);
+        if (!std::ranges::all_of(row, [](const Color& texel) { return texel.a == 255; })) return {};
+    }
+    return {left, top, right, bottom};
+}
+
 /// Of the texels that show in an area of a page, given as its left, top, right and bottom edges.
 std::optional<TextureStore::Outline> outlineIn(const TextureStore::Page& page, const std::array<int, 4>& area) {
     const auto [left, top, right, bottom] = area;
@@ -333,6 +356,31 @@ void TextureStore::addLargePicture(const PictureFile& file, bool withMipmaps, Sl
     if (slot.opaque) {
         std::vector<bool>().swap(page.shows);
         std::vector<bool>().swap(page.solid);
+    }
+}
+
+void TextureStore::learnTexels(const Texture& canvas, std::span<const Color> texels) {
+    auto* slot = static_cast<Slot*>(canvas.residence.get());
+    if (slot == nullptr || slot->page == nullptr) return;
+    Page& page = *slot->page;
+    if (texels.size() != static_cast<std::size_t>(page.width) * page.height) return;
+    page.outlines.clear();
+    page.solidParts.clear();
+    page.hole.reset();
+    std::vector<bool>().swap(page.shows);
+    std::vector<bool>().swap(page.solid);
+    page.solidCore = solidCoreOf(texels, page.width, page.height);
+    const auto [left, top, right, bottom] = page.solidCore;
+    slot->opaque = left == 0 && top == 0 && right == page.width && bottom == page.height;
+    constexpr int kEdge = 2;
+    if (right > left && left <= kEdge && top <= kEdge && page.width - right <= kEdge && page.height - bottom <= kEdge) {
+        return;
+    }
+    page.shows.reserve(texels.size());
+    page.solid.reserve(texels.size());
+    for (const Color& texel : texels) {
+        page.shows.push_back(texel.a > 0);
+        page.solid.push_back(texel.a == 255);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/draw/Texture.h"
@@ -52,6 +53,9 @@ public:
         /// The largest rectangle of clear texels, by its left, top, right and bottom edges, once it has been
         /// looked for; empty where there is none.
         std::optional<std::array<int, 4>> hole;
+        /// Of a canvas, by the same edges: the rectangle around its middle, as far as the middle's row and column
+        /// let nothing through, where no texel within it lets anything through; empty otherwise.
+        std::array<int, 4> solidCore{};
     };
     /// Where a texture's pixels lie.
     struct Slot final : Texture::Residence {
@@ -78,6 +82,11 @@ public:
     /// Whether the texture is there or may still be decoded in this frame. A window with many new pictures so gets
     /// them over a few frames, from the back to the front, rather than stalling one.
     bool hasTimeFor(const Texture& texture);
+    /// Learns which texels of a canvas show and which let nothing through, from its texels as they have been drawn,
+    /// in rows from the first that a picture is read from: so that its picture is cut and filled as a large one is.
+    /// Of one that lets nothing through but at its edges, as the picture of a map's page, it learns its solid core
+    /// alone, which is quick to find, where the flags of every texel would take long and cut nothing away.
+    static void learnTexels(const Texture& canvas, std::span<const Color> texels);
     /// Decodes a picture that was too large for the frame's share, once the frame has little else to do.
     void endFrame();
     /// Whether a picture has had to wait in this frame.
