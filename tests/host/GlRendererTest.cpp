@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -167,6 +168,69 @@ TEST_F(GlRendererTest, AFinePatternDrawnSmallAveragesOut) {
     display.draw(engine);
     sprite.setScale(0.125);
     EXPECT_THAT(display.capture(engine).at(20, 20), LooksLike(Color{64, 64, 64}));
+}
+
+/// How many of a picture's mipmaps a drawing of it shows to have been halved: the picture is a chequer of a texel in
+/// red, of two texels in green and of four in blue, and each halving leaves the smallest of them an even grey.
+int halvingsShown(const Bitmap& shot, const Rect& area) {
+    std::array<std::pair<int, int>, 3> spans;
+    spans.fill({255, 0});
+    countPixels(shot, area, [&](Color pixel) {
+        const std::array channels{pixel.r, pixel.g, pixel.b};
+        for (std::size_t index = 0; index < spans.size(); ++index) {
+            spans[index] = {std::min<int>(spans[index].first, channels[index]),
+                            std::max<int>(spans[index].second, channels[index])};
+        }
+        return true;
+    });
+    constexpr int kEven = 8;
+    return static_cast<int>(std::ranges::count_if(spans, [](auto span) { return span.second - span.first <= kEven; }));
+}
+
+TEST_F(GlRendererTest, APictureDrawnSmallReadsTheMipmapThatSuitsItThoughNoTextureAsksTheRasteriserForOne) {
+    constexpr int kSide = 1024;
+    Bitmap chequers{kSide, kSide};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const auto on = [&](int size) { return static_cast<std::uint8_t>((x / size + y / size) % 2 * 255); };
+            chequers.pixels.push_back({on(1), on(2), on(4)});
+        }
+    }
+    chequers.savePng(assets.fullPath("chequers.png"));
+    auto& sprite = scene.add<Sprite>("chequers.png");
+    sprite.setPosition(kScreen.center());
+    struct Case {
+        double texelsAcross;  ///< Per pixel, before the turn.
+        double texelsUp;
+        double degrees;
+        int halvings;
+    };
+    // The mipmap follows the longer of the steps through the texels that a pixel across and a pixel up take, and
+    // changes halfway between powers of two, at the square root of two.
+    for (const auto& [across, up, degrees, halvings] : {
+             Case{6, 6, 0, 3},
+             Case{1.38, 1.38, 0, 0},
+             Case{1.45, 1.45, 0, 1},
+             Case{1.45, 1.45, 45, 1},
+             Case{1.2, 1.45, 0, 1},
+             Case{2.7, 2.7, 30, 1},
+             Case{2.9, 2.9, 0, 2},
+             Case{5.5, 5.5, 0, 2},
+         }) {
+        sprite.setScaleX(1 / across);
+        sprite.setScaleY(1 / up);
+        sprite.setRotation(degrees);
+        EXPECT_EQ(halvingsShown(display.capture(engine), {548, 300, 40, 40}), halvings)
+            << across << " x " << up << " at " << degrees;
+    }
+    // A level found for every few pixels would cost a good share of a crowd's frame where the processor fills them.
+    for (GLuint name = 1; name < 1000; ++name) {
+        if (glIsTexture(name) == GL_FALSE) continue;
+        glBindTexture(GL_TEXTURE_2D, name);
+        GLint filter = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        EXPECT_THAT(filter, testing::AnyOf(GL_LINEAR, GL_NEAREST)) << name;
+    }
 }
 
 TEST_F(GlRendererTest, ALargePictureShowsItsTexelsAsTheyAreOnlyWhereTheyFallOnPixelsOneToOne) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <ranges>
@@ -133,14 +134,34 @@ bool coversViewport(const Batch::Call& call, int width, int height) {
     return left.x <= -1 + slackAcross && right.x >= 1 - slackAcross && bottom.y <= -1 + slackUp && top.y >= 1 - slackUp;
 }
 
-/// One way of drawing. A driver tells textures apart by their mipmaps, and by which sides are powers of two.
+/// Which of a page's sizes a triangle, whose corners are on the page, is read from: the mipmap that a rasteriser
+/// chooses for it, from the texels of the page's own size that a step of a pixel across or up moves over, the more
+/// of the two, rounded to the nearest power of two. A flat triangle moves as far at each of its pixels, so reads one
+/// size.
+std::size_t levelOf(std::span<const Vertex, 3> corners, double density, Size texels, std::size_t smallest) {
+    const Vertex& origin = corners[0];
+    const double acrossX = (corners[1].x - origin.x) * density;
+    const double acrossY = (corners[1].y - origin.y) * density;
+    const double upX = (corners[2].x - origin.x) * density;
+    const double upY = (corners[2].y - origin.y) * density;
+    const double area = acrossX * upY - upX * acrossY;
+    if (area == 0) return 0;
+    const Vec2 across{(corners[1].u - origin.u) * texels.width, (corners[1].v - origin.v) * texels.height};
+    const Vec2 up{(corners[2].u - origin.u) * texels.width, (corners[2].v - origin.v) * texels.height};
+    // From the inverse of the triangle's sides in pixels.
+    const double alongX = (across * upY - up * acrossY).length() / std::abs(area);
+    const double alongY = (up * acrossX - across * upX).length() / std::abs(area);
+    const int level = std::ilogb(static_cast<float>(std::max(alongX, alongY)) * std::numbers::sqrt2_v<float>);
+    return level <= 0 ? 0 : std::min(static_cast<std::size_t>(level), smallest);
+}
+
+/// One way of drawing. A driver tells textures apart by which sides are powers of two.
 struct Manner {
     enum class Stencil { None, Written, Tested };
 
     Batch::Shader shader = Batch::Shader::Picture;
     int width = 4;
     int height = 4;
-    bool mipmaps = false;
     bool blends = true;
     bool nearest = false;
     Stencil stencil = Stencil::None;
@@ -150,15 +171,10 @@ constexpr Manner kManners[] = {
     {},
     {.width = 3, .height = 3},
     {.width = 3, .height = 3, .blends = false},
-    {.width = 3, .height = 3, .mipmaps = true},
-    {.width = 3, .height = 3, .mipmaps = true, .blends = false},
     {.width = 3, .height = 3, .nearest = true},
     {.width = 3, .height = 3, .blends = false, .nearest = true},
     {.height = 3},
-    {.height = 3, .mipmaps = true},
     {.width = 3},
-    {.width = 3, .mipmaps = true},
-    {.mipmaps = true},
     {.shader = Batch::Shader::Flat},
     {.shader = Batch::Shader::Flat, .blends = false},
     {.shader = Batch::Shader::Flat, .stencil = Manner::Stencil::Tested},
@@ -166,7 +182,6 @@ constexpr Manner kManners[] = {
     {.shader = Batch::Shader::Stencil, .width = 3, .height = 3, .stencil = Manner::Stencil::Written},
     {.shader = Batch::Shader::Grey},
     {.shader = Batch::Shader::Grey, .width = 3, .height = 3},
-    {.shader = Batch::Shader::Grey, .width = 3, .height = 3, .mipmaps = true},
 };
 
 /// A canvas made ready to be drawn into, with a stencil buffer of its own, and a depth buffer where it is asked for
@@ -486,7 +501,7 @@ void GlRenderer::rehearse() {
     if (manner.stencil == Manner::Stencil::Written) target.writtenBit = 1;
     if (manner.stencil == Manner::Stencil::Tested) target.stencilBits = 1;
     drawWith(target, [&] {
-        const unsigned texture = textures_.scratchPage(manner.width, manner.height, manner.mipmaps).name;
+        const unsigned texture = textures_.scratchPage(manner.width, manner.height).name;
         batch_.add(Quad{}, {manner.shader, texture, manner.blends, manner.nearest});
         if (manner.stencil == Manner::Stencil::Written) glClear(GL_STENCIL_BUFFER_BIT);
     });
@@ -814,7 +829,7 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint, 
     opaque = opaque || showsOnlySolid(placed, slot);
     material.blends = !(opaque && large);
     if (slot != nullptr && placed.size() == 4) return addCut(placed, *slot, material, large);
-    addShape(placed, material);
+    addShape(placed, material, slot != nullptr ? slot->page.get() : nullptr);
 }
 
 bool GlRenderer::readsNearest(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Texture& texture,
@@ -867,14 +882,15 @@ bool GlRenderer::showsOnlySolid(std::span<const Vertex> quad, const TextureStore
 void GlRenderer::addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Batch::Material& material,
                         bool large) {
     Octagon octagon;
+    const TextureStore::Page* page = slot.page.get();
     if (const std::size_t count = outline(quad, slot, octagon); count > 0) {
-        return addShape({octagon.begin(), count}, material);
+        return addShape({octagon.begin(), count}, material, page);
     }
     if (const auto frame = large ? frameAroundHole(quad, slot) : std::nullopt) {
-        for (const Quad& strip : *frame) addShape(strip, material);
+        for (const Quad& strip : *frame) addShape(strip, material, page);
         return;
     }
-    addShape(quad, material);
+    addShape(quad, material, page);
 }
 
 std::size_t GlRenderer::countInField() {
@@ -884,11 +900,35 @@ std::size_t GlRenderer::countInField() {
     return index;
 }
 
-void GlRenderer::addShape(std::span<const Vertex> corners, const Batch::Material& material) {
+void GlRenderer::addShape(std::span<const Vertex> corners, const Batch::Material& material,
+                          const TextureStore::Page* page) {
     // A triangle covers half of its bounds when two of its sides are upright, as a mesh's are.
     const double share = corners.size() == 3 ? 0.5 : 1;
     filled_ += share * areaOf(overlapOf(boundsOf(corners), target_.clip)) * target_.density * target_.density;
-    batch_.add(corners, material, depth_);
+    if (page == nullptr || page->levels.empty()) return batch_.add(corners, material, depth_);
+    // A shape is drawn as a fan of triangles, each of which reads the size that it would read of mipmaps.
+    const Size texels{static_cast<double>(page->width), static_cast<double>(page->height)};
+    const std::size_t smallest = page->levels.size() - 1;
+    const auto levelFrom = [&](std::size_t last) {
+        return levelOf(std::array{corners[0], corners[last - 1], corners[last]}, target_.density, texels, smallest);
+    };
+    const auto add = [&](std::span<const Vertex> shape, std::size_t level) {
+        const Rect& place = page->levels[level];
+        Octagon read{};
+        for (std::size_t index = 0; index < shape.size(); ++index) {
+            read[index] = shape[index];
+            read[index].u = static_cast<float>(place.x + shape[index].u * place.width);
+            read[index].v = static_cast<float>(place.y + shape[index].v * place.height);
+        }
+        batch_.add({read.begin(), shape.size()}, material, depth_);
+    };
+    const std::size_t first = levelFrom(2);
+    bool alike = true;
+    for (std::size_t last = 3; last < corners.size() && alike; ++last) alike = levelFrom(last) == first;
+    if (alike) return add(corners, first);
+    for (std::size_t last = 2; last < corners.size(); ++last) {
+        add(std::array{corners[0], corners[last - 1], corners[last]}, levelFrom(last));
+    }
 }
 
 void GlRenderer::noteSolid(std::span<const Vertex> corners, const TextureStore::Slot* slot, std::size_t index) {
@@ -919,7 +959,8 @@ void GlRenderer::noteSolid(std::span<const Vertex> corners, const TextureStore::
     // read, reads further: within the margin a pixel reads nothing but solid texels, and so hides all under it.
     const double perPixel = std::max(shown.width * width / acrossPixels, shown.height * height / upPixels);
     constexpr double kSurelyLargest = 0.9;
-    const double margin = slot->page->mipmapped && perPixel > kSurelyLargest ? 4 * std::max(1.0, perPixel) + 1 : 1.5;
+    const bool levels = !slot->page->levels.empty();
+    const double margin = levels && perPixel > kSurelyLargest ? 4 * std::max(1.0, perPixel) + 1 : 1.5;
     for (const auto& [left, top, right, bottom] : TextureStore::solidPartsOf(*slot, shown)) {
         // A rectangle narrower than its margins leaves nothing in which only solid texels are read.
         if (!(left + margin < right - margin) || !(top + margin < bottom - margin)) continue;

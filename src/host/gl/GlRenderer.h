@@ -164,8 +164,10 @@ private:
     /// Adds a picture's quad, cut down to what shows of it.
     void addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Batch::Material& material,
                 bool large);
-    /// Adds a shape that has been placed and cut, and counts what it fills.
-    void addShape(std::span<const Vertex> corners, const Batch::Material& material);
+    /// Adds a shape that has been placed and cut, and counts what it fills. A shape of a page that has mipmaps reads
+    /// the one that suits it.
+    void addShape(std::span<const Vertex> corners, const Batch::Material& material,
+                  const TextureStore::Page* page = nullptr);
     /// Both move the corners' texture points onto the page, and answer the material that draws them.
     Batch::Material placeFill(std::span<Vertex> corners, bool large);
     Batch::Material placePicture(std::span<Vertex> corners, const TextureStore::Slot& slot);

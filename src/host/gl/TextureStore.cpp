@@ -68,28 +68,60 @@ Bitmap withBorder(const Bitmap& bitmap) {
     return bordered;
 }
 
-/// The mipmaps are made here, since a software rasteriser takes half a second to make its first.
-void uploadLevels(const Bitmap& bitmap, int level, bool withSmaller) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+/// Makes a texture that is filtered alike whether it is drawn larger or smaller, binds it, and gives it the bitmap's
+/// pixels, or leaves it blank where it has none.
+unsigned addTexture(const Bitmap& bitmap) {
+    unsigned name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
-    if (withSmaller && bitmap.pixels.size() > 1) uploadLevels(bitmap.halved(), level + 1, true);
+    return name;
 }
 
-/// Halves a picture a band at a time, and uploads all its mipmaps to the texture that is bound.
-void uploadMipmaps(int height, const std::function<Bitmap(int top)>& bandAt) {
-    Bitmap half{0, std::max(1, height / 2)};
-    for (int top = 0; top < height; top += kBandRows) {
-        const Bitmap band = bandAt(top).halved();
-        half.width = band.width;
-        half.pixels.reserve(static_cast<std::size_t>(half.width) * (half.height + 1));
-        half.pixels.insert(half.pixels.end(), band.pixels.begin(), band.pixels.end());
+/// Where a picture and its mipmaps lie in a texture that holds them all: the picture at the top left, with a border
+/// of its outermost texels where it meets the others, and under it the mipmaps, each with such a border all round.
+/// So filtering at the edge of each reads what it would in a texture of its own.
+struct LevelPlaces {
+    std::vector<std::array<int, 4>> texels;  ///< The left, top, width and height of each, the picture first.
+    int width = 0;                           ///< Of the texture.
+    int height = 0;
+};
+
+LevelPlaces placeLevels(int width, int height) {
+    LevelPlaces places{{{0, 0, width, height}}, width, height + 1};
+    // The first mipmap at the left, the second beside it, and the smaller ones in a row under the second.
+    const int top = height + 1;
+    int across = 0;
+    for (int level = 1; places.texels.back()[2] > 1 || places.texels.back()[3] > 1; ++level) {
+        const int levelWidth = std::max(1, width >> level);
+        const int levelHeight = std::max(1, height >> level);
+        const bool inRow = level > 2;
+        const std::array<int, 4> place{across + 1, inRow ? top + places.texels[2][3] + 3 : top + 1, levelWidth,
+                                       levelHeight};
+        // The row of the smaller ones starts under the second.
+        across = level == 2 ? across : place[0] + levelWidth + 1;
+        places.texels.push_back(place);
+        places.width = std::max(places.width, place[0] + levelWidth + 1);
+        places.height = std::max(places.height, place[1] + levelHeight + 1);
     }
-    uploadLevels(half, 1, true);
+    return places;
 }
 
-/// Blending two mipmaps would double the cost of every pixel where there is no graphics card.
-void setShrinkFilter(bool withMipmaps) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+/// A row of a bitmap, or a column, with its first and last texels repeated so many times beyond its ends.
+Bitmap lineOf(const Bitmap& bitmap, bool column, int index, int ends = 0) {
+    const int length = column ? bitmap.height : bitmap.width;
+    const auto at = [&](int along) {
+        const int clamped = std::clamp(along, 0, length - 1);
+        return bitmap.pixels[column ? clamped * bitmap.width + index : index * bitmap.width + clamped];
+    };
+    Bitmap line{column ? 1 : length + 2 * ends, column ? length + 2 * ends : 1};
+    for (int along = -ends; along < length + ends; ++along) line.pixels.push_back(at(along));
+    return line;
 }
 
 /// Of texels in rows from the top: the rectangle that reaches from the middle texel as far as its row and its
@@ -215,10 +247,24 @@ std::array<int, 4> texelsUnder(const TextureStore::Page& page, const Rect& shown
     };
 }
 
-void paste(const TextureStore::Page& page, ShelfPacker::Place place, const Bitmap& bitmap) {
-    glBindTexture(GL_TEXTURE_2D, page.name);
+void paste(unsigned texture, ShelfPacker::Place place, const Bitmap& bitmap) {
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
+}
+
+void paste(const TextureStore::Page& page, ShelfPacker::Place place, const Bitmap& bitmap) {
+    paste(page.name, place, bitmap);
+}
+
+/// Pastes a mipmap with its first texel at a place, and around it a border of its outermost texels.
+void pasteBordered(unsigned texture, ShelfPacker::Place place, const Bitmap& level) {
+    const auto [x, y] = place;
+    paste(texture, place, level);
+    paste(texture, {x - 1, y - 1}, lineOf(level, false, 0, 1));
+    paste(texture, {x - 1, y + level.height}, lineOf(level, false, level.height - 1, 1));
+    paste(texture, {x - 1, y}, lineOf(level, true, 0));
+    paste(texture, {x + level.width, y}, lineOf(level, true, level.width - 1));
 }
 
 }  // namespace
@@ -230,7 +276,7 @@ TextureStore::Slot::~Slot() {
 }
 
 TextureStore::TextureStore(const GlWindow& window, const AssetFolder& assets, Log& log)
-    : window_(window), assets_(assets), log_(log), mipmapsAnySize_(SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {
+    : window_(window), assets_(assets), log_(log) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
     mallopt(M_MMAP_THRESHOLD, kOwnMemoryBytes);
     mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
@@ -283,8 +329,8 @@ const TextureStore::Page& TextureStore::anyAtlasPage() {
     return atlas_.empty() ? *addAtlasPage() : *atlas_.front();
 }
 
-const TextureStore::Page& TextureStore::scratchPage(int width, int height, bool withMipmaps) {
-    return *addPage({width, height, std::vector(width * height, kWhite)}, withMipmaps);
+const TextureStore::Page& TextureStore::scratchPage(int width, int height) {
+    return *addPage({width, height, std::vector(width * height, kWhite)});
 }
 
 void TextureStore::beginFrame() {
@@ -298,6 +344,8 @@ void TextureStore::beginFrame() {
 void TextureStore::freeEnded() {
     // The copies of what has been placed but not yet drawn go too.
     uploadPlaced();
+    glDeleteTextures(static_cast<int>(retired_.size()), retired_.data());
+    retired_.clear();
     for (const auto& page : atlas_) {
         for (const ShelfPacker::Place place : std::exchange(page->vacated, {})) page->packer->giveBack(place);
     }
@@ -316,7 +364,7 @@ void TextureStore::upload(const Texture& texture, Slot& slot) {
     const bool small = suitsAtlas(bitmap.width, bitmap.height);
     if (!texture.path().empty() && !small) {
         makeRoom(budgetedBytesOf(&texture));
-        return addLargePicture(PictureFile(assets_, texture.path()), texture.shrinks && mipmapsAnySize_, slot);
+        return addLargePicture(PictureFile(assets_, texture.path()), texture.shrinks, slot);
     }
     if (!texture.path().empty()) {
         bitmap = Bitmap::decode(assets_, texture.path());
@@ -331,8 +379,11 @@ void TextureStore::upload(const Texture& texture, Slot& slot) {
 }
 
 void TextureStore::addLargePicture(const PictureFile& file, bool withMipmaps, Slot& slot) {
-    slot.page = addPage({file.width(), file.height()}, withMipmaps);
-    slot.lacksMipmaps = mipmapsAnySize_ && !withMipmaps;
+    // A picture with mipmaps gets its texture with them.
+    slot.page = withMipmaps ? pages_.emplace_back(std::make_shared<Page>()) : addPage({file.width(), file.height()});
+    slot.page->width = file.width();
+    slot.page->height = file.height();
+    slot.lacksMipmaps = !withMipmaps;
     slot.opaque = true;
     Page& page = *slot.page;
     page.shows.reserve(static_cast<std::size_t>(file.width()) * file.height());
@@ -344,11 +395,11 @@ void TextureStore::addLargePicture(const PictureFile& file, bool withMipmaps, Sl
             page.shows.push_back(pixel.a > 0);
             page.solid.push_back(pixel.a == 255);
         }
-        paste(page, {0, top}, band);
+        if (!withMipmaps) paste(page, {0, top}, band);
         return band;
     };
     if (withMipmaps) {
-        uploadMipmaps(file.height(), pasteBand);
+        addLevels(page, pasteBand);
     } else {
         for (int top = 0; top < file.height(); top += kBandRows) pasteBand(top);
     }
@@ -451,14 +502,12 @@ void TextureStore::addMipmaps(const Texture& texture, Slot& slot) {
 
     const int width = static_cast<int>(texture.pixelSize().width);
     const int height = static_cast<int>(texture.pixelSize().height);
-    uploadMipmaps(height, [&](int top) {
+    addLevels(*slot.page, [&](int top) {
         Bitmap band{width, std::min(kBandRows, height - top)};
         band.pixels.resize(static_cast<std::size_t>(band.width) * band.height);
         glReadPixels(0, top, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
         return band;
     });
-    setShrinkFilter(true);
-    slot.page->mipmapped = true;
     slot.lacksMipmaps = false;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glDeleteFramebuffers(1, &source);
@@ -479,6 +528,7 @@ void TextureStore::makeRoom(std::size_t wanted) {
         bytes -= budgetedBytesOf(std::exchange(page->picture, nullptr));
         glDeleteTextures(1, &page->name);
         page->name = 0;
+        page->levels.clear();
         std::vector<bool>().swap(page->shows);
         std::vector<bool>().swap(page->solid);
         page->outlines.clear();
@@ -506,19 +556,45 @@ void TextureStore::uploadPlaced() {
     for (const Placed& placed : std::exchange(placed_, {})) paste(*placed.page, placed.place, placed.bitmap);
 }
 
-std::shared_ptr<TextureStore::Page> TextureStore::addPage(const Bitmap& bitmap, bool withMipmaps) {
+std::shared_ptr<TextureStore::Page> TextureStore::addPage(const Bitmap& bitmap) {
     const auto page = pages_.emplace_back(std::make_shared<Page>());
     page->width = bitmap.width;
     page->height = bitmap.height;
-    page->mipmapped = withMipmaps;
-    glGenTextures(1, &page->name);
-    glBindTexture(GL_TEXTURE_2D, page->name);
-    setShrinkFilter(withMipmaps);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    uploadLevels(bitmap, 0, withMipmaps);
+    page->name = addTexture(bitmap);
     return page;
+}
+
+/// The mipmaps are made here, since a software rasteriser takes half a second to make its first.
+void TextureStore::addLevels(Page& page, const std::function<Bitmap(int top)>& bandAt) {
+    const LevelPlaces places = placeLevels(page.width, page.height);
+    const unsigned texture = addTexture({places.width, places.height});
+    const bool bordered = places.width > page.width;
+    Bitmap half{0, std::max(1, page.height / 2)};
+    Bitmap band;
+    for (int top = 0; top < page.height; top += kBandRows) {
+        band = bandAt(top);
+        paste(texture, {0, top}, band);
+        if (bordered) paste(texture, {page.width, top}, lineOf(band, true, band.width - 1));
+        const Bitmap halved = band.halved();
+        half.width = halved.width;
+        half.pixels.reserve(static_cast<std::size_t>(half.width) * (half.height + 1));
+        half.pixels.insert(half.pixels.end(), halved.pixels.begin(), halved.pixels.end());
+    }
+    paste(texture, {0, page.height}, lineOf(band, false, band.height - 1));
+    if (bordered) paste(texture, {page.width, page.height}, {1, 1, {band.pixels.back()}});
+    for (std::size_t level = 1; level < places.texels.size(); ++level) {
+        if (level > 1) half = half.halved();
+        pasteBordered(texture, {places.texels[level][0], places.texels[level][1]}, half);
+    }
+    // Shapes that wait to be drawn read the picture alone, from the texture that held it.
+    if (page.name != 0) retired_.push_back(page.name);
+    page.name = texture;
+    const double across = places.width;
+    const double up = places.height;
+    page.levels.clear();
+    for (const auto& [left, top, width, height] : places.texels) {
+        page.levels.push_back({left / across, top / up, width / across, height / up});
+    }
 }
 
 std::shared_ptr<TextureStore::Page> TextureStore::addAtlasPage() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,7 +50,11 @@ public:
         std::map<std::array<int, 4>, std::optional<Outline>> outlines;
         /// The rectangles of solid texels found so far, by their areas' edges and with their own.
         std::map<std::array<int, 4>, std::vector<std::array<int, 4>>> solidParts;
-        bool mipmapped = false;
+        /// Of a picture that is drawn small at times: where it and its mipmaps, each half the size of the one
+        /// before, lie in its texture, which holds them all, in the texture's coordinates, the picture first. Texture
+        /// points on the page are the picture's own, and each shape reads the size that a rasteriser would choose for
+        /// it as a mipmap, so that the rasteriser need not work out a level for every few pixels.
+        std::vector<Rect> levels;
         /// The largest rectangle of clear texels, by its left, top, right and bottom edges, once it has been
         /// looked for; empty where there is none.
         std::optional<std::array<int, 4>> hole;
@@ -65,7 +70,7 @@ public:
         ShelfPacker::Place place;
         Rect area{0, 0, 1, 1};  ///< In the page's texture coordinates.
         bool opaque = false;
-        bool lacksMipmaps = false;  ///< Set for a large picture that could have them.
+        bool lacksMipmaps = false;  ///< Set for a large picture until it has them.
     };
 
     /// About what a fight needs. What is prepared or drawn together may exceed it.
@@ -108,7 +113,7 @@ public:
 
     const Page& anyAtlasPage();
     /// A page that lasts until the next frame and shows nothing in particular.
-    const Page& scratchPage(int width, int height, bool withMipmaps);
+    const Page& scratchPage(int width, int height);
 
     /// Frees the pages and places whose textures have ended. No shapes may be waiting.
     void beginFrame();
@@ -123,10 +128,12 @@ private:
     void upload(const Texture& texture, Slot& slot);
     void addLargePicture(const PictureFile& file, bool withMipmaps, Slot& slot);
     void addMipmaps(const Texture& texture, Slot& slot);
+    /// Gives the page a texture that holds its picture and the picture's mipmaps, from the bands of the picture.
+    void addLevels(Page& page, const std::function<Bitmap(int top)>& bandAt);
     void makeRoom(std::size_t wanted);
     void addToAtlas(const Bitmap& bitmap, Slot& slot);
     /// A bitmap without pixels leaves the page blank.
-    std::shared_ptr<Page> addPage(const Bitmap& bitmap, bool withMipmaps = false);
+    std::shared_ptr<Page> addPage(const Bitmap& bitmap);
     std::shared_ptr<Page> addAtlasPage();
 
     struct Placed {
@@ -140,14 +147,14 @@ private:
     Log& log_;
     std::vector<std::shared_ptr<Page>> pages_;
     std::vector<std::shared_ptr<Page>> atlas_;
-    std::vector<Placed> placed_;  ///< On atlas pages, and not yet in GL.
+    std::vector<Placed> placed_;     ///< On atlas pages, and not yet in GL.
+    std::vector<unsigned> retired_;  ///< Textures that shapes which wait to be drawn may still read.
     std::int64_t frame_ = 0;
     std::size_t decodedBytes_ = 0;  ///< In this frame, for drawing.
     bool behind_ = false;
     const Texture* oversized_ = nullptr;  ///< The first that waited in this frame.
     int oversizedWaits_ = 0;
     int largestSide_ = 0;
-    bool mipmapsAnySize_ = false;
 };
 
 }  // namespace mg
