@@ -1,8 +1,11 @@
 #include <algorithm>
 
 #include "battle/shooting/Hero.h"
+#include "core/GameWorld.h"
 #include "data/TotalData.h"
+#include "engine/scene/SteadyLayer.h"
 #include "engine/widgets/LoadingBar.h"
+#include "host/HeadlessDisplay.h"
 #include "profile/GameCom.h"
 #include "profile/UserManager.h"
 #include "screens/fight/hud/ReviveOffer.h"
@@ -312,6 +315,31 @@ TEST_F(HudTest, TheComboBannerRunsAtItsMarksAndSoundsAreSpaced) {
     hud().HurtEff();
     hud().HurtEff();
     EXPECT_EQ(timesPlayed("sounds/injuredSound2.mp3"), 1);
+}
+
+/// A fight drawn at one and a half times the design's density, as a software rasteriser draws it in a window of
+/// 1704 x 960.
+class DrawnHudTest : public FightTest {
+protected:
+    DrawnHudTest() : FightTest({.bridge = BridgeKind::Scripted, .draws = true, .pixels = {1704, 960}}) {}
+
+    /// The pixels that a frame fills once what it draws has had the frames to settle, and to be drawn as pictures.
+    double settledFill() {
+        for (int frame = 0; frame <= SteadyLayer::kSteadyFrames + 1; ++frame) display().draw(game().engine());
+        return display().filledPixels();
+    }
+};
+
+TEST_F(DrawnHudTest, TheControlsOverTheFieldFillOneLayerWhileTheyStayAsTheyAre) {
+    fight(1);
+    manager().gamePusefun();
+    // Without the field, which changes as it will, a frame holds the controls alone.
+    context().world.layers.get_layer_terrain()->parent()->setVisible(false);
+    const double settled = settledFill();
+    // Scaled, the controls are drawn part by part, each filtered, as they are.
+    hud().view->setScale(0.999);
+    const double partByPart = settledFill();
+    EXPECT_LT(settled, 0.96 * partByPart);
 }
 
 }  // namespace

@@ -1,11 +1,32 @@
 #include "engine/scene/SteadyLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/draw/Pen.h"
 
 namespace mg {
+
+void SteadyLayer::holdEach(Node& parent, std::span<const std::string_view> names) {
+    bool moving = false;
+    for (const NodePtr& child : std::vector(parent.children())) {
+        const bool named = std::ranges::find(names, child->name()) != names.end();
+        // Each child from the first named one on goes to the end, in the order that they had.
+        moving = moving || named;
+        if (!moving) continue;
+        const int order = child->zOrder();
+        child->detach();
+        if (!named) {
+            parent.addChild(child, order);
+            continue;
+        }
+        auto layer = std::make_shared<SteadyLayer>(parent.engine());
+        layer->addChild(child);
+        parent.addChild(layer, order);
+    }
+}
 
 bool SteadyLayer::drawsAsPicture(const Pen& pen) {
     const Transform& place = pen.transform;

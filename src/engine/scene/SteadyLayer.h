@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "engine/draw/Recording.h"
 #include "engine/draw/Texture.h"
@@ -22,6 +24,10 @@ public:
 
     /// Frames in a row in which the children must draw alike before they are drawn as a picture.
     static constexpr int kSteadyFrames = 4;
+
+    /// Puts each child of `parent` that has one of these names into a layer of its own, in its place among the
+    /// children, so that all of them are drawn in the order that they were.
+    static void holdEach(Node& parent, std::span<const std::string_view> names);
 
 private:
     void drawWithChildren(const Pen& pen) const override;

@@ -1,5 +1,7 @@
 #include "screens/fight/DlgGame.h"
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "battle/Battle.h"
@@ -7,6 +9,7 @@
 #include "core/AudioManager.h"
 #include "core/WindowNames.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/SteadyLayer.h"
 #include "engine/widgets/ImageView.h"
 #include "profile/GameCom.h"
 #include "profile/UserManager.h"
@@ -27,6 +30,18 @@ constexpr int kGrenadeLesson = 9;
 constexpr int kMedkitLesson = 10;
 constexpr int kMedkitLessonCheckpoint = 2;
 constexpr double kMedkitLessonHealth = 10;
+
+/// The controls of a fight stay as they are through most of its frames, while the field changes under them in every
+/// one: each is then drawn as one picture, which fills what it covers once, one texel to a pixel, where its parts
+/// filled it in layers, filtered. A pressed button, a new number or a pulse shows at once, drawn as it is. The
+/// weapon panel is left as it is: its rounds and heat change with every shot, and it covers far more as one picture
+/// than its parts fill.
+void steadyControls(Node& panel) {
+    constexpr std::array<std::string_view, 11> kControls{
+        "Button_pause", "Image_heart",   "Image_shield", "ImageView_skeleton", "ImageView_clock", "Image_money",
+        "Button_gun",   "Button_change", "Button_fire",  "Button_Medical",     "Button_grenade"};
+    SteadyLayer::holdEach(panel, kControls);
+}
 
 }  // namespace
 
@@ -50,6 +65,7 @@ DlgGame::DlgGame(ScreenContext& context)
     control("Button_9", &DlgGame::FunButtle06).setMusicPath("sounds/FightButtle.mp3");
     widget("Button_fire").onTouch([this](TouchPhase phase, const Touch&) { onFireButton(phase); });
     game.windows.create_window(window_name::kPause);
+    steadyControls(panel_);
 }
 
 void DlgGame::show() {

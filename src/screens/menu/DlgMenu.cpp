@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,25 +45,10 @@ ScreenContext& startTheDay(ScreenContext& game) {
 /// picture, which fills less than its parts do. They keep their places among the layout's nodes, and so the order
 /// in which they are drawn, above the map and below the settings drawer.
 void steadyControls(Node& root) {
-    constexpr std::array kControls{"Pager",   "Achievements", "Mercenaries", "Weapons", "Lottery", "Missions",
-                                   "Endless", "Leaderboard",  "Like",        "Share",   "PlusOne", "TopBar",
-                                   "Rank",    "Settings",     "FreeOffers",  "Shop"};
-    bool moving = false;
-    for (const NodePtr& child : std::vector(root.children())) {
-        const bool control = std::ranges::find(kControls, child->name()) != kControls.end();
-        // Each node from the first control on goes to the end, in the order that they had.
-        moving = moving || control;
-        if (!moving) continue;
-        const int order = child->zOrder();
-        child->detach();
-        if (!control) {
-            root.addChild(child, order);
-            continue;
-        }
-        auto layer = std::make_shared<SteadyLayer>(root.engine());
-        layer->addChild(child);
-        root.addChild(layer, order);
-    }
+    constexpr std::array<std::string_view, 16> kControls{
+        "Pager", "Achievements", "Mercenaries", "Weapons", "Lottery", "Missions", "Endless",    "Leaderboard",
+        "Like",  "Share",        "PlusOne",     "TopBar",  "Rank",    "Settings", "FreeOffers", "Shop"};
+    SteadyLayer::holdEach(root, kControls);
 }
 
 }  // namespace
