@@ -233,6 +233,35 @@ TEST_F(GlRendererTest, APictureDrawnSmallReadsTheMipmapThatSuitsItThoughNoTextur
     }
 }
 
+TEST_F(GlRendererTest, APictureDrawnSmallKeepsItsColourUpToItsEdgesInEveryMipmap) {
+    // So narrow that its mipmaps lie beside it as well as under it.
+    constexpr int kWidth = 20;
+    constexpr int kHeight = 1100;
+    Bitmap(kWidth, kHeight, std::vector(kWidth * kHeight, kPureRed)).savePng(assets.fullPath("narrow.png"));
+    auto& sprite = scene.add<Sprite>("narrow.png");
+    sprite.setAnchor({0, 0});
+    // The pixels whose centres lie within a span, from the first.
+    const auto within = [](double from, double to) {
+        const double first = std::ceil(from - 0.5);
+        return std::pair{first, std::floor(to - 0.5) - first + 1};
+    };
+    for (const double scale : {0.2, 1.0, 0.6, 0.3}) {
+        const double width = kWidth * scale;
+        const double height = std::min(kHeight * scale, 600.0);
+        // Its edges just beyond the centres of pixels, where filtering reads half a texel beyond them.
+        for (const Vec2 corner : {Vec2{100.45, 20.45}, Vec2{120.55 - width, 620.55 - height}}) {
+            sprite.setScale(scale);
+            sprite.setPosition(corner);
+            const auto [left, across] = within(corner.x, corner.x + width);
+            const auto [bottom, up] = within(corner.y, corner.y + height);
+            EXPECT_EQ(countPixels(display.capture(engine), {left, bottom, across, up},
+                                  [](Color pixel) { return !areAlike(pixel, kPureRed); }),
+                      0)
+                << scale << " at " << corner.x << ", " << corner.y;
+        }
+    }
+}
+
 TEST_F(GlRendererTest, ALargePictureShowsItsTexelsAsTheyAreOnlyWhereTheyFallOnPixelsOneToOne) {
     // White and black columns a texel wide.
     Bitmap stripes{400, 400};
