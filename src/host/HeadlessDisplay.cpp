@@ -86,4 +86,8 @@ double HeadlessDisplay::clearedPixels() const {
     return parts_->renderer.clearedPixels();
 }
 
+double HeadlessDisplay::depthPixels() const {
+    return parts_->renderer.depthPixels();
+}
+
 }  // namespace mg

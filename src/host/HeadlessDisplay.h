@@ -45,6 +45,8 @@ public:
     double filledPixels() const;
     /// The real pixels that the last frame cleared to a colour, in the surface and in what it drew through.
     double clearedPixels() const;
+    /// The real pixels that the solid middles of the last frame's fields wrote as depths alone.
+    double depthPixels() const;
     /// Frees the pictures of an engine that has ended, which would otherwise wait for the next frame.
     void freeEnded();
 

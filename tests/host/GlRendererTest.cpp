@@ -777,6 +777,36 @@ TEST_F(GlRendererTest, ACoarseFieldLooksTheSameWithWhatItsSolidShapesHideLeftOut
     EXPECT_THAT(cut.at(600, 1280 - 600), testing::Not(LooksLike(kPureGreen)));
 }
 
+TEST_F(GlRendererTest, ACoarseFieldWritesTheDepthsOfASolidMiddleOnlyWhereAShapeBeforeItLiesBehindIt) {
+    HeadlessDisplay dense(assets, log, {2272, 1280});
+    Engine denseEngine(assets, log, &dense.renderer());
+    struct Case {
+        const char* what;
+        std::vector<Rect> boxes;  ///< Solid fills, from the back to the front.
+        double depths;            ///< In the field's pixels, one a design pixel.
+    };
+    const Case cases[] = {
+        {"a box over the ground", {Rect::of(kScreen), {500, 300, 100, 100}}, 100 * 100},
+        {"a box alone", {{500, 300, 100, 100}}, 0},
+        {"two boxes apart", {{100, 100, 100, 100}, {300, 100, 50, 50}}, 0},
+        {"one box over another", {{100, 100, 100, 100}, {150, 150, 100, 40}}, 100 * 40},
+        {"a box over one of two", {{100, 100, 100, 100}, {700, 100, 80, 80}, {120, 120, 20, 30}}, 20 * 30},
+    };
+    for (const auto& [what, boxes, depths] : cases) {
+        SCOPED_TRACE(what);
+        denseEngine.scene().removeAllChildren();
+        auto& field = denseEngine.scene().add<CoarseLayer>();
+        for (const Rect& area : boxes) field.add<ColorLayer>(kPureRed, area.size()).setPosition({area.x, area.y});
+        const Bitmap shot = dense.capture(denseEngine);
+        EXPECT_DOUBLE_EQ(dense.depthPixels(), depths);
+        // What is drawn does not change, since a middle hides only what lies behind it.
+        for (const Rect& area : boxes) {
+            const Vec2 centre = area.center();
+            EXPECT_THAT(shot.at(static_cast<int>(centre.x * 2), static_cast<int>(centre.y * 2)), LooksLike(kPureRed));
+        }
+    }
+}
+
 TEST_F(GlRendererTest, AFrameIsClearedOnlyWhereItsFirstShapeLeavesSomethingOfTheClearToShow) {
     // At twice the design's density, with ten rows of margin above the screen and below it.
     HeadlessDisplay dense(assets, log, {2272, 1300});

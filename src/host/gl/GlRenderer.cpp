@@ -32,6 +32,26 @@ double areaOf(const Rect& rect) {
     return rect.width * rect.height;
 }
 
+/// The smallest rectangle that holds two, of which an empty one holds nothing.
+Rect unionOf(const Rect& one, const Rect& other) {
+    if (!(areaOf(one) > 0)) return other;
+    if (!(areaOf(other) > 0)) return one;
+    const double left = std::min(one.x, other.x);
+    const double bottom = std::min(one.y, other.y);
+    return {left, bottom, std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom};
+}
+
+/// The area of a convex polygon.
+double areaOf(std::span<const Vertex> polygon) {
+    double twice = 0;
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Vertex& from = polygon[index];
+        const Vertex& to = polygon[(index + 1) % polygon.size()];
+        twice += double{from.x} * to.y - double{to.x} * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 /// Whether a texture is drawn at clearly under half its size, where filtering would skip some of its pixels.
 bool isShrunk(std::span<const Vertex> corners, const Texture& texture, double density) {
     constexpr double kMostTexelsPerPixel = 2.2;
@@ -372,6 +392,7 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
     drawCalls_ = batch_.callCount() - callsBefore;
     filledPixels_ = std::exchange(filled_, 0);
     clearedPixels_ = std::exchange(cleared_, 0);
+    depthPixels_ = std::exchange(depths_, 0);
     textures_.endFrame();
     // A backdrop that goes unused while frame after frame is drawn, as in a fight, gives back its memory.
     constexpr std::size_t kIdleFrames = 120;
@@ -657,6 +678,7 @@ void GlRenderer::drawHidingWhatIsHidden(const Target& field, const Drawing& cont
     // The field's shapes and all that they ask of GL wait until the solid middles of all of them are known.
     std::vector<std::function<void()>> deferred;
     fieldClip_ = field.clip;
+    drawnBehind_ = {};
     solids_.clear();
     fieldShapes_ = 0;
     deferred_ = &deferred;
@@ -688,7 +710,9 @@ void GlRenderer::drawHidingWhatIsHidden(const Target& field, const Drawing& cont
         glDepthFunc(GL_LESS);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         for (const Solid& solid : std::views::reverse(solids_)) {
-            batch_.add({solid.corners.begin(), solid.count}, {Batch::Shader::Flat, 0, false}, solid.depth);
+            const std::span corners(solid.corners.begin(), solid.count);
+            depths_ += areaOf(corners) * field.density * field.density;
+            batch_.add(corners, {Batch::Shader::Flat, 0, false}, solid.depth);
         }
         batch_.flush();
         glDepthMask(GL_FALSE);
@@ -823,6 +847,7 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint, 
 
     Batch::Material material = slot != nullptr ? placePicture(placed, *slot) : placeFill(placed, large);
     noteSolid(placed, slot, fieldIndex);
+    if (fieldIndex < kMostDepths) drawnBehind_ = unionOf(drawnBehind_, overlapOf(boundsOf(placed), target_.clip));
     if (paint.grey && slot != nullptr) material.shader = Batch::Shader::Grey;
     if (isStencil) material.shader = Batch::Shader::Stencil;
     material.nearest = slot != nullptr && readsNearest(placed, *slot, *paint.texture, large);
@@ -940,6 +965,8 @@ void GlRenderer::noteSolid(std::span<const Vertex> corners, const TextureStore::
         solid.count = std::ranges::copy(shape, solid.corners.begin()).out - solid.corners.begin();
         // The middles are drawn within the field's own clip, so one within a narrower clip must lie inside it.
         const Rect bounds = boundsOf(shape);
+        // Where no shape lies behind a middle, as behind the ground, it would be written for nothing.
+        if (!(areaOf(overlapOf(bounds, drawnBehind_)) > 0)) return;
         if (target_.clip == fieldClip_ || overlapOf(bounds, target_.clip) == bounds) solids_.push_back(solid);
     };
     // A fill hides all that it covers, which its own corners tell alike.

@@ -51,6 +51,8 @@ public:
     double filledPixels() const { return filledPixels_; }
     /// The area that the last frame cleared to a colour, in the real pixels of its targets.
     double clearedPixels() const { return clearedPixels_; }
+    /// The area of the solid middles that the last frame wrote as depths alone, in the real pixels of its fields.
+    double depthPixels() const { return depthPixels_; }
     /// Whether a processor fills every pixel, as on a machine without a graphics card.
     bool fillsOnProcessor() const;
     /// Whether the last frame left out pictures that it had no time to decode.
@@ -134,7 +136,7 @@ private:
     /// Gives the shape about to be drawn its place among a field's, and its depth; outside a field, one past them all.
     std::size_t countInField();
     /// Of the `index`th shape of a field, placed on its page: keeps where it hides what lies under it, which for a
-    /// picture is where filtering reads solid texels alone.
+    /// picture is where filtering reads solid texels alone, unless no shape before it lies there to be hidden.
     void noteSolid(std::span<const Vertex> corners, const TextureStore::Slot* slot, std::size_t index);
     /// Draws with another target, and returns to the present one whatever happens.
     void drawWith(const Target& target, const Drawing& content);
@@ -197,6 +199,8 @@ private:
     std::vector<WaitingClear> waitingClears_;
     std::size_t fieldShapes_ = 0;
     Rect fieldClip_;
+    /// What the field's shapes drawn so far cover, within their clips: a middle hides nothing beyond it.
+    Rect drawnBehind_;
     float depth_ = 0;           ///< Of the shape being drawn.
     double filledAtClear_ = 0;  ///< What had been filled when the part being drawn was cleared.
     Color background_;          ///< Of the frame being drawn.
@@ -207,6 +211,8 @@ private:
     double filledPixels_ = 0;
     double cleared_ = 0;
     double clearedPixels_ = 0;
+    double depths_ = 0;
+    double depthPixels_ = 0;
 };
 
 }  // namespace mg
