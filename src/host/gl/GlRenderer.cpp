@@ -290,14 +290,8 @@ std::array<GLboolean, 4> writtenChannels() {
 class GlRenderer::Backdrop final {
 public:
     explicit Backdrop(Size size, GLint filter = GL_NEAREST, bool withDepth = false) : size_(size) {
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(size.width), static_cast<int>(size.height), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
+        texture_ = TextureStore::makeTexture({static_cast<int>(size.width), static_cast<int>(size.height)},
+                                             filter == GL_NEAREST);
         framebuffer_.emplace(texture_, size, withDepth);
     }
     ~Backdrop() {
@@ -845,16 +839,21 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint, 
         opaque = opaque && corner.color.a == 255;
     }
 
-    Batch::Material material = slot != nullptr ? placePicture(placed, *slot) : placeFill(placed, large);
+    const Batch::Material material = materialOf(placed, slot, paint, large, opaque);
     noteSolid(placed, slot, fieldIndex);
     if (fieldIndex < kMostDepths) drawnBehind_ = unionOf(drawnBehind_, overlapOf(boundsOf(placed), target_.clip));
-    if (paint.grey && slot != nullptr) material.shader = Batch::Shader::Grey;
-    if (isStencil) material.shader = Batch::Shader::Stencil;
-    material.nearest = slot != nullptr && readsNearest(placed, *slot, *paint.texture, large);
-    opaque = opaque || showsOnlySolid(placed, slot);
-    material.blends = !(opaque && large);
     if (slot != nullptr && placed.size() == 4) return addCut(placed, *slot, material, large);
     addShape(placed, material, slot != nullptr ? slot->page.get() : nullptr);
+}
+
+Batch::Material GlRenderer::materialOf(std::span<Vertex> corners, const TextureStore::Slot* slot, const Paint& paint,
+                                       bool large, bool opaque) {
+    Batch::Material material = slot != nullptr ? placePicture(corners, *slot) : placeFill(corners, large);
+    if (paint.grey && slot != nullptr) material.shader = Batch::Shader::Grey;
+    if (target_.writtenBit != 0) material.shader = Batch::Shader::Stencil;
+    material.nearest = slot != nullptr && readsNearest(corners, *slot, *paint.texture, large);
+    material.blends = !((opaque || showsOnlySolid(corners, slot)) && large);
+    return material;
 }
 
 bool GlRenderer::readsNearest(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Texture& texture,

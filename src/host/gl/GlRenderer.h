@@ -170,6 +170,11 @@ private:
     /// the one that suits it.
     void addShape(std::span<const Vertex> corners, const Batch::Material& material,
                   const TextureStore::Page* page = nullptr);
+    /// Moves the corners' texture points onto the page, and answers the material that draws them: in the shader that
+    /// the paint and the target ask for, reading the nearest texel where that shows the same, and without blending a
+    /// large shape that hides all under it, as an `opaque` one or one that shows only solid texels does.
+    Batch::Material materialOf(std::span<Vertex> corners, const TextureStore::Slot* slot, const Paint& paint,
+                               bool large, bool opaque);
     /// Both move the corners' texture points onto the page, and answer the material that draws them.
     Batch::Material placeFill(std::span<Vertex> corners, bool large);
     Batch::Material placePicture(std::span<Vertex> corners, const TextureStore::Slot& slot);

@@ -68,21 +68,6 @@ Bitmap withBorder(const Bitmap& bitmap) {
     return bordered;
 }
 
-/// Makes a texture that is filtered alike whether it is drawn larger or smaller, binds it, and gives it the bitmap's
-/// pixels, or leaves it blank where it has none.
-unsigned addTexture(const Bitmap& bitmap) {
-    unsigned name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
-    return name;
-}
-
 /// Where a picture and its mipmaps lie in a texture that holds them all: the picture at the top left, with a border
 /// of its outermost texels where it meets the others, and under it the mipmaps, each with such a border all round.
 /// So filtering at the edge of each reads what it would in a texture of its own.
@@ -556,18 +541,32 @@ void TextureStore::uploadPlaced() {
     for (const Placed& placed : std::exchange(placed_, {})) paste(*placed.page, placed.place, placed.bitmap);
 }
 
+unsigned TextureStore::makeTexture(const Bitmap& bitmap, bool nearest) {
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    unsigned name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+    return name;
+}
+
 std::shared_ptr<TextureStore::Page> TextureStore::addPage(const Bitmap& bitmap) {
     const auto page = pages_.emplace_back(std::make_shared<Page>());
     page->width = bitmap.width;
     page->height = bitmap.height;
-    page->name = addTexture(bitmap);
+    page->name = makeTexture(bitmap);
     return page;
 }
 
 /// The mipmaps are made here, since a software rasteriser takes half a second to make its first.
 void TextureStore::addLevels(Page& page, const std::function<Bitmap(int top)>& bandAt) {
     const LevelPlaces places = placeLevels(page.width, page.height);
-    const unsigned texture = addTexture({places.width, places.height});
+    const unsigned texture = makeTexture({places.width, places.height});
     const bool bordered = places.width > page.width;
     Bitmap half{0, std::max(1, page.height / 2)};
     Bitmap band;

@@ -92,6 +92,10 @@ public:
     /// Of one that lets nothing through but at its edges, as the picture of a map's page, it learns its solid core
     /// alone, which is quick to find, where the flags of every texel would take long and cut nothing away.
     static void learnTexels(const Texture& canvas, std::span<const Color> texels);
+    /// Makes a texture that keeps to its edges and is read alike whether it is drawn larger or smaller, blending the
+    /// texels next to a point or taking the nearest, binds it, and gives it the bitmap's pixels, or leaves it blank
+    /// where it has none.
+    static unsigned makeTexture(const Bitmap& bitmap, bool nearest = false);
     /// Decodes a picture that was too large for the frame's share, once the frame has little else to do.
     void endFrame();
     /// Whether a picture has had to wait in this frame.
