@@ -93,6 +93,25 @@ TEST_F(GlRendererTest, PicturesLightFillsAndTextBlendInTreeOrderInOneDrawCall) {
     EXPECT_EQ(display.drawCalls(), 1);
 }
 
+TEST_F(GlRendererTest, APictureShowsItsTexelsTimesItsTintWhetherWhiteOrNotSmallOrLarge) {
+    const Color texel{200, 100, 50};
+    struct Case {
+        Color tint;
+        int opacity;
+        Color shown;
+    };
+    for (const int side : {40, 600}) {
+        Sprite& sprite = addPicture(scene, {0, 0}, side, texel, texel);
+        for (const auto& [tint, opacity, shown] :
+             {Case{kWhite, 255, texel}, Case{kPureGreen, 255, {0, 100, 0}}, Case{kWhite, 128, {100, 50, 25}}}) {
+            sprite.setColor(tint);
+            sprite.setOpacity(opacity);
+            EXPECT_THAT(display.capture(engine).at(20, 20), LooksLike(shown)) << side << ", " << opacity;
+        }
+        sprite.removeFromParent();
+    }
+}
+
 TEST_F(GlRendererTest, GreyDropsTheTintAndALargeOpaquePictureStillFades) {
     addPicture(scene, {0, 0}, 600, kPureRed, kPureRed).setOpacity(128);
     Sprite& grey = addPicture(scene, {700, 0}, 10, {200, 100, 0}, kWhite);

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/base/Error.h"
@@ -38,13 +39,25 @@ constexpr const char* kFragmentPrelude = R"(
     vec4 texel() { return texture2D(picture, point); }
 )";
 
-/// In the order of Batch::Shader.
+/// In the order of Batch::Shader, and last that of a picture whose every corner is white: a software rasteriser
+/// fills it for less than one tinted by white, which shows the same, since it neither multiplies each texel nor
+/// carries a colour from the corners across each triangle.
 constexpr std::array kFragmentShaders{
     "void main() { gl_FragColor = texel() * tint; }",
     "void main() { gl_FragColor = tint; }",
     "void main() { vec4 c = texel(); gl_FragColor = vec4(vec3(min(0.4 * (c.r + c.g + c.b), c.a)), c.a) * tint; }",
     "void main() { if (texel().a * tint.a <= 0.0) discard; gl_FragColor = tint; }",
+    "void main() { gl_FragColor = texel(); }",
 };
+constexpr std::size_t kUntinted = kFragmentShaders.size() - 1;
+static_assert(kFragmentShaders.size() == Batch::kPrograms);
+
+std::size_t programOf(const Batch::Call& call) {
+    const bool untinted =
+        call.material.shader == Batch::Shader::Picture &&
+        std::ranges::all_of(call.vertices, [](const Vertex& corner) { return corner.color == kWhite; });
+    return untinted ? kUntinted : static_cast<std::size_t>(call.material.shader);
+}
 
 void attach(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
@@ -121,7 +134,7 @@ void Batch::flush() {
 
 void Batch::issue(const Call& call) {
     if (beforeDraw_) beforeDraw_(call);
-    const Program& program = programs_[static_cast<std::size_t>(call.material.shader)];
+    const Program& program = programs_[programOf(call)];
     glUseProgram(program.name);
     glUniform4fv(program.projection, 1, call.projection.data());
     glBindTexture(GL_TEXTURE_2D, call.material.texture);

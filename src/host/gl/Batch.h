@@ -35,6 +35,9 @@ public:
         std::vector<std::uint16_t> indices;
     };
 
+    /// One for each shader, and one more for a picture that is not tinted.
+    static constexpr std::size_t kPrograms = 5;
+
     /// Needs a current context, and its programs end with that.
     Batch();
 
@@ -64,7 +67,7 @@ private:
         int projection = 0;
     };
 
-    std::array<Program, 4> programs_;
+    std::array<Program, kPrograms> programs_;
     std::array<float, 4> projection_{};
     Material material_;
     std::vector<Vertex> vertices_;

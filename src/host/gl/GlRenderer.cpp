@@ -185,6 +185,8 @@ struct Manner {
     bool blends = true;
     bool nearest = false;
     Stencil stencil = Stencil::None;
+    /// Whether its corners have a colour other than white, which a picture's are drawn with otherwise.
+    bool tinted = true;
 };
 
 constexpr Manner kManners[] = {
@@ -202,6 +204,12 @@ constexpr Manner kManners[] = {
     {.shader = Batch::Shader::Stencil, .width = 3, .height = 3, .stencil = Manner::Stencil::Written},
     {.shader = Batch::Shader::Grey},
     {.shader = Batch::Shader::Grey, .width = 3, .height = 3},
+    {.tinted = false},
+    {.blends = false, .tinted = false},
+    {.width = 3, .height = 3, .tinted = false},
+    {.width = 3, .height = 3, .blends = false, .tinted = false},
+    {.width = 3, .height = 3, .nearest = true, .tinted = false},
+    {.width = 3, .height = 3, .blends = false, .nearest = true, .tinted = false},
 };
 
 /// A canvas made ready to be drawn into, with a stencil buffer of its own, and a depth buffer where it is asked for
@@ -517,7 +525,9 @@ void GlRenderer::rehearse() {
     if (manner.stencil == Manner::Stencil::Tested) target.stencilBits = 1;
     drawWith(target, [&] {
         const unsigned texture = textures_.scratchPage(manner.width, manner.height).name;
-        batch_.add(Quad{}, {manner.shader, texture, manner.blends, manner.nearest});
+        Quad corners{};
+        if (manner.tinted) std::ranges::fill(corners, Vertex{.color = kTransparent});
+        batch_.add(corners, {manner.shader, texture, manner.blends, manner.nearest});
         if (manner.stencil == Manner::Stencil::Written) glClear(GL_STENCIL_BUFFER_BIT);
     });
 }
