@@ -1,6 +1,7 @@
 #include <GLES2/gl2.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <ranges>
@@ -655,6 +656,64 @@ TEST_F(GlRendererTest, ASteadyLayerOnceSettledFillsOneLayerAndShowsEveryChangeOf
         for (int frame = 0; frame <= SteadyLayer::kSteadyFrames; ++frame) dense.draw(denseEngine);
         std::tie(flattened, direct, filled) = shots();
         EXPECT_EQ(differing(flattened, direct), 0) << index;
+    }
+}
+
+TEST_F(GlRendererTest, ASteadyLayerKeepsItsPictureWhileOnlyItsTextOrWhatItDrawsLastChanges) {
+    HeadlessDisplay dense(assets, log, {1704, 960});
+    Engine denseEngine(assets, log, &dense.renderer());
+    struct Group {
+        Node* root;
+        ColorLayer* gauge;
+        Label* count;
+    };
+    const auto group = [&](Node& parent) {
+        addOverlappingPair(parent);
+        auto& count = parent.add<Label>("0");
+        count.setStyle({.face = Face::Display, .size = 30});
+        count.setPosition({60, 130});
+        // Drawn last, over the pair, as a gauge over its panel.
+        auto& gauge = parent.add<ColorLayer>(kPureRed, Size{10, 8});
+        gauge.setPosition({5, 5});
+        parent.setPosition({100.3, 99.8});
+        return Group{&parent, &gauge, &count};
+    };
+    const std::array groups{group(denseEngine.scene().add<SteadyLayer>()), group(denseEngine.scene().add<Node>())};
+    const auto& [steady, plain] = groups;
+    const auto drawOnly = [&](const Group& shown) {
+        for (const Group& each : groups) each.root->setVisible(&each == &shown);
+        return dense.capture(denseEngine);
+    };
+    const auto differing = [](const Bitmap& one, const Bitmap& other) {
+        return std::ranges::count_if(std::views::iota(std::size_t{0}, one.pixels.size()),
+                                     [&](std::size_t index) { return one.pixels[index] != other.pixels[index]; });
+    };
+    // Its picture, a pixel larger each way than what the pair covers, is filled once where the pair fills two
+    // layers in part, a third more.
+    const double picturePixels = (120 * 1.5 + 1) * (110 * 1.5 + 1);
+    const double mostLive = 100 * 8 * 1.5 * 1.5 + 60 * 40 * 1.5 * 1.5;
+    struct Case {
+        const char* what;
+        std::function<void(const Group&, int)> change;
+    };
+    const Case cases[] = {
+        {"a number", [](const Group& each, int frame) { each.count->setText(std::to_string(frame * 7)); }},
+        {"a gauge",
+         [](const Group& each, int frame) {
+             each.gauge->setContentSize({10.0 + frame * 8, 8});
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        for (int frame = 0; frame < 3 * SteadyLayer::kSteadyFrames; ++frame) {
+            for (const Group& each : groups) change(each, frame);
+            const Bitmap direct = drawOnly(plain);
+            const Bitmap flattened = drawOnly(steady);
+            EXPECT_EQ(differing(flattened, direct), 0) << frame;
+            if (frame > SteadyLayer::kSteadyFrames) {
+                EXPECT_LT(dense.filledPixels(), picturePixels + mostLive) << frame;
+            }
+        }
     }
 }
 

@@ -342,5 +342,31 @@ TEST_F(DrawnHudTest, TheControlsOverTheFieldFillOneLayerWhileTheyStayAsTheyAre) 
     EXPECT_LT(settled, 0.96 * partByPart);
 }
 
+TEST_F(DrawnHudTest, TheWeaponPanelFillsOneLayerWhileItsRoundsAndHeatChangeWithEveryShot) {
+    fight(1);
+    context().world.layers.get_layer_terrain()->parent()->setVisible(false);
+    // The gun's picture has come in.
+    for (int frame = 0; frame <= SteadyLayer::kSettledFrames; ++frame) display().draw(game().engine());
+    down(1, *game().secondFinger());
+    const auto fillWhileFiring = [&] {
+        double filled = 0;
+        for (int frame = 0; frame < 4 * SteadyLayer::kSteadyFrames; ++frame) {
+            manager().arsenal().addCooling();
+            step();
+            display().draw(game().engine());
+            if (frame >= 2 * SteadyLayer::kSteadyFrames) filled += display().filledPixels();
+        }
+        return filled / (2 * SteadyLayer::kSteadyFrames);
+    };
+    const int before = hud().bullet();
+    const double withPanel = fillWhileFiring();
+    node("CGame", "Button_9").setVisible(false);
+    const double withoutPanel = fillWhileFiring();
+    EXPECT_LT(hud().bullet(), before);
+    // The panel's picture, and its numbers and heat over it: drawn part by part, it fills a third more.
+    const double picture = 262 * 164 * 1.5 * 1.5;
+    EXPECT_LT(withPanel - withoutPanel, 1.15 * picture);
+}
+
 }  // namespace
 }  // namespace mg

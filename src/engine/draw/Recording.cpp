@@ -16,21 +16,77 @@ void Recording::restart(Renderer& source) {
 bool Recording::drawsAlike(const Recording& other) const {
     if (entries_.size() != other.entries_.size() || vertices_.size() != other.vertices_.size()) return false;
     for (std::size_t index = 0; index < entries_.size(); ++index) {
-        if (!alike(entries_[index], other.entries_[index])) return false;
+        if (!alike(entries_[index], 0, other.entries_[index], 0) ||
+            entries_[index].first != other.entries_[index].first) {
+            return false;
+        }
     }
     // Bit for bit, which is also quicker than comparing the numbers.
     return vertices_.empty() ||
            std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(Vertex)) == 0;
 }
 
-bool Recording::alike(const Entry& one, const Entry& theirs) {
+std::size_t Recording::partsAlike(const Recording& other) const {
+    std::size_t parts = 0;
+    std::size_t mine = skipText(0);
+    std::size_t theirs = other.skipText(0);
+    while (mine < entries_.size() && theirs < other.entries_.size() && partAlike(mine, other, theirs)) {
+        mine = skipText(partEnd(mine));
+        theirs = other.skipText(other.partEnd(theirs));
+        ++parts;
+    }
+    return parts;
+}
+
+std::size_t Recording::partCount() const {
+    std::size_t parts = 0;
+    for (std::size_t index = skipText(0); index < entries_.size(); index = skipText(partEnd(index))) ++parts;
+    return parts;
+}
+
+std::size_t Recording::partStart(std::size_t part) const {
+    std::size_t index = skipText(0);
+    for (; part > 0 && index < entries_.size(); --part) index = skipText(partEnd(index));
+    return index;
+}
+
+bool Recording::partAlike(std::size_t start, const Recording& other, std::size_t theirStart) const {
+    const std::size_t length = partEnd(start) - start;
+    if (other.partEnd(theirStart) - theirStart != length) return false;
+    for (std::size_t step = 0; step < length; ++step) {
+        const Entry& one = entries_[start + step];
+        const Entry& theirs = other.entries_[theirStart + step];
+        if (!alike(one, start, theirs, theirStart)) return false;
+        if (one.count != 0 && std::memcmp(vertices_.data() + one.first, other.vertices_.data() + theirs.first,
+                                          one.count * sizeof(Vertex)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t Recording::partEnd(std::size_t start) const {
+    const Entry& entry = entries_[start];
+    return entry.kind == Kind::Shape ? start + 1 : entry.end;
+}
+
+std::size_t Recording::skipText(std::size_t index) const {
+    while (index < entries_.size() && entries_[index].kind == Kind::Shape && isOf(entries_[index], Subset::Text)) {
+        ++index;
+    }
+    return index;
+}
+
+bool Recording::alike(const Entry& one, std::size_t shift, const Entry& theirs, std::size_t theirShift) {
     const Texture* texture = one.paint.texture;
     if (texture != nullptr && texture->residence == nullptr) return false;
+    // A clip or stencil holds the entries up to its end, which lie as far from it in both.
+    const bool holdsAlike = one.kind == Kind::Shape || (one.middle - shift == theirs.middle - theirShift &&
+                                                        one.end - shift == theirs.end - theirShift);
     return one.kind == theirs.kind && texture == theirs.paint.texture && one.paint.blend == theirs.paint.blend &&
-           one.paint.grey == theirs.paint.grey && one.first == theirs.first && one.count == theirs.count &&
-           one.quad == theirs.quad && one.look == theirs.look && (texture == nullptr || one.look == texture->look) &&
-           one.rect == theirs.rect && one.inverted == theirs.inverted && one.middle == theirs.middle &&
-           one.end == theirs.end;
+           one.paint.grey == theirs.paint.grey && one.count == theirs.count && one.quad == theirs.quad &&
+           one.look == theirs.look && (texture == nullptr || one.look == texture->look) && one.rect == theirs.rect &&
+           one.inverted == theirs.inverted && holdsAlike;
 }
 
 bool Recording::isOf(const Entry& entry, Subset subset) {
@@ -48,13 +104,13 @@ Rect Recording::boundsOf(const Entry& entry) const {
     return {left.x, bottom.y, right.x - left.x, top.y - bottom.y};
 }
 
-Rect Recording::bounds(Subset subset) const {
+Rect Recording::bounds(Subset subset, std::size_t from, std::size_t to) const {
     bool any = false;
     double left = 0;
     double bottom = 0;
     double right = 0;
     double top = 0;
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : std::span(entries_).subspan(from, to - from)) {
         if (entry.kind != Kind::Shape || entry.count == 0 || !isOf(entry, subset)) continue;
         const Rect shape = boundsOf(entry);
         left = any ? std::min(left, shape.x) : shape.x;

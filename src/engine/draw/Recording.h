@@ -20,16 +20,31 @@ public:
     /// Whether both draw the same shapes with the same textures, which look as they did, in the same clips. A
     /// texture that no renderer has seen yet may have taken the place of an old one, and so draws differently.
     bool drawsAlike(const Recording& other) const;
+    /// Of what was drawn at the top, outside any clip or stencil, a part is a shape or a clip or stencil with all
+    /// that it holds; text is not counted. How many parts from the first on both draw alike, in the way that
+    /// `drawsAlike` tells, whatever text lies among them.
+    std::size_t partsAlike(const Recording& other) const;
+    /// How many parts there are.
+    std::size_t partCount() const;
+    /// The index of the entry at which a part begins, or the number of entries for the one after the last.
+    std::size_t partStart(std::size_t part) const;
     /// Of what was drawn: the text, which is set on the pixels' grid as it is drawn, or what else there is.
     enum class Subset : std::uint8_t { All, Text, Rest };
     /// The upright rectangle around every shape of a subset; empty when there is none.
-    Rect bounds(Subset subset = Subset::All) const;
+    Rect bounds(Subset subset = Subset::All) const { return bounds(subset, 0, entries_.size()); }
+    /// The same of the entries from the one at `from` to the one before `to`, which lie outside clips and stencils.
+    Rect bounds(Subset subset, std::size_t from, std::size_t to) const;
     /// Whether no shape drawn after text covers any of it, so that the text may as well be drawn last.
     bool textLiesOnTop() const;
     /// Draws what was recorded of a subset, as it was drawn.
     void replay(Renderer& target, Subset subset = Subset::All) const {
         replayRange(target, 0, entries_.size(), subset);
     }
+    /// The same of the entries from the one at `from` to the one before `to`, which lie outside clips and stencils.
+    void replay(Renderer& target, Subset subset, std::size_t from, std::size_t to) const {
+        replayRange(target, from, to, subset);
+    }
+    std::size_t entryCount() const { return entries_.size(); }
 
     double pixelDensity() const override { return source_->pixelDensity(); }
     void prepare(const Texture& texture) override { source_->prepare(texture); }
@@ -61,7 +76,13 @@ private:
     void addShape(std::span<const Vertex> vertices, const Paint& paint, bool quad);
     /// Adds an entry that holds what `content` adds, and answers its index.
     std::size_t addNested(Entry entry, const Drawing& content);
-    static bool alike(const Entry& one, const Entry& theirs);
+    /// Of two entries at the same place in parts that begin at `shift` and `theirShift`.
+    static bool alike(const Entry& one, std::size_t shift, const Entry& theirs, std::size_t theirShift);
+    bool partAlike(std::size_t start, const Recording& other, std::size_t theirStart) const;
+    /// The entry after a part that begins at `start`.
+    std::size_t partEnd(std::size_t start) const;
+    /// The first entry from `index` on that is not a shape of text.
+    std::size_t skipText(std::size_t index) const;
     /// Whether an entry is a shape of a subset; a stencil's own shapes belong to every one.
     static bool isOf(const Entry& entry, Subset subset);
     Rect boundsOf(const Entry& entry) const;

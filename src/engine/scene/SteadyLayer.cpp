@@ -36,30 +36,48 @@ bool SteadyLayer::drawsAsPicture(const Pen& pen) {
 
 void SteadyLayer::drawWithChildren(const Pen& pen) const {
     if (!drawsAsPicture(pen)) {
-        holds_ = false;
-        steadyFrames_ = 0;
+        held_.reset();
+        ages_.clear();
         return Node::drawWithChildren(pen);
     }
     next_.restart(pen.renderer);
     Node::drawWithChildren(Pen{next_, pen.transform});
-    const bool alike = next_.drawsAlike(last_);
+    const std::size_t alike = next_.partsAlike(last_);
     std::swap(next_, last_);
-    steadyFrames_ = alike ? steadyFrames_ + 1 : 0;
-    holds_ = holds_ && alike && canvas_ != nullptr && canvas_->density() == pen.renderer.pixelDensity();
-    if (steadyFrames_ < kSteadyFrames || !last_.textLiesOnTop()) return last_.replay(pen.renderer);
-    if (!holds_) paint(pen);
+    age(alike);
+    if (held_ && (*held_ > alike || heldDensity_ != pen.renderer.pixelDensity())) held_.reset();
+    if (!last_.textLiesOnTop()) return last_.replay(pen.renderer);
+    // What has settled is painted at once, and more of it once that has stayed as it is for longer.
+    if (!held_ || settledParts(kSettledFrames) > *held_) {
+        const std::size_t settled = settledParts(kSteadyFrames);
+        if (settled == 0) return last_.replay(pen.renderer);
+        paint(pen, settled);
+    }
     if (canvas_ != nullptr) {
         const Size size = canvas_->size();
         Pen{pen.renderer}.stamp(*canvas_, Rect::of(canvas_->pixelSize()),
                                 {corner_.x, corner_.y, size.width, size.height});
     }
+    last_.replay(pen.renderer, Recording::Subset::Rest, last_.partStart(*held_), last_.entryCount());
     last_.replay(pen.renderer, Recording::Subset::Text);
 }
 
-void SteadyLayer::paint(const Pen& pen) const {
-    holds_ = true;
+void SteadyLayer::age(std::size_t alike) const {
+    ages_.resize(last_.partCount());
+    for (std::size_t part = 0; part < ages_.size(); ++part) ages_[part] = part < alike ? ages_[part] + 1 : 0;
+}
+
+std::size_t SteadyLayer::settledParts(int frames) const {
+    const auto young = std::ranges::find_if(ages_, [&](int age) { return age < frames; });
+    return static_cast<std::size_t>(young - ages_.begin());
+}
+
+void SteadyLayer::paint(const Pen& pen, std::size_t parts) const {
     const double density = pen.renderer.pixelDensity();
-    const Rect covered = last_.bounds(Recording::Subset::Rest);
+    held_ = parts;
+    heldDensity_ = density;
+    const std::size_t end = last_.partStart(parts);
+    const Rect covered = last_.bounds(Recording::Subset::Rest, 0, end);
     if (!(covered.width > 0) || !(covered.height > 0)) {
         canvas_.reset();
         return;
@@ -81,7 +99,7 @@ void SteadyLayer::paint(const Pen& pen) const {
     Recording inPicture;
     inPicture.restart(pen.renderer);
     Node::drawWithChildren(Pen{inPicture, placed});
-    pen.renderer.drawInto(*canvas_, [&] { inPicture.replay(pen.renderer, Recording::Subset::Rest); });
+    pen.renderer.drawInto(*canvas_, [&] { inPicture.replay(pen.renderer, Recording::Subset::Rest, 0, end); });
 }
 
 }  // namespace mg

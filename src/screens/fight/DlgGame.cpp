@@ -33,13 +33,12 @@ constexpr double kMedkitLessonHealth = 10;
 
 /// The controls of a fight stay as they are through most of its frames, while the field changes under them in every
 /// one: each is then drawn as one picture, which fills what it covers once, one texel to a pixel, where its parts
-/// filled it in layers, filtered. A pressed button, a new number or a pulse shows at once, drawn as it is. The
-/// weapon panel is left as it is: its rounds and heat change with every shot, and it covers far more as one picture
-/// than its parts fill.
+/// filled it in layers, filtered. A pressed button, a new number or a pulse shows at once, drawn as it is. So does
+/// the heat of the weapon panel, which changes with every shot: drawn last, it is drawn over the panel's picture.
 void steadyControls(Node& panel) {
-    constexpr std::array<std::string_view, 11> kControls{
-        "Button_pause", "Image_heart",   "Image_shield", "ImageView_skeleton", "ImageView_clock", "Image_money",
-        "Button_gun",   "Button_change", "Button_fire",  "Button_Medical",     "Button_grenade"};
+    constexpr std::array<std::string_view, 12> kControls{
+        "Button_pause", "Image_heart", "Image_shield",  "ImageView_skeleton", "ImageView_clock", "Image_money",
+        "Button_9",     "Button_gun",  "Button_change", "Button_fire",        "Button_Medical",  "Button_grenade"};
     SteadyLayer::holdEach(panel, kControls);
 }
 
