@@ -72,6 +72,9 @@ public:
           picture_(bare_.scene().add<Sprite>("CUI/sence/map1.jpg")) {
         const Size size = picture_.contentSize();
         picture_.setScale(std::max(kScreen.width / size.width, kScreen.height / size.height));
+        // Out of the budget of large pictures: it would push the game's own out of it in every turn, and the play
+        // would pay for decoding them again, as no player's does.
+        picture_.frame().texture->kept = true;
     }
 
     /// Draws it a few times, and answers the processor seconds of one: the median, which a moment's stall of the
