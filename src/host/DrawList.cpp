@@ -150,10 +150,12 @@ std::vector<Rect> DrawList::changedAreas() const {
     }
     addUnseen(areas);
     // Where a shape that comes later, alike in both lists, hides all that lies under it, both look alike: as under
-    // an opaque window.
-    const std::vector<std::size_t> hiders = mayHide(count - tail);
+    // an opaque window. A crowd's hundreds of areas are each held against the dozens of opaque pieces of the controls
+    // over it, most of which lie far from the area: their edges alone tell.
+    const std::vector<Cover> covers = mayHide(count - tail);
     std::erase_if(areas, [&](const Rect& area) {
-        return std::ranges::any_of(hiders, [&](std::size_t index) { return hides(current_.entries[index], area); });
+        return std::ranges::any_of(covers,
+                                   [&](const Cover& cover) { return cover.holds(area) && hidesWithin(cover, area); });
     });
     return merge(std::move(areas));
 }
@@ -191,18 +193,14 @@ std::vector<Rect> DrawList::takeNewLooks() {
     return merge(std::move(areas));
 }
 
-std::vector<std::size_t> DrawList::mayHide(std::size_t from) const {
-    std::vector<std::size_t> hiders;
+std::vector<DrawList::Cover> DrawList::mayHide(std::size_t from) const {
+    std::vector<Cover> covers;
     for (std::size_t index = 0; index < current_.entries.size();) {
         const Entry& entry = current_.entries[index];
-        const std::span<const Vertex> corners(current_.vertices.data() + entry.first, entry.count);
-        if (index >= from && entry.kind == Kind::Shape && entry.quad && entry.paint.blend == Blend::Normal &&
-            std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; })) {
-            hiders.push_back(index);
-        }
+        if (const auto cover = index >= from ? coverOf(index) : std::nullopt) covers.push_back(*cover);
         index = entry.kind == Kind::Shape ? index + 1 : entry.end;
     }
-    return hiders;
+    return covers;
 }
 
 std::vector<Rect> DrawList::merge(std::vector<Rect> areas) {
@@ -323,22 +321,41 @@ std::size_t DrawList::addNested(Entry entry, const Drawing& content) {
     return index;
 }
 
-bool DrawList::hides(const Entry& entry, const Rect& part) const {
-    if (entry.kind != Kind::Shape || !entry.quad || entry.paint.blend != Blend::Normal) return false;
+std::optional<DrawList::Cover> DrawList::coverOf(std::size_t index) const {
+    const Entry& entry = current_.entries[index];
+    if (entry.kind != Kind::Shape || !entry.quad || entry.paint.blend != Blend::Normal) return std::nullopt;
     const std::span<const Vertex> corners(current_.vertices.data() + entry.first, entry.count);
-    if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color.a != 255; })) return false;
+    if (std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color.a != 255; })) return std::nullopt;
     // Upright: bottom left, bottom right, top right and top left, mirrored or not.
-    const auto& [bottomLeft, bottomRight, topRight, topLeft] =
-        std::array{corners[0], corners[1], corners[2], corners[3]};
+    const Vertex& bottomLeft = corners[0];
+    const Vertex& bottomRight = corners[1];
+    const Vertex& topRight = corners[2];
+    const Vertex& topLeft = corners[3];
     if (bottomLeft.y != bottomRight.y || topLeft.y != topRight.y || bottomLeft.x != topLeft.x ||
         bottomRight.x != topRight.x) {
-        return false;
+        return std::nullopt;
     }
-    const bool covers = std::min(bottomLeft.x, bottomRight.x) <= part.x &&
-                        std::max(bottomLeft.x, bottomRight.x) >= part.right() &&
-                        std::min(bottomLeft.y, topLeft.y) <= part.y && std::max(bottomLeft.y, topLeft.y) >= part.top();
+    return Cover{.index = index,
+                 .left = std::min(bottomLeft.x, bottomRight.x),
+                 .right = std::max(bottomLeft.x, bottomRight.x),
+                 .bottom = std::min(bottomLeft.y, topLeft.y),
+                 .top = std::max(bottomLeft.y, topLeft.y)};
+}
+
+bool DrawList::hides(std::size_t index, const Rect& part) const {
+    const std::optional<Cover> cover = coverOf(index);
+    return cover && cover->holds(part) && hidesWithin(*cover, part);
+}
+
+bool DrawList::hidesWithin(const Cover& cover, const Rect& part) const {
+    const Entry& entry = current_.entries[cover.index];
     const Texture* texture = entry.paint.texture;
-    if (!covers || texture == nullptr) return covers;
+    if (texture == nullptr) return true;
+    const std::span<const Vertex> corners(current_.vertices.data() + entry.first, entry.count);
+    const Vertex& bottomLeft = corners[0];
+    const Vertex& bottomRight = corners[1];
+    const Vertex& topRight = corners[2];
+    const Vertex& topLeft = corners[3];
     // A picture turned on its quad is seen whole.
     if (bottomLeft.u != topLeft.u || bottomRight.u != topRight.u || bottomLeft.v != bottomRight.v ||
         topLeft.v != topRight.v) {
@@ -418,7 +435,7 @@ void DrawList::drawPart(const Rect& part) {
     std::size_t from = 0;
     for (std::size_t index = 0; index < current_.entries.size();) {
         const Entry& entry = current_.entries[index];
-        if (hides(entry, part)) from = index;
+        if (hides(index, part)) from = index;
         index = entry.kind == Kind::Shape ? index + 1 : entry.end;
     }
     if (from < keptEnd_) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -122,11 +123,28 @@ private:
     bool backdropHolds() const;
     /// Adds where a picture that the renderer has not yet seen would appear.
     void addUnseen(std::vector<Rect>& areas) const;
+    /// An upright quad that may hide what lies under it, with its edges.
+    struct Cover {
+        std::size_t index = 0;
+        double left = 0;
+        double right = 0;
+        double bottom = 0;
+        double top = 0;
+
+        bool holds(const Rect& part) const {
+            return left <= part.x && right >= part.right() && bottom <= part.y && top >= part.top();
+        }
+    };
+
     /// The shapes outside a clip or stencil, from the entry `from` on, that may hide all that lies under them in
     /// some area: the few opaque quads among a frame's many shapes, which each changed area is then held against.
-    std::vector<std::size_t> mayHide(std::size_t from) const;
+    std::vector<Cover> mayHide(std::size_t from) const;
+    /// The edges of a shape that is an opaque upright quad, drawn over what lies under it, which may hide that.
+    std::optional<Cover> coverOf(std::size_t index) const;
     /// Whether an entry hides all that lies under it in the part.
-    bool hides(const Entry& entry, const Rect& part) const;
+    bool hides(std::size_t index, const Rect& part) const;
+    /// Whether the opaque upright quad hides all that lies under it in a part within its edges.
+    bool hidesWithin(const Cover& cover, const Rect& part) const;
 
     Renderer& target_;
     std::function<bool(const Texture&, const Rect&)> opaque_;
