@@ -4,6 +4,7 @@
 #include <array>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <ranges>
 #include <tuple>
 #include <vector>
@@ -853,6 +854,67 @@ TEST_F(GlRendererTest, ACoarseFieldLooksTheSameWithWhatItsSolidShapesHideLeftOut
     EXPECT_EQ(differing, 0);
     // The solid figures do hide the green ground where they stand.
     EXPECT_THAT(cut.at(600, 1280 - 600), testing::Not(LooksLike(kPureGreen)));
+}
+
+TEST_F(GlRendererTest, ASolidMiddleHidesNothingThatShowsAtAnySizeOfItsPictureThatItsShapeReads) {
+    // Solid but for clear bands that end the solid rectangles next to clear texels, at other places in each halving
+    // of it; and odd in size, so that a halving's texels lie further apart in it than in the picture.
+    constexpr int kWidth = 303;
+    constexpr int kHeight = 299;
+    Bitmap banded{kWidth, kHeight};
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool clear = x < 3 || y < 5 || (x >= 285 && x < 290) || (y >= 150 && y < 152) || x == kWidth - 1;
+            banded.pixels.push_back(clear ? Color{0, 0, 0, 0} : Color{200, 120, 40, 255});
+        }
+    }
+    banded.savePng(assets.fullPath("banded.png"));
+    HeadlessDisplay dense(assets, log, {2272, 1280});
+    Engine denseEngine(assets, log, &dense.renderer());
+    // Drawn small once, the picture has its halvings from then on.
+    denseEngine.scene().add<Sprite>("banded.png").setScale(0.2);
+    dense.draw(denseEngine);
+    struct Case {
+        const char* what;
+        double scale;
+        double degrees;
+    };
+    // One pixel of the field is a design pixel, so a texel of the picture is 1 / scale of them.
+    const Case cases[] = {
+        {"the picture itself, magnified", 1.7, 0},
+        {"the picture itself", 1, 10},
+        {"halved once", 0.6, 0},
+        {"halved twice, turned", 0.3, 35},
+        {"halved three times", 0.16, 0},
+        // Where rounding has some of the triangles of its outline read the one and some the other.
+        {"between the picture and its first halving", std::numbers::sqrt2 / 2, 33},
+        {"between the first and second halvings", std::numbers::sqrt2 / 4, 0},
+        {"between the first and second halvings, turned", std::numbers::sqrt2 / 4, 45},
+    };
+    const auto capture = [&](const Case& shown, bool stencilled) {
+        denseEngine.scene().removeAllChildren();
+        Node* field = &denseEngine.scene().add<CoarseLayer>();
+        // A stencil that lets everything through leaves every shape within it without a middle.
+        if (stencilled) field = &field->add<ClippingNode>(box(Rect::of(kScreen)), false);
+        field->add<ColorLayer>(kPureGreen, kScreen);
+        auto& figure = field->add<Sprite>("banded.png");
+        figure.setPosition({500.3, 320.6});
+        figure.setScale(shown.scale);
+        figure.setRotation(shown.degrees);
+        return dense.capture(denseEngine);
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.what);
+        const Bitmap whole = capture(shown, true);
+        const Bitmap hiding = capture(shown, false);
+        EXPECT_GT(dense.depthPixels(), 0);
+        ASSERT_EQ(hiding.pixels.size(), whole.pixels.size());
+        std::size_t differing = 0;
+        for (std::size_t index = 0; index < whole.pixels.size(); ++index) {
+            differing += whole.pixels[index] == hiding.pixels[index] ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0U);
+    }
 }
 
 TEST_F(GlRendererTest, ACoarseFieldWritesTheDepthsOfASolidMiddleOnlyWhereAShapeBeforeItLiesBehindIt) {

@@ -175,6 +175,24 @@ std::size_t levelOf(std::span<const Vertex, 3> corners, double density, Size tex
     return level <= 0 ? 0 : std::min(static_cast<std::size_t>(level), smallest);
 }
 
+/// Of a run of solid texels along a side of a picture of `size` texels, from the `from`th up to the `to`th: the
+/// points, in the picture's texels, at which filtering the `level`th size of the picture reads nothing but them. A
+/// texel of that size averages a square of 2 to the `level` of the picture's, and the size is the picture's
+/// halved as many times and rounded down, so that those texels lie further apart in the picture than in it. Its
+/// texels that lie wholly in the run are solid, and a point reads the two nearest to it each way. The points keep
+/// a sixteenth of a texel from where the next would be read, more where a pixel moves over many, for the rounding
+/// of the rasteriser's texture points.
+std::pair<double, double> solidRunAt(int from, int to, int size, std::size_t level, double texelsAPixel) {
+    const int scale = 1 << level;
+    const int levelSize = size >> level;
+    if (levelSize < 1) return {0, 0};
+    const int first = (from + scale - 1) / scale;
+    const int last = std::min(to / scale, levelSize);
+    const double toPicture = static_cast<double>(size) / levelSize;
+    const double guard = (1 + texelsAPixel / scale) / 16;
+    return {(first + 0.5 + guard) * toPicture, (last - 0.5 - guard) * toPicture};
+}
+
 /// One way of drawing. A driver tells textures apart by which sides are powers of two.
 struct Manner {
     enum class Stencil { None, Written, Tested };
@@ -253,6 +271,33 @@ private:
     GLuint stencil_ = 0;  ///< With the depth, where there is one.
     bool hasDepth_ = false;
 };
+
+/// Of a rectangle of a picture's solid texels, by its left, top, right and bottom edges, and a quad that shows the
+/// picture stretched over it: where in the quad, as shares of its sides from its first corner across and up, a
+/// pixel reads nothing but those texels of any size of the picture whose bit `levels` holds, and so hides all under
+/// it; none where nothing is so.
+std::optional<std::array<double, 4>> middleOf(const std::array<int, 4>& solid, std::span<const Vertex> quad,
+                                              std::array<int, 2> texels, std::uint32_t levels, double texelsAPixel) {
+    const auto& [left, top, right, bottom] = solid;
+    const auto [width, height] = texels;
+    const Vertex& origin = quad[0];
+    std::array<double, 4> middle{0, 1, 0, 1};
+    for (std::size_t level = 0; level < 32; ++level) {
+        if ((levels >> level & 1) == 0) continue;
+        const auto [leftmost, rightmost] = solidRunAt(left, right, width, level, texelsAPixel);
+        const auto [topmost, bottommost] = solidRunAt(top, bottom, height, level, texelsAPixel);
+        const auto [acrossLeast, acrossMost] = std::minmax(
+            {shareOf(leftmost, width, origin.u, quad[1].u), shareOf(rightmost, width, origin.u, quad[1].u)});
+        const auto [upLeast, upMost] = std::minmax(
+            {shareOf(topmost, height, origin.v, quad[3].v), shareOf(bottommost, height, origin.v, quad[3].v)});
+        // A run with no points in it leaves nothing, and keeps its ends the wrong way round.
+        if (!(leftmost < rightmost) || !(topmost < bottommost)) return std::nullopt;
+        middle = {std::max(middle[0], acrossLeast), std::min(middle[1], acrossMost), std::max(middle[2], upLeast),
+                  std::min(middle[3], upMost)};
+    }
+    if (!(middle[0] < middle[1]) || !(middle[2] < middle[3])) return std::nullopt;
+    return middle;
+}
 
 /// The depths of a coarse field's shapes: each in front of those drawn before it, with room between them for the
 /// rounding of a depth buffer of 24 bits.
@@ -850,10 +895,11 @@ void GlRenderer::drawShape(std::span<const Vertex> corners, const Paint& paint, 
     }
 
     const Batch::Material material = materialOf(placed, slot, paint, large, opaque);
-    noteSolid(placed, slot, fieldIndex);
+    const std::uint32_t levels = slot != nullptr && placed.size() == 4
+                                     ? addCut(placed, *slot, material, large)
+                                     : addShape(placed, material, slot != nullptr ? slot->page.get() : nullptr);
+    noteSolid(placed, slot, fieldIndex, levels);
     if (fieldIndex < kMostDepths) drawnBehind_ = unionOf(drawnBehind_, overlapOf(boundsOf(placed), target_.clip));
-    if (slot != nullptr && placed.size() == 4) return addCut(placed, *slot, material, large);
-    addShape(placed, material, slot != nullptr ? slot->page.get() : nullptr);
 }
 
 Batch::Material GlRenderer::materialOf(std::span<Vertex> corners, const TextureStore::Slot* slot, const Paint& paint,
@@ -913,18 +959,19 @@ bool GlRenderer::showsOnlySolid(std::span<const Vertex> quad, const TextureStore
            std::ceil(right - kTolerance) <= solidRight && std::ceil(bottom - kTolerance) <= solidBottom;
 }
 
-void GlRenderer::addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Batch::Material& material,
-                        bool large) {
+std::uint32_t GlRenderer::addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot,
+                                 const Batch::Material& material, bool large) {
     Octagon octagon;
     const TextureStore::Page* page = slot.page.get();
     if (const std::size_t count = outline(quad, slot, octagon); count > 0) {
         return addShape({octagon.begin(), count}, material, page);
     }
     if (const auto frame = large ? frameAroundHole(quad, slot) : std::nullopt) {
-        for (const Quad& strip : *frame) addShape(strip, material, page);
-        return;
+        std::uint32_t levels = 0;
+        for (const Quad& strip : *frame) levels |= addShape(strip, material, page);
+        return levels;
     }
-    addShape(quad, material, page);
+    return addShape(quad, material, page);
 }
 
 std::size_t GlRenderer::countInField() {
@@ -934,12 +981,15 @@ std::size_t GlRenderer::countInField() {
     return index;
 }
 
-void GlRenderer::addShape(std::span<const Vertex> corners, const Batch::Material& material,
-                          const TextureStore::Page* page) {
+std::uint32_t GlRenderer::addShape(std::span<const Vertex> corners, const Batch::Material& material,
+                                   const TextureStore::Page* page) {
     // A triangle covers half of its bounds when two of its sides are upright, as a mesh's are.
     const double share = corners.size() == 3 ? 0.5 : 1;
     filled_ += share * areaOf(overlapOf(boundsOf(corners), target_.clip)) * target_.density * target_.density;
-    if (page == nullptr || page->levels.empty()) return batch_.add(corners, material, depth_);
+    if (page == nullptr || page->levels.empty()) {
+        batch_.add(corners, material, depth_);
+        return 1;
+    }
     // A shape is drawn as a fan of triangles, each of which reads the size that it would read of mipmaps.
     const Size texels{static_cast<double>(page->width), static_cast<double>(page->height)};
     const std::size_t smallest = page->levels.size() - 1;
@@ -959,13 +1009,21 @@ void GlRenderer::addShape(std::span<const Vertex> corners, const Batch::Material
     const std::size_t first = levelFrom(2);
     bool alike = true;
     for (std::size_t last = 3; last < corners.size() && alike; ++last) alike = levelFrom(last) == first;
-    if (alike) return add(corners, first);
-    for (std::size_t last = 2; last < corners.size(); ++last) {
-        add(std::array{corners[0], corners[last - 1], corners[last]}, levelFrom(last));
+    if (alike) {
+        add(corners, first);
+        return 1U << first;
     }
+    std::uint32_t levels = 0;
+    for (std::size_t last = 2; last < corners.size(); ++last) {
+        const std::size_t level = levelFrom(last);
+        add(std::array{corners[0], corners[last - 1], corners[last]}, level);
+        levels |= 1U << level;
+    }
+    return levels;
 }
 
-void GlRenderer::noteSolid(std::span<const Vertex> corners, const TextureStore::Slot* slot, std::size_t index) {
+void GlRenderer::noteSolid(std::span<const Vertex> corners, const TextureStore::Slot* slot, std::size_t index,
+                           std::uint32_t levels) {
     // Only what is drawn without a stencil, and lets nothing through at its corners, may hide others.
     if (index >= kMostDepths || target_.writtenBit != 0 || target_.stencilBits != 0) return;
     if (!std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; })) return;
@@ -989,26 +1047,13 @@ void GlRenderer::noteSolid(std::span<const Vertex> corners, const TextureStore::
     const double acrossPixels = Vec2{across.x - origin.x, across.y - origin.y}.length() * target_.density;
     const double upPixels = Vec2{up.x - origin.x, up.y - origin.y}.length() * target_.density;
     if (!(acrossPixels > 0) || !(upPixels > 0)) return;
-    const double width = slot->page->width;
-    const double height = slot->page->height;
-    // Filtering reads the texels next to a point, and a smaller mipmap, which a picture drawn at under its size may
-    // read, reads further: within the margin a pixel reads nothing but solid texels, and so hides all under it.
+    const int width = slot->page->width;
+    const int height = slot->page->height;
     const double perPixel = std::max(shown.width * width / acrossPixels, shown.height * height / upPixels);
-    constexpr double kSurelyLargest = 0.9;
-    const bool levels = !slot->page->levels.empty();
-    const double margin = levels && perPixel > kSurelyLargest ? 4 * std::max(1.0, perPixel) + 1 : 1.5;
-    for (const auto& [left, top, right, bottom] : TextureStore::solidPartsOf(*slot, shown)) {
-        // A rectangle narrower than its margins leaves nothing in which only solid texels are read.
-        if (!(left + margin < right - margin) || !(top + margin < bottom - margin)) continue;
-        const auto [acrossLeast, acrossMost] = std::minmax(
-            {shareOf(left + margin, width, origin.u, across.u), shareOf(right - margin, width, origin.u, across.u)});
-        const auto [upLeast, upMost] = std::minmax(
-            {shareOf(top + margin, height, origin.v, up.v), shareOf(bottom - margin, height, origin.v, up.v)});
-        const double acrossFrom = std::max(acrossLeast, 0.0);
-        const double acrossTo = std::min(acrossMost, 1.0);
-        const double upFrom = std::max(upLeast, 0.0);
-        const double upTo = std::min(upMost, 1.0);
-        if (!(acrossFrom < acrossTo) || !(upFrom < upTo)) continue;
+    for (const auto& solid : TextureStore::solidPartsOf(*slot, shown)) {
+        const auto middle = middleOf(solid, corners, {width, height}, levels, perPixel);
+        if (!middle) continue;
+        const auto [acrossFrom, acrossTo, upFrom, upTo] = *middle;
         keep(Quad{pointOf(corners, acrossFrom, upFrom), pointOf(corners, acrossTo, upFrom),
                   pointOf(corners, acrossTo, upTo), pointOf(corners, acrossFrom, upTo)});
     }

@@ -135,9 +135,11 @@ private:
     void drawHidingWhatIsHidden(const Target& field, const Drawing& content);
     /// Gives the shape about to be drawn its place among a field's, and its depth; outside a field, one past them all.
     std::size_t countInField();
-    /// Of the `index`th shape of a field, placed on its page: keeps where it hides what lies under it, which for a
-    /// picture is where filtering reads solid texels alone, unless no shape before it lies there to be hidden.
-    void noteSolid(std::span<const Vertex> corners, const TextureStore::Slot* slot, std::size_t index);
+    /// Of the `index`th shape of a field, placed on its page and drawn reading the sizes of it whose bits `levels`
+    /// holds: keeps where it hides what lies under it, which for a picture is where filtering reads solid texels
+    /// alone, unless no shape before it lies there to be hidden.
+    void noteSolid(std::span<const Vertex> corners, const TextureStore::Slot* slot, std::size_t index,
+                   std::uint32_t levels);
     /// Draws with another target, and returns to the present one whatever happens.
     void drawWith(const Target& target, const Drawing& content);
     /// Draws a shape, alone or as a part of a large one, which may be filled in a cheaper way.
@@ -163,13 +165,15 @@ private:
     /// that let nothing through where it is in sight, as the picture of a map's page does under the screen. A fill
     /// has no slot, and answers false.
     bool showsOnlySolid(std::span<const Vertex> quad, const TextureStore::Slot* slot) const;
-    /// Adds a picture's quad, cut down to what shows of it.
-    void addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Batch::Material& material,
-                bool large);
+    /// Adds a picture's quad, cut down to what shows of it, and answers the sizes of the picture that it reads, as
+    /// `addShape` does.
+    std::uint32_t addCut(std::span<const Vertex> quad, const TextureStore::Slot& slot, const Batch::Material& material,
+                         bool large);
     /// Adds a shape that has been placed and cut, and counts what it fills. A shape of a page that has mipmaps reads
-    /// the one that suits it.
-    void addShape(std::span<const Vertex> corners, const Batch::Material& material,
-                  const TextureStore::Page* page = nullptr);
+    /// the one that suits it, and each of its triangles may read another where it lies between two: answers a bit
+    /// for each size read, the lowest for the picture's own.
+    std::uint32_t addShape(std::span<const Vertex> corners, const Batch::Material& material,
+                           const TextureStore::Page* page = nullptr);
     /// Moves the corners' texture points onto the page, and answers the material that draws them: in the shader that
     /// the paint and the target ask for, reading the nearest texel where that shows the same, and without blending a
     /// large shape that hides all under it, as an `opaque` one or one that shows only solid texels does.
