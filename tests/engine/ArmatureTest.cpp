@@ -122,6 +122,23 @@ TEST_F(ArmatureTest, BonesFollowTheirParentsBetweenEasedKeys) {
     }
 }
 
+TEST_F(ArmatureTest, EachBoneFollowsItsOwnKeysInEachChannel) {
+    folder.write("trio.json", R"({"name": "trio", "size": [40, 40],
+      "bones": [{"name": "still", "x": 1}, {"name": "rising", "x": 10}, {"name": "sliding", "y": 5}],
+      "animations": {"sway": {"frames": 10, "tracks": {
+        "rising": [{"frame": 0, "y": 0}, {"frame": 10, "y": 10}],
+        "sliding": [{"frame": 0, "x": 0, "rotation": 0}, {"frame": 10, "x": -20, "rotation": 90}]}}}})");
+    engine.armatures().load("trio.json");
+    auto& trio = engine.scene().add<ArmatureNode>("trio");
+    trio.play("sway", 5);
+    const std::pair<const char*, Vec2> cases[] = {{"still", {1, 0}}, {"rising", {10, 5}}, {"sliding", {-10, 5}}};
+    for (const auto& [bone, expected] : cases) {
+        EXPECT_LT((trio.boneTransform(bone).apply({}) - expected).length(), 1e-4) << bone;
+    }
+    // Its turn, halfway, carries a point beside it up or down by the sine of 45 degrees.
+    EXPECT_NEAR(std::abs(trio.boneTransform("sliding").apply({10, 0}).y - 5), 10 * std::sin(toRadians(45)), 1e-4);
+}
+
 TEST_F(ArmatureTest, AHiddenBoneHidesTheBonesOnItUntilShownAgain) {
     ArmatureNode& puppet = addPuppet();
     EXPECT_TRUE(puppet.hasBone("arm"));

@@ -19,7 +19,7 @@ double eased(ArmatureData::Ease ease, double share) {
     return share;
 }
 
-double valueAt(const std::vector<ArmatureData::Key>& keys, double frame) {
+double valueAt(std::span<const ArmatureData::Key> keys, double frame) {
     const auto next = std::ranges::upper_bound(keys, frame, {}, &ArmatureData::Key::frame);
     if (next == keys.begin()) return next->value;
     const ArmatureData::Key& last = next[-1];
@@ -35,7 +35,7 @@ std::vector<ArmatureData::BonePose> ArmatureData::poseAt(const Animation* animat
     for (const Bone& bone : bones) {
         auto values = bone.rest;
         for (int channel = 0; animation != nullptr && channel < kChannelCount; ++channel) {
-            const auto& keys = animation->tracks[poses.size()][channel];
+            const auto keys = animation->keysOf(poses.size(), channel);
             if (!keys.empty()) values[channel] = valueAt(keys, frame);
         }
         const BonePose parent = bone.parent < 0 ? BonePose{} : poses[bone.parent];
@@ -44,6 +44,24 @@ std::vector<ArmatureData::BonePose> ArmatureData::poseAt(const Animation* animat
                          static_cast<int>(values[Picture]), values[Z]});
     }
     return poses;
+}
+
+void ArmatureData::Animation::setTracks(const std::vector<Track>& tracks) {
+    keys.clear();
+    starts.clear();
+    for (const Track& track : tracks) {
+        for (const std::vector<Key>& channel : track) {
+            starts.push_back(static_cast<std::uint32_t>(keys.size()));
+            keys.insert(keys.end(), channel.begin(), channel.end());
+        }
+    }
+    starts.push_back(static_cast<std::uint32_t>(keys.size()));
+}
+
+std::span<const ArmatureData::Key> ArmatureData::Animation::keysOf(std::size_t bone, int channel) const {
+    const std::size_t at = bone * kChannelCount + static_cast<std::size_t>(channel);
+    if (at + 1 >= starts.size()) return {};
+    return std::span(keys).subspan(starts[at], starts[at + 1] - starts[at]);
 }
 
 int ArmatureData::boneIndex(const std::string& boneName) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,18 @@ struct ArmatureData {
         int frames = 0;
         bool loop = false;
         std::vector<Event> events;  ///< By frame.
-        std::vector<Track> tracks;  ///< One for each bone.
+        /// The keys of every bone, in the order of the bones, each bone's by channel and then by frame: all in one
+        /// run, which a pose reads from its start to its end. A crowd poses hundreds of bones in every frame, and
+        /// keys held apart, channel by channel, kept it waiting on the memory.
+        std::vector<Key> keys;
+        /// Where the keys of each channel of each bone begin in `keys`, by bone and then by channel; and last, where
+        /// they end.
+        std::vector<std::uint32_t> starts;
+
+        /// Sets the keys of all bones, a track for each.
+        void setTracks(const std::vector<Track>& tracks);
+        /// The keys of one channel of a bone.
+        std::span<const Key> keysOf(std::size_t bone, int channel) const;
     };
     /// Where a bone stands at one moment, in the armature's space.
     struct BonePose {

@@ -118,10 +118,11 @@ private:
             if (event.frame < 0 || event.frame > animation.frames) throw Error(entry.dump() + " lies outside it");
         }
         std::ranges::stable_sort(animation.events, {}, &ArmatureData::Event::frame);
-        animation.tracks.resize(data_.bones.size());
+        std::vector<ArmatureData::Track> tracks(data_.bones.size());
         for (const auto& track : optionalMember(json, "tracks").items()) {
-            animation.tracks[data_.boneIndex(track.key())] = readTrack(track.value());
+            tracks[data_.boneIndex(track.key())] = readTrack(track.value());
         }
+        animation.setTracks(tracks);
         data_.animations[name] = std::move(animation);
     }
 
