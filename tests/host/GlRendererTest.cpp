@@ -947,6 +947,41 @@ TEST_F(GlRendererTest, ACoarseFieldWritesTheDepthsOfASolidMiddleOnlyWhereAShapeB
     }
 }
 
+TEST_F(GlRendererTest, ACoarseFieldDrawsNoShapeThatASolidMiddleInFrontOfItHidesWholly) {
+    HeadlessDisplay dense(assets, log, {2272, 1280});
+    Engine denseEngine(assets, log, &dense.renderer());
+    struct Case {
+        const char* what;
+        Vec2 behind;  ///< Where the figure behind the solid picture stands.
+        int calls;    ///< More than with no figure behind.
+        bool shows;
+    };
+    // The picture hides what lies under it from half a texel within its edges, where filtering stops reading what
+    // lies around it, and a little further in for the rasteriser's rounding: from two pixels and a third.
+    const Case cases[] = {
+        {"wholly behind it", {420, 220}, 0, false},
+        {"just within its middle", {402.5, 202.5}, 0, false},
+        {"reaching beyond its middle but not its edge", {401.5, 202.5}, 1, false},
+        {"reaching beyond its edge", {380, 220}, 1, true},
+    };
+    const auto capture = [&](std::optional<Vec2> behind) {
+        denseEngine.scene().removeAllChildren();
+        auto& field = denseEngine.scene().add<CoarseLayer>();
+        field.add<ColorLayer>(kPureGreen, kScreen);
+        // A picture of a page of its own, drawn apart from the others.
+        if (behind) addPicture(field, *behind, 300, kPureRed, kWhite.withAlpha(128)).setScale(0.4);
+        addPicture(field, {400, 200}, 64, kPureBlue, kPureBlue).setScale(4);
+        return std::pair{dense.capture(denseEngine), dense.drawCalls()};
+    };
+    const auto [alone, callsAlone] = capture(std::nullopt);
+    for (const auto& [what, behind, calls, shows] : cases) {
+        SCOPED_TRACE(what);
+        const auto [shot, callsWith] = capture(behind);
+        EXPECT_EQ(callsWith - callsAlone, calls);
+        EXPECT_EQ(shot.pixels != alone.pixels, shows);
+    }
+}
+
 TEST_F(GlRendererTest, AFrameIsClearedOnlyWhereItsFirstShapeLeavesSomethingOfTheClearToShow) {
     // At twice the design's density, with ten rows of margin above the screen and below it.
     HeadlessDisplay dense(assets, log, {2272, 1300});

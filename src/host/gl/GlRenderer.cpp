@@ -723,16 +723,117 @@ void GlRenderer::runGl(std::function<void()> work) {
     }
 }
 
+/// The solid middles of a coarse field, found by where they lie: each a list of those over a square of the field,
+/// the frontmost first.
+class GlRenderer::MiddlesByPlace final {
+public:
+    MiddlesByPlace(std::span<const Solid> solids, const Rect& field, double density)
+        : solids_(solids), field_(field), margin_(kSnapping / density) {
+        across_ = std::max(1, static_cast<int>(std::ceil(field.width / kSide)));
+        const int up = std::max(1, static_cast<int>(std::ceil(field.height / kSide)));
+        squares_.resize(static_cast<std::size_t>(across_) * up);
+        for (std::size_t index = 0; index < solids.size(); ++index) {
+            const Rect bounds = boundsOf(std::span(solids[index].corners.begin(), solids[index].count));
+            const auto [left, bottom] = squareAt(bounds.x, bounds.y);
+            const auto [right, top] = squareAt(bounds.right(), bounds.top());
+            for (int y = bottom; y <= top; ++y) {
+                for (int x = left; x <= right; ++x) squares_[y * across_ + x].push_back(index);
+            }
+        }
+        for (auto& square : squares_) {
+            std::ranges::sort(square, {}, [&](std::size_t index) { return solids[index].depth; });
+        }
+    }
+
+    /// Leaves out of a call of the field the triangles that middles in front of them hide: a software rasteriser
+    /// would go over each of their pixels only to find it hidden. Answers whether any are left.
+    bool leaveOutHidden(Batch::Call& call) const;
+
+private:
+    /// Of a square, in design pixels.
+    static constexpr double kSide = 32;
+
+    /// Whether a triangle, at a depth, lies wholly within a middle in front of it, which hides every pixel of it.
+    bool hides(std::span<const Vertex, 3> corners, float depth) const {
+        const auto [x, y] = squareAt(corners[0].x, corners[0].y);
+        for (const std::size_t index : squares_[y * across_ + x]) {
+            const Solid& solid = solids_[index];
+            if (!(solid.depth < depth)) return false;
+            if (holds(std::span(solid.corners.begin(), solid.count), corners)) return true;
+        }
+        return false;
+    }
+
+    /// How far inside a middle's edges, in pixels, a triangle must keep, for the rasteriser's rounding of corners.
+    static constexpr double kSnapping = 1.0 / 64;
+
+    std::pair<int, int> squareAt(double x, double y) const {
+        const auto along = [](double offset, int count) {
+            return std::clamp(static_cast<int>(std::floor(offset / kSide)), 0, count - 1);
+        };
+        return {along(x - field_.x, across_), along(y - field_.y, static_cast<int>(squares_.size()) / across_)};
+    }
+
+    /// Whether a convex polygon holds each corner of a triangle, within its edges by the margin.
+    bool holds(std::span<const Vertex> polygon, std::span<const Vertex, 3> corners) const {
+        double area = 0;
+        for (std::size_t index = 0; index < polygon.size(); ++index) {
+            const Vertex& from = polygon[index];
+            const Vertex& to = polygon[(index + 1) % polygon.size()];
+            area += double{from.x} * to.y - double{to.x} * from.y;
+        }
+        const double turn = area > 0 ? 1 : -1;
+        for (std::size_t index = 0; index < polygon.size(); ++index) {
+            const Vertex& from = polygon[index];
+            const Vertex& to = polygon[(index + 1) % polygon.size()];
+            const Vec2 edge{double{to.x} - from.x, double{to.y} - from.y};
+            const double least = margin_ * edge.length();
+            for (const Vertex& corner : corners) {
+                const double inside =
+                    turn * (edge.x * (double{corner.y} - from.y) - edge.y * (double{corner.x} - from.x));
+                if (!(inside > least)) return false;
+            }
+        }
+        return true;
+    }
+
+    std::span<const Solid> solids_;
+    Rect field_;
+    double margin_;
+    int across_ = 1;
+    std::vector<std::vector<std::size_t>> squares_;
+};
+
+bool GlRenderer::MiddlesByPlace::leaveOutHidden(Batch::Call& call) const {
+    std::size_t kept = 0;
+    for (std::size_t first = 0; first + 2 < call.indices.size(); first += 3) {
+        const std::array corners{call.vertices[call.indices[first]], call.vertices[call.indices[first + 1]],
+                                 call.vertices[call.indices[first + 2]]};
+        const float depth = std::max({call.depths[call.indices[first]], call.depths[call.indices[first + 1]],
+                                      call.depths[call.indices[first + 2]]});
+        if (hides(corners, depth)) continue;
+        std::copy_n(call.indices.begin() + static_cast<std::ptrdiff_t>(first), 3,
+                    call.indices.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += 3;
+    }
+    call.indices.resize(kept);
+    return kept > 0;
+}
+
 void GlRenderer::drawHidingWhatIsHidden(const Target& field, const Drawing& content) {
     // The field's shapes and all that they ask of GL wait until the solid middles of all of them are known.
     std::vector<std::function<void()>> deferred;
+    std::optional<MiddlesByPlace> middles;
     fieldClip_ = field.clip;
     drawnBehind_ = {};
     solids_.clear();
     fieldShapes_ = 0;
     deferred_ = &deferred;
-    batch_.setKeeper(
-        [&](Batch::Call&& call) { deferred.emplace_back([this, kept = std::move(call)] { batch_.issue(kept); }); });
+    batch_.setKeeper([&](Batch::Call&& call) {
+        deferred.emplace_back([this, &middles, kept = std::move(call)]() mutable {
+            if (middles->leaveOutHidden(kept)) batch_.issue(kept);
+        });
+    });
     const auto stopDeferring = [&] {
         batch_.flush();
         batch_.setKeeper({});
@@ -768,6 +869,7 @@ void GlRenderer::drawHidingWhatIsHidden(const Target& field, const Drawing& cont
         glDepthFunc(GL_LEQUAL);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     });
+    middles.emplace(solids_, field.clip, field.density);
     for (const auto& work : deferred) work();
 }
 

@@ -104,6 +104,7 @@ private:
         float depth = 0;
     };
     class Backdrop;
+    class MiddlesByPlace;
 
     /// A driver compiles code for each manner of drawing when it first meets it, which can take several frames'
     /// time. So each of the first frames, while the game loads, draws an empty shape in one of them.
