@@ -157,7 +157,12 @@ std::vector<Rect> DrawList::changedAreas() const {
         return std::ranges::any_of(covers,
                                    [&](const Cover& cover) { return cover.holds(area) && hidesWithin(cover, area); });
     });
-    return merge(std::move(areas));
+    std::vector<Rect> merged = merge(std::move(areas));
+    for (Rect& area : merged) {
+        for (const Cover& cover : covers) trimUnder(cover, area);
+    }
+    std::erase_if(merged, [](const Rect& area) { return !(area.width > 0) || !(area.height > 0); });
+    return merged;
 }
 
 void DrawList::addUnseen(std::vector<Rect>& areas) const {
@@ -380,6 +385,72 @@ bool DrawList::hidesWithin(const Cover& cover, const Rect& part) const {
     const Rect shown{std::min(left, right) - marginU, std::min(bottom, top) - marginV,
                      std::abs(right - left) + 2 * marginU, std::abs(top - bottom) + 2 * marginV};
     return opaque_(*texture, shown);
+}
+
+void DrawList::trimUnder(const Cover& cover, Rect& area) const {
+    const Entry& entry = current_.entries[cover.index];
+    const std::span<const Vertex> shape(current_.vertices.data() + entry.first, entry.count);
+    const Rect bounds{cover.left, cover.bottom, cover.right - cover.left, cover.top - cover.bottom};
+    const bool across = bounds.x <= area.x && bounds.right() >= area.right();
+    const bool up = bounds.y <= area.y && bounds.top() >= area.top();
+    if (!across && !up) return;
+    const auto sameCorners = [&](const Trim& trim) {
+        return std::ranges::equal(trim.corners, shape, [](const Vertex& one, const Vertex& other) {
+            return one.x == other.x && one.y == other.y && one.u == other.u && one.v == other.v &&
+                   one.color == other.color;
+        });
+    };
+    const Texture* texture = entry.paint.texture;
+    const std::uint32_t look = texture == nullptr ? 0 : texture->look;
+    const auto known = std::ranges::find_if(trims_, [&](const Trim& trim) {
+        return trim.texture == texture && trim.look == look && trim.area == area && sameCorners(trim);
+    });
+    if (known != trims_.end()) {
+        area = known->trimmed;
+        return;
+    }
+    Trim trim{{shape[0], shape[1], shape[2], shape[3]}, texture, look, area, area};
+    Rect& cut = trim.trimmed;
+    if (across) {
+        const double top = hiddenDepth(cover, cut.top() - std::max(bounds.y, cut.y), [&](double depth) {
+            return Rect{cut.x, cut.top() - depth, cut.width, depth};
+        });
+        cut.height -= top;
+        const double bottom = hiddenDepth(cover, std::min(bounds.top(), cut.top()) - cut.y, [&](double depth) {
+            return Rect{cut.x, cut.y, cut.width, depth};
+        });
+        cut.y += bottom;
+        cut.height -= bottom;
+    }
+    if (up && bounds.y <= cut.y && bounds.top() >= cut.top()) {
+        const double right = hiddenDepth(cover, cut.right() - std::max(bounds.x, cut.x), [&](double depth) {
+            return Rect{cut.right() - depth, cut.y, depth, cut.height};
+        });
+        cut.width -= right;
+        const double left = hiddenDepth(cover, std::min(bounds.right(), cut.right()) - cut.x, [&](double depth) {
+            return Rect{cut.x, cut.y, depth, cut.height};
+        });
+        cut.x += left;
+        cut.width -= left;
+    }
+    constexpr std::size_t kKeptTrims = 8;
+    if (trims_.size() >= kKeptTrims) trims_.erase(trims_.begin());
+    trims_.push_back(trim);
+    area = cut;
+}
+
+double DrawList::hiddenDepth(const Cover& cover, double most, const std::function<Rect(double depth)>& band) const {
+    const auto hidden = [&](const Rect& part) { return cover.holds(part) && hidesWithin(cover, part); };
+    if (!(most > 0)) return 0;
+    if (hidden(band(most))) return most;
+    // A band hides all when a deeper one does, so the depth is found by halving what is not yet known.
+    double deepest = 0;
+    double shown = most;
+    while (shown - deepest > 1 / density_) {
+        const double depth = (deepest + shown) / 2;
+        (hidden(band(depth)) ? deepest : shown) = depth;
+    }
+    return deepest;
 }
 
 std::size_t DrawList::startOf(std::size_t head) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -78,6 +79,14 @@ private:
         std::size_t middle = 0;  ///< Where a stencil's shape ends and its content begins.
         std::size_t end = 0;
     };
+    /// What an area was cut back to under a shape, which stays so while the shape and its picture do.
+    struct Trim {
+        std::array<Vertex, 4> corners;
+        const Texture* texture = nullptr;
+        std::uint32_t look = 0;
+        Rect area;
+        Rect trimmed;
+    };
     struct List {
         std::vector<Entry> entries;
         std::vector<Vertex> vertices;
@@ -145,6 +154,13 @@ private:
     bool hides(std::size_t index, const Rect& part) const;
     /// Whether the opaque upright quad hides all that lies under it in a part within its edges.
     bool hidesWithin(const Cover& cover, const Rect& part) const;
+    /// Cuts back each side of the area along which an opaque quad that lies right across it hides all under it, as
+    /// a bar along the top of the screen hides a page that is dragged under it: within the cut the area looks as it
+    /// did.
+    void trimUnder(const Cover& cover, Rect& area) const;
+    /// The deepest of the bands along one side of an area, up to `most` deep, in which the quad hides all: found to
+    /// within a real pixel, which a part then takes in whole. `band` gives the band of a depth.
+    double hiddenDepth(const Cover& cover, double most, const std::function<Rect(double depth)>& band) const;
 
     Renderer& target_;
     std::function<bool(const Texture&, const Rect&)> opaque_;
@@ -162,6 +178,8 @@ private:
     bool planned_ = false;  ///< Whether this frame has seen to its backdrop.
     std::int64_t frame_ = 0;
     std::int64_t keptAt_ = INT64_MIN / 2;  ///< The frame that last drew a backdrop.
+    /// The latest cuts, since finding one reads many texels and a drag asks for the same in every frame.
+    mutable std::vector<Trim> trims_;
 };
 
 }  // namespace mg

@@ -304,6 +304,52 @@ TEST_F(DrawListTest, WhatMovesUnderTheSolidMiddleOfAPictureChangesNothingButAtIt
     EXPECT_EQ(frameWith(118), (std::vector<Rect>{{103, 198, 27, 14}}));
 }
 
+TEST_F(DrawListTest, AChangedAreaStopsWhereAnOpaqueShapeThatLiesRightAcrossItHidesAllUnderIt) {
+    Texture opaque{"opaque.png", {8, 8}, 1};
+    opaque.residence = std::make_unique<Resident>();
+    const auto rectangle = [](const Rect& area, Color color = kWhite) {
+        const auto corner = [&](double x, double y) {
+            return Vertex{static_cast<float>(x), static_cast<float>(y), 0, 0, color};
+        };
+        return Quad{corner(area.x, area.y), corner(area.right(), area.y), corner(area.right(), area.top()),
+                    corner(area.x, area.top())};
+    };
+    // What moves changes 98 to 132 across and 98 to 122 up; a bar covers its side from 110 on, or from 120 back.
+    struct Case {
+        const char* what;
+        Quad bar;
+        Paint paint;
+        Rect changed;
+    };
+    const Case cases[] = {
+        {"along the top", rectangle({0, 110, 400, 100}), {&opaque}, {98, 98, 34, 12}},
+        {"along the bottom", rectangle({0, 0, 400, 110}), {&opaque}, {98, 110, 34, 12}},
+        {"down the left", rectangle({0, 0, 110, 400}), {&opaque}, {110, 98, 22, 24}},
+        {"down the right", rectangle({120, 0, 100, 400}), {&opaque}, {98, 98, 22, 24}},
+        {"short of one side", rectangle({100, 110, 300, 100}), {&opaque}, {98, 98, 34, 24}},
+        {"translucent", rectangle({0, 110, 400, 100}, kWhite.withAlpha(254)), {&opaque}, {98, 98, 34, 24}},
+        {"with holes", rectangle({0, 110, 400, 100}), {&picture}, {98, 98, 34, 24}},
+    };
+    for (const auto& [what, bar, paint, changed] : cases) {
+        for (const double x : {100, 110}) {
+            list.begin(2);
+            list.drawQuad(square(x, 100, 20), {});
+            list.drawQuad(bar, paint);
+        }
+        const std::vector<Rect> areas = list.changedAreas();
+        ASSERT_EQ(areas.size(), 1) << what;
+        // Found to within a real pixel, half a design pixel here, on the side of drawing more.
+        EXPECT_NEAR(areas[0].x, changed.x, 0.5) << what;
+        EXPECT_NEAR(areas[0].y, changed.y, 0.5) << what;
+        EXPECT_NEAR(areas[0].right(), changed.right(), 0.5) << what;
+        EXPECT_NEAR(areas[0].top(), changed.top(), 0.5) << what;
+        EXPECT_LE(areas[0].x, changed.x) << what;
+        EXPECT_LE(areas[0].y, changed.y) << what;
+        EXPECT_GE(areas[0].right(), changed.right()) << what;
+        EXPECT_GE(areas[0].top(), changed.top()) << what;
+    }
+}
+
 TEST_F(DrawListTest, WhatAnOpaqueUprightShapeHidesInAPartIsLeftOut) {
     Texture opaque{"opaque.png", {8, 8}, 1};
     const Rect part{10, 10, 20, 20};

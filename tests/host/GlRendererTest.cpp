@@ -407,6 +407,42 @@ TEST_F(GlRendererTest, APartOfALargePictureIsOpaqueWhereNoTexelInItLetsAnythingT
     EXPECT_FALSE(GlRenderer::isOpaque(*framed, {0.5, 0.5, 0.6, 0.2}));
 }
 
+TEST_F(GlRendererTest, APictureWithAPageOfItsOwnIsOpaqueBeyondItsEdgesWhereTheTexelsAtTheEdgeAre) {
+    // Solid but for a clear column down its middle.
+    constexpr int kSide = 400;
+    Bitmap bitmap{kSide, kSide, std::vector(kSide * kSide, kPureRed)};
+    for (int y = 0; y < kSide; ++y) bitmap.pixels[y * kSide + kSide / 2] = kTransparent;
+    bitmap.savePng(assets.fullPath("parted.png"));
+    scene.add<Sprite>("parted.png").setPosition({568, 320});
+    display.draw(engine);
+    const TexturePtr parted = engine.textures().get("parted.png");
+    struct Case {
+        Rect part;
+        bool opaque;
+    };
+    for (const auto& [part, opaque] : {Case{{-0.1, -0.1, 0.3, 1.2}, true}, Case{{0.9, 0.5, 0.2, 0.6}, true},
+                                       Case{{-0.1, 0, 0.7, 1}, false}, Case{{1.1, 0, 0.2, 1}, false}}) {
+        EXPECT_EQ(GlRenderer::isOpaque(*parted, part), opaque) << part.x << ", " << part.y;
+    }
+}
+
+TEST_F(GlRendererTest, APartOfTheWindowIsClearedOnlyWhereItsFirstShapeLeavesSomethingOfTheClearToShow) {
+    HeadlessDisplay changes(assets, log, kScreen, HeadlessDisplay::Drawing::Changes);
+    Engine changing(assets, log, &changes.renderer());
+    auto& ground = changing.scene().add<ColorLayer>(kPureGreen, kScreen);
+    auto& mover = changing.scene().add<ColorLayer>(kPureRed, Size{10, 10});
+    for (const auto& [width, clears] : {std::pair{1136.0, false}, {1135.0, true}}) {
+        ground.setContentSize({width, kScreen.height});
+        mover.setPosition({100, 100});
+        changes.draw(changing);
+        mover.setPosition({120, 100});
+        const Bitmap shot = changes.capture(changing);
+        EXPECT_EQ(changes.clearedPixels() > 0, clears) << width;
+        EXPECT_THAT(shot.at(105, 105), LooksLike(kPureGreen)) << width;
+        EXPECT_THAT(shot.at(125, 105), LooksLike(kPureRed)) << width;
+    }
+}
+
 TEST_F(GlRendererTest, APictureIsDecodedOnlyInSightAndATruncatedOneIsReportedOnce) {
     Sprite& sprite = addPicture(scene, {-100, 0}, 40, kPureRed, kPureRed);
     folder.write("1.png", assets.read("1.png", 60));

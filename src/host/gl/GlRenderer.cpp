@@ -397,8 +397,12 @@ bool GlRenderer::isOpaque(const Texture& texture, const Rect& part) {
     const auto* slot = dynamic_cast<const TextureStore::Slot*>(texture.residence.get());
     if (slot == nullptr || slot->page == nullptr) return false;
     const Rect& area = slot->area;
-    return slot->opaque || TextureStore::isSolid(*slot, {area.x + part.x * area.width, area.y + part.y * area.height,
-                                                         part.width * area.width, part.height * area.height});
+    // A texture with a page of its own repeats its edge beyond it, so what filtering reads there is its edge's
+    // texels: a settled bar along the top of the screen hides all under it out to the window's sides.
+    const bool alone = area == Rect{0, 0, 1, 1} && slot->page->levels.empty();
+    const Rect read = alone ? overlapOf(part, area) : part;
+    return slot->opaque || TextureStore::isSolid(*slot, {area.x + read.x * area.width, area.y + read.y * area.height,
+                                                         read.width * area.width, read.height * area.height});
 }
 
 std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<void(const Rect& part)>& content,
@@ -418,8 +422,7 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
         if (whole) {
             clearAround(background, window_.pixelSize());
         } else {
-            clear(background, false);
-            cleared_ += areaOf(drawn.back());
+            clearLater(background);
         }
         filledAtClear_ = filled_;
         drawWith(target_, [&] { content(part); });
@@ -878,11 +881,11 @@ void GlRenderer::clearLater(Color color, bool whole) {
     clearWaiting(framebuffer);
     const std::array<GLint, 4> viewport = boxOf(GL_VIEWPORT);
     const std::array<GLint, 4> scissor = boxOf(GL_SCISSOR_BOX);
-    if (scissor != viewport) {
+    if (scissor != viewport && framebuffer != 0) {
         cleared_ += static_cast<double>(scissor[2]) * scissor[3];
         return clear(color, false);
     }
-    waitingClears_.push_back({framebuffer, viewport, color, whole});
+    waitingClears_.push_back({framebuffer, scissor, color, whole && scissor == viewport});
 }
 
 void GlRenderer::clearAround(Color color, Size surface) {
@@ -927,8 +930,14 @@ void GlRenderer::settleClear(const Batch::Call& call) {
     // What draws no colour, as the middles that hide others, neither needs a clear nor makes it needless.
     const bool writes = std::ranges::any_of(written, [](GLboolean channel) { return channel == GL_TRUE; });
     const auto drawnInto = [&](const WaitingClear& waiting) { return waiting.framebuffer == framebuffer; };
+    // Within the viewport, a part of the window waits for its clear as the whole does.
+    const std::array<GLint, 4> scissor = boxOf(GL_SCISSOR_BOX);
+    const auto holds = [&](const std::array<GLint, 4>& box) {
+        return box[0] >= scissor[0] && box[1] >= scissor[1] && box[0] + box[2] <= scissor[0] + scissor[2] &&
+               box[1] + box[3] <= scissor[1] + scissor[3];
+    };
     std::erase_if(waitingClears_, [&](const WaitingClear& waiting) {
-        return drawnInto(waiting) && writes && covers && viewport == waiting.box;
+        return drawnInto(waiting) && writes && covers && holds(waiting.box);
     });
     // The call may read any framebuffer but the window's.
     for (const WaitingClear& waiting : std::vector(waitingClears_)) {

@@ -116,11 +116,11 @@ private:
     void aimAt(const Target& target);
     /// Does what asks GL to change what it draws, or where, now or, while a field's shapes wait, once they are drawn.
     void runGl(std::function<void()> work);
-    /// Clears the box of the scissor, when it is the viewport's, once a draw call first needs that: unless that call
-    /// covers the box with a shape whose every pixel hides what lies under it, as a field's ground or its scaled-up
-    /// picture does, and makes the clear needless. A software rasteriser would fill those pixels twice. Any other
-    /// box is cleared at once. Where the clear comes after all, a `whole` one clears the whole surface, which is
-    /// quicker than a part of it.
+    /// Clears the box of the scissor, when it is the viewport's or a part of the window's, once a draw call first
+    /// needs that: unless that call covers the viewport with a shape whose every pixel hides what lies under it, as
+    /// a field's ground, its scaled-up picture or the stage map's page does, and makes the clear needless. A software
+    /// rasteriser would fill those pixels twice. Any other box is cleared at once. Where the clear of the viewport
+    /// comes after all, a `whole` one clears the whole surface, which is quicker than a part of it.
     void clearLater(Color color, bool whole = false);
     /// Clears a surface of this size: at once outside the viewport, where only the clear colours the margins of a
     /// letterboxed screen, and later within it where the scissor is the viewport's.
