@@ -953,6 +953,94 @@ TEST_F(GlRendererTest, ASolidMiddleHidesNothingThatShowsAtAnySizeOfItsPictureTha
     }
 }
 
+TEST_F(GlRendererTest, AnOutlineLeavesOutNothingThatShowsAtAnySizeOfItsPictureThatItsShapeReads) {
+    // Clear but for a block, a texel that juts out along a diagonal and a half-clear edge; odd in size, so that a
+    // halving's texels lie further apart in it than in the picture. The same picture with faint texels in its
+    // corners shows the same around the block, drawn whole.
+    constexpr int kWidth = 303;
+    constexpr int kHeight = 299;
+    constexpr std::array<int, 4> kBlock{101, 93, 201, 213};  // Left, top, right, bottom.
+    const auto picture = [&](const std::string& path, bool faintCorners) {
+        Bitmap bitmap{kWidth, kHeight, std::vector(kWidth * kHeight, kTransparent)};
+        const auto at = [&](int x, int y) -> Color& { return bitmap.pixels[y * kWidth + x]; };
+        for (int y = kBlock[1]; y < kBlock[3]; ++y) {
+            for (int x = kBlock[0]; x < kBlock[2]; ++x) at(x, y) = y == kBlock[1] ? Color{255, 255, 255, 128} : kWhite;
+        }
+        at(215, 226) = kWhite;
+        if (faintCorners) {
+            for (const auto& [x, y] : {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}}) {
+                at(x, y) = {255, 255, 255, 1};
+            }
+        }
+        bitmap.savePng(assets.fullPath(path));
+    };
+    picture("cut.png", false);
+    picture("whole.png", true);
+    // Drawn small once, each picture has its halvings from then on.
+    for (const char* path : {"cut.png", "whole.png"}) scene.add<Sprite>(path).setScale(0.2);
+    display.draw(engine);
+    struct Case {
+        const char* what;
+        double scale;
+        double degrees;
+        double mostFilled;  ///< Of the area around the texels that show, where it is upright.
+        /// Where some of the triangles of a shape read the one size and some the other, drawn whole and cut they
+        /// read each where others do, and so filter further in other places.
+        bool betweenSizes = false;
+    };
+    const Case cases[] = {
+        {"the picture itself, magnified", 1.7, 0, 1.1},
+        {"the picture itself", 1, 10, 0},
+        {"halved once", 0.6, 0, 1.22},
+        {"halved twice, turned", 0.3, 35, 0},
+        {"halved three times", 0.16, 0, 0},
+        // Where rounding has some of the triangles of its outline read the one and some the other.
+        {"between the picture and its first halving", std::numbers::sqrt2 / 2, 33, 0, true},
+        {"between the first and second halvings", std::numbers::sqrt2 / 4, 0, 0, true},
+        {"between the first and second halvings, turned", std::numbers::sqrt2 / 4, 45, 0, true},
+    };
+    const Vec2 place{568.3, 320.6};
+    const auto capture = [&](const char* path, const Case& shown) {
+        scene.removeAllChildren();
+        auto& figure = scene.add<Sprite>(path);
+        figure.setPosition(place);
+        figure.setScale(shown.scale);
+        figure.setRotation(shown.degrees);
+        const Bitmap shot = display.capture(engine, kPureBlue);
+        return std::pair{shot, display.filledPixels()};
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.what);
+        const auto [cut, cutFilled] = capture("cut.png", shown);
+        const auto [whole, wholeFilled] = capture("whole.png", shown);
+        EXPECT_LT(cutFilled, 0.6 * wholeFilled);
+        EXPECT_THAT(cut.at(static_cast<int>(place.x), static_cast<int>(place.y)), LooksLike(kWhite));
+        // From the block's top left to the far corner of the texel that juts out.
+        const double showingArea = (216 - kBlock[0]) * (227 - kBlock[1]) * shown.scale * shown.scale;
+        if (shown.mostFilled > 0) {
+            EXPECT_LE(cutFilled, shown.mostFilled * showingArea);
+        }
+        // Around the block, well away from the faint corners, whatever shows drawn whole shows cut too; only the
+        // rounding of the other triangles' texture points may colour it a level apart.
+        std::size_t leftOut = 0;
+        for (int y = 0; y < cut.height; ++y) {
+            for (int x = 0; x < cut.width; ++x) {
+                if ((Vec2{static_cast<double>(x), static_cast<double>(y)} - place).length() > 120 * shown.scale + 8) {
+                    continue;
+                }
+                const Color shownWhole = whole.at(x, y);
+                const int fromBackground =
+                    std::max({std::abs(shownWhole.r - kPureBlue.r), std::abs(shownWhole.g - kPureBlue.g),
+                              std::abs(shownWhole.b - kPureBlue.b)});
+                leftOut += fromBackground > 1 && cut.at(x, y) == kPureBlue ? 1 : 0;
+            }
+        }
+        if (!shown.betweenSizes) {
+            EXPECT_EQ(leftOut, 0U);
+        }
+    }
+}
+
 TEST_F(GlRendererTest, ACoarseFieldWritesTheDepthsOfASolidMiddleOnlyWhereAShapeBeforeItLiesBehindIt) {
     HeadlessDisplay dense(assets, log, {2272, 1280});
     Engine denseEngine(assets, log, &dense.renderer());

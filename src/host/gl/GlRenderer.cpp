@@ -193,6 +193,73 @@ std::pair<double, double> solidRunAt(int from, int to, int size, std::size_t lev
     return {(first + 0.5 + guard) * toPicture, (last - 0.5 - guard) * toPicture};
 }
 
+/// How far from a point, in a picture's texels along either side, filtering the `level`th size of it may read,
+/// where a pixel moves `texelsAPixel` of them: the two nearest of that size's texels each way, which average
+/// squares of 2 to the `level` of the picture's and lie further apart in it by the rounding of that size, by less
+/// than one such square; and a sixteenth of a texel more, for the rounding of the rasteriser's texture points.
+double reachOf(std::size_t level, double texelsAPixel) {
+    const double scale = std::ldexp(1.0, static_cast<int>(level));
+    const double reach = level == 0 ? 1.5 : 2.5 * scale;
+    return reach + (scale + texelsAPixel) / 16;
+}
+
+/// A convex polygon of up to eight corners, in a picture's texels.
+struct Polygon {
+    struct Point {
+        double x;
+        double y;
+    };
+    std::array<Point, 8> points{};
+    std::size_t count = 0;
+};
+
+/// Within a rectangle of a picture's texels, the octagon around the texels that show, widened by `reach` on every
+/// side: outside it, filtering that reads no further than that reads nothing that shows. None where it saves too
+/// few pixels to be worth its corners.
+std::optional<Polygon> octagonAround(const TextureStore::Outline& showing, const Rect& texels, double reach) {
+    const double left = std::max(texels.x, showing.least[0] - reach);
+    const double right = std::min(texels.right(), showing.most[0] + reach);
+    const double top = std::max(texels.y, showing.least[1] - reach);
+    const double bottom = std::min(texels.top(), showing.most[1] + reach);
+    if (!(left < right) || !(top < bottom)) return std::nullopt;
+    Polygon polygon{{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}, 4};
+    // A square of texels that reaches so far each way spans twice as far along a diagonal, as x + y or x - y.
+    const double diagonal = 2 * reach;
+    // Each keeps the side where a x + b y <= c.
+    const std::array<std::array<double, 3>, 4> sides{{
+        {1, 1, showing.most[2] + diagonal},
+        {-1, -1, -(showing.least[2] - diagonal)},
+        {1, -1, showing.most[3] + diagonal},
+        {-1, 1, -(showing.least[3] - diagonal)},
+    }};
+    for (const auto& [a, b, c] : sides) {
+        Polygon cut;
+        for (std::size_t index = 0; index < polygon.count; ++index) {
+            const Polygon::Point from = polygon.points[index];
+            const Polygon::Point to = polygon.points[(index + 1) % polygon.count];
+            const double fromBeyond = a * from.x + b * from.y - c;
+            const double toBeyond = a * to.x + b * to.y - c;
+            if (fromBeyond <= 0) cut.points[cut.count++] = from;
+            if ((fromBeyond <= 0) != (toBeyond <= 0)) {
+                const double share = fromBeyond / (fromBeyond - toBeyond);
+                cut.points[cut.count++] = {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
+            }
+        }
+        if (cut.count < 3) return std::nullopt;
+        polygon = cut;
+    }
+    // Only worth the extra corners where it saves a good share of the pixels.
+    constexpr double kWorthwhile = 0.9;
+    double twiceArea = 0;
+    for (std::size_t index = 0; index < polygon.count; ++index) {
+        const Polygon::Point& from = polygon.points[index];
+        const Polygon::Point& to = polygon.points[(index + 1) % polygon.count];
+        twiceArea += from.x * to.y - to.x * from.y;
+    }
+    if (std::abs(twiceArea) / 2 > kWorthwhile * texels.width * texels.height) return std::nullopt;
+    return polygon;
+}
+
 /// One way of drawing. A driver tells textures apart by which sides are powers of two.
 struct Manner {
     enum class Stencil { None, Written, Tested };
@@ -1186,74 +1253,41 @@ std::size_t GlRenderer::outline(std::span<const Vertex> quad, const TextureStore
                      std::abs(up.v - origin.v)};
     const std::optional<TextureStore::Outline> showing = TextureStore::outlineOf(slot, shown);
     if (!showing) return 0;
-    const double width = slot.page->width;
-    const double height = slot.page->height;
-    // Filtering reads the texels around a point, and a smaller mipmap reads further.
-    const double perPixel = std::max({1.0, shown.width * width / acrossPixels, shown.height * height / upPixels});
-    const double margin = 4 * perPixel + 1;
-    const double diagonalMargin = margin * std::numbers::sqrt2;
-
-    // The part's rectangle, in texels, cut down to the octagon around what shows.
-    struct Point {
-        double x;
-        double y;
-    };
-    std::array<Point, 8> polygon{};
-    std::array<Point, 8> cut{};
-    const double left = std::max(shown.x * width, showing->least[0] - margin);
-    const double right = std::min(shown.right() * width, showing->most[0] + margin);
-    const double top = std::max(shown.y * height, showing->least[1] - margin);
-    const double bottom = std::min(shown.top() * height, showing->most[1] + margin);
-    if (!(left < right) || !(top < bottom)) return 0;
-    polygon[0] = {left, top};
-    polygon[1] = {right, top};
-    polygon[2] = {right, bottom};
-    polygon[3] = {left, bottom};
-    std::size_t count = 4;
-    // Each keeps the side where a x + b y <= c.
-    const std::array<std::array<double, 3>, 4> sides{{
-        {1, 1, showing->most[2] + diagonalMargin},
-        {-1, -1, -(showing->least[2] - diagonalMargin)},
-        {1, -1, showing->most[3] + diagonalMargin},
-        {-1, 1, -(showing->least[3] - diagonalMargin)},
-    }};
-    for (const auto& [a, b, c] : sides) {
-        std::size_t kept = 0;
-        for (std::size_t index = 0; index < count; ++index) {
-            const Point from = polygon[index];
-            const Point to = polygon[(index + 1) % count];
-            const double fromBeyond = a * from.x + b * from.y - c;
-            const double toBeyond = a * to.x + b * to.y - c;
-            if (fromBeyond <= 0) cut[kept++] = from;
-            if ((fromBeyond <= 0) != (toBeyond <= 0)) {
-                const double share = fromBeyond / (fromBeyond - toBeyond);
-                cut[kept++] = {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
-            }
+    const TextureStore::Page& page = *slot.page;
+    const double width = page.width;
+    const double height = page.height;
+    const Rect texels{shown.x * width, shown.y * height, shown.width * width, shown.height * height};
+    const double perPixel = std::max(texels.width / acrossPixels, texels.height / upPixels);
+    // The rasteriser reads only the size of the picture that each triangle asks for, the picture itself unless it
+    // has smaller ones. The octagon's triangles are others than the quad's, and where rounding has one of them ask
+    // for a smaller size, the octagon is made again to hold what that reads.
+    const auto levelRead = [&](std::span<const Vertex> shape) {
+        if (page.levels.empty()) return std::size_t{0};
+        const Size size{width, height};
+        std::size_t level = 0;
+        for (std::size_t last = 2; last < shape.size(); ++last) {
+            level = std::max(level, levelOf(std::array{shape[0], shape[last - 1], shape[last]}, target_.density, size,
+                                            page.levels.size() - 1));
         }
-        if (kept < 3) return 0;
-        count = kept;
-        polygon = cut;
+        return level;
+    };
+    for (std::size_t level = levelRead(quad), tries = 0; tries < 2; ++tries) {
+        const std::optional<Polygon> polygon = octagonAround(*showing, texels, reachOf(level, perPixel));
+        if (!polygon) return 0;
+        for (std::size_t index = 0; index < polygon->count; ++index) {
+            const double u = polygon->points[index].x / width;
+            const double v = polygon->points[index].y / height;
+            const double s = (u - origin.u) / (across.u - origin.u);
+            const double t = (v - origin.v) / (up.v - origin.v);
+            const Vec2 point = Vec2{origin.x, origin.y} + alongAcross * s + alongUp * t;
+            out[index] = {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(u),
+                          static_cast<float>(v), origin.color};
+        }
+        const std::size_t read = levelRead({out.begin(), polygon->count});
+        if (read <= level) return polygon->count;
+        level = read;
     }
-
-    // Only worth the extra corners where it saves a good share of the pixels.
-    constexpr double kWorthwhile = 0.9;
-    double twiceArea = 0;
-    for (std::size_t index = 0; index < count; ++index) {
-        const Point& from = polygon[index];
-        const Point& to = polygon[(index + 1) % count];
-        twiceArea += from.x * to.y - to.x * from.y;
-    }
-    if (std::abs(twiceArea) / 2 > kWorthwhile * shown.width * width * shown.height * height) return 0;
-    for (std::size_t index = 0; index < count; ++index) {
-        const double u = polygon[index].x / width;
-        const double v = polygon[index].y / height;
-        const double s = (u - origin.u) / (across.u - origin.u);
-        const double t = (v - origin.v) / (up.v - origin.v);
-        const Vec2 point = Vec2{origin.x, origin.y} + alongAcross * s + alongUp * t;
-        out[index] = {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(u),
-                      static_cast<float>(v), origin.color};
-    }
-    return count;
+    return 0;
 }
 
 std::optional<std::array<Quad, 4>> GlRenderer::frameAroundHole(std::span<const Vertex> quad,
