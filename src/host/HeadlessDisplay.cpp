@@ -90,4 +90,8 @@ double HeadlessDisplay::depthPixels() const {
     return parts_->renderer.depthPixels();
 }
 
+double HeadlessDisplay::fieldDensity() const {
+    return parts_->renderer.fieldDensity();
+}
+
 }  // namespace mg

@@ -47,6 +47,8 @@ public:
     double clearedPixels() const;
     /// The real pixels that the solid middles of the last frame's fields wrote as depths alone.
     double depthPixels() const;
+    /// Real pixels per design pixel of the last frame's coarse field.
+    double fieldDensity() const;
     /// Frees the pictures of an engine that has ended, which would otherwise wait for the next frame.
     void freeEnded();
 

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "Pixels.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
@@ -1103,6 +1105,53 @@ TEST_F(GlRendererTest, ACoarseFieldDrawsNoShapeThatASolidMiddleInFrontOfItHidesW
         const auto [shot, callsWith] = capture(behind);
         EXPECT_EQ(callsWith - callsAlone, calls);
         EXPECT_EQ(shot.pixels != alone.pixels, shows);
+    }
+}
+
+TEST_F(GlRendererTest, ACrowdedFieldIsDrawnCoarserTillItThinsAndEachChangeIsDrawnWhole) {
+    HeadlessDisplay dense(assets, log, {2272, 1280}, HeadlessDisplay::Drawing::Changes);
+    Engine denseEngine(assets, log, &dense.renderer());
+    auto& field = denseEngine.scene().add<CoarseLayer>();
+    // Layers that each fill the field once more, over pictures whose edges a coarser field draws softer.
+    for (int index = 0; index < 4; ++index) {
+        addPicture(field, {100.0 + 230 * index, 150.0 + 40 * index}, 120, kPureRed, kPureBlue).setRotation(20);
+    }
+    std::vector<ColorLayer*> layers;
+    for (int index = 0; index < 9; ++index) layers.push_back(&field.add<ColorLayer>(kWhite.withAlpha(12), kScreen));
+    auto& box = field.add<ColorLayer>(kPureGreen, Size{20, 20});
+    struct Step {
+        const char* what;
+        std::size_t layers;
+        double density;  ///< Of the frame, chosen from how often the last one filled its field.
+    };
+    constexpr double kCrowded = GlRenderer::kCrowdedDensity;
+    constexpr double kFine = GlRenderer::kCoarseDensity;
+    const Step steps[] = {
+        {"the first frame of a crowd", 9, kFine},
+        {"after it", 9, kCrowded},
+        {"thinned", 3, kCrowded},
+        {"after it", 3, kFine},
+        // Between the marks, it stays as it was.
+        {"almost crowded", 7, kFine},
+        {"after it", 7, kFine},
+        {"crowded again", 9, kFine},
+        {"after it", 9, kCrowded},
+        {"almost calm", 7, kCrowded},
+        {"after it", 7, kCrowded},
+    };
+    for (std::size_t index = 0; index < std::size(steps); ++index) {
+        const Step& step = steps[index];
+        SCOPED_TRACE(fmt::format("{}: {}", index, step.what));
+        for (std::size_t layer = 0; layer < layers.size(); ++layer) layers[layer]->setVisible(layer < step.layers);
+        // The box moves a little in every frame, which alone would be drawn as a small part.
+        box.setPosition({20.0 + 30 * static_cast<double>(index), 500});
+        dense.draw(denseEngine);
+        EXPECT_DOUBLE_EQ(dense.fieldDensity(), step.density);
+        // Drawn afresh, as a frame, where that keeps the density: a frame that changes it is drawn whole, and so
+        // shows what drawing it afresh does.
+        if (index + 1 < std::size(steps) && steps[index + 1].density != step.density) continue;
+        const Bitmap shown = dense.pixels();
+        EXPECT_TRUE(shown.pixels == dense.captureAfresh(denseEngine).pixels);
     }
 }
 

@@ -494,8 +494,10 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
         filledAtClear_ = filled_;
         drawWith(target_, [&] { content(part); });
     };
-    const bool whole =
-        std::ranges::any_of(parts, [&](const Rect& part) { return overlapOf(part, screen.clip) == screen.clip; });
+    // A part drawn at another density would leave the rest of the field at the last one.
+    const bool whole = chooseFieldDensity() || std::ranges::any_of(parts, [&](const Rect& part) {
+                           return overlapOf(part, screen.clip) == screen.clip;
+                       });
     if (whole) {
         draw(screen.clip, true);
     } else {
@@ -516,6 +518,22 @@ std::vector<Rect> GlRenderer::drawParts(Color background, const std::function<vo
     if (backdrop_ != nullptr && frameCount_ - backdropUsed_ > kIdleFrames) backdrop_.reset();
     if (coarse_ != nullptr && frameCount_ - coarseUsed_ > kIdleFrames) coarse_.reset();
     return drawn;
+}
+
+bool GlRenderer::chooseFieldDensity() {
+    // More than seven and a half times over, as forty figures fill it, where a usual fight fills it three to five
+    // times; fewer than six, as thirty fill it, is calm again, so that a crowd that comes and goes about the mark
+    // does not change it every frame.
+    constexpr double kCrowded = 7.5;
+    constexpr double kCalm = 6;
+    // A frame that drew no field leaves it as it was, since what it left on screen is as the last one drew it.
+    if (!(fieldDrawn_ > 0)) return false;
+    const double layers = std::exchange(fieldFilled_, 0) / std::exchange(fieldDrawn_, 0);
+    const double chosen = layers > kCrowded ? kCrowdedDensity : layers < kCalm ? kCoarseDensity : fieldDensity_;
+    if (std::exchange(fieldDensity_, chosen) == chosen) return false;
+    // A kept picture of the window holds the field as the other density drew it.
+    backdrop_.reset();
+    return true;
 }
 
 bool GlRenderer::keepBackdrop(const Drawing& content) {
@@ -586,7 +604,8 @@ void GlRenderer::drawCoarse(const Drawing& content) {
     // In the window itself or the picture kept for it, and not in a canvas or within a stencil, which the coarse
     // picture would have to carry.
     if (!target_.window || target_.stencilBits != 0 || !scalesCoarse()) return content();
-    const Size size{std::round(kScreen.width * kCoarseDensity), std::round(kScreen.height * kCoarseDensity)};
+    const double density = fieldDensity_;
+    const Size size{std::round(kScreen.width * density), std::round(kScreen.height * density)};
     batch_.flush();
     if (coarse_ == nullptr || coarse_->size() != size) {
         coarse_.reset();
@@ -595,7 +614,7 @@ void GlRenderer::drawCoarse(const Drawing& content) {
     coarseUsed_ = frameCount_;
     const Rect part = target_.clip;
     // Filtering reads the pixels around a point, so the part is drawn a little wider than it is shown.
-    const double margin = 2 / kCoarseDensity;
+    const double margin = 2 / density;
     const Rect wider = overlapOf({part.x - margin, part.y - margin, part.width + 2 * margin, part.height + 2 * margin},
                                  Rect::of(kScreen));
     // Over nothing but the background, the picture can start from it and hide all that it is drawn over.
@@ -603,7 +622,7 @@ void GlRenderer::drawCoarse(const Drawing& content) {
     const double filledBefore = filled_;
     const Target field{.framebuffer = coarse_->framebuffer(),
                        .viewport = Rect::of(size),
-                       .density = kCoarseDensity,
+                       .density = density,
                        .clip = wider,
                        .sight = target_.sight,
                        .depthTested = coarse_->hasDepth()};
@@ -616,6 +635,8 @@ void GlRenderer::drawCoarse(const Drawing& content) {
     } else {
         drawWith(field, fill);
     }
+    fieldFilled_ += filled_ - filledBefore;
+    fieldDrawn_ += areaOf(wider) * density * density;
     if (filled_ == filledBefore) return;
     const auto corner = [&](double x, double y) {
         return Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x / kScreen.width),

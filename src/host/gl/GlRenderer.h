@@ -74,6 +74,12 @@ public:
 
     /// Real pixels per design pixel of what is drawn coarse.
     static constexpr double kCoarseDensity = 1;
+    /// Of a crowded coarse field, as an endless raid's forty figures make, which the rasteriser fills a tenth and
+    /// more cheaper for a softness that its scaling up hides: seven eighths, on which the screen is still a whole
+    /// number of pixels each way.
+    static constexpr double kCrowdedDensity = 0.875;
+    /// Of the coarse field of the last frame.
+    double fieldDensity() const { return fieldDensity_; }
 
 private:
     /// Room for a quad cut down to an octagon.
@@ -106,6 +112,9 @@ private:
     class Backdrop;
     class MiddlesByPlace;
 
+    /// Before a frame: chooses the density of its coarse field from how many times over the last one filled the
+    /// pixels that it drew, and answers whether that changed, when the frame must be drawn whole.
+    bool chooseFieldDensity();
     /// A driver compiles code for each manner of drawing when it first meets it, which can take several frames'
     /// time. So each of the first frames, while the game loads, draws an empty shape in one of them.
     void rehearse();
@@ -223,6 +232,9 @@ private:
     double clearedPixels_ = 0;
     double depths_ = 0;
     double depthPixels_ = 0;
+    double fieldDensity_ = kCoarseDensity;
+    double fieldFilled_ = 0;  ///< Of the frame being drawn, in the coarse field's pixels.
+    double fieldDrawn_ = 0;   ///< The coarse field's pixels that the frame being drawn has drawn, all or a part.
 };
 
 }  // namespace mg
