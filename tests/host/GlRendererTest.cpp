@@ -1116,8 +1116,11 @@ TEST_F(GlRendererTest, ACrowdedFieldIsDrawnCoarserTillItThinsAndEachChangeIsDraw
     for (int index = 0; index < 4; ++index) {
         addPicture(field, {100.0 + 230 * index, 150.0 + 40 * index}, 120, kPureRed, kPureBlue).setRotation(20);
     }
+    // They leave a strip at the right, where a box that moves alone fills the field about once.
     std::vector<ColorLayer*> layers;
-    for (int index = 0; index < 9; ++index) layers.push_back(&field.add<ColorLayer>(kWhite.withAlpha(12), kScreen));
+    for (int index = 0; index < 10; ++index) {
+        layers.push_back(&field.add<ColorLayer>(kWhite.withAlpha(12), Size{1000, kScreen.height}));
+    }
     auto& box = field.add<ColorLayer>(kPureGreen, Size{20, 20});
     struct Step {
         const char* what;
@@ -1127,16 +1130,19 @@ TEST_F(GlRendererTest, ACrowdedFieldIsDrawnCoarserTillItThinsAndEachChangeIsDraw
     constexpr double kCrowded = GlRenderer::kCrowdedDensity;
     constexpr double kFine = GlRenderer::kCoarseDensity;
     const Step steps[] = {
-        {"the first frame of a crowd", 9, kFine},
-        {"after it", 9, kCrowded},
+        {"the first frame of a crowd", 10, kFine},
+        {"after it", 10, kCrowded},
         {"thinned", 3, kCrowded},
         {"after it", 3, kFine},
         // Between the marks, it stays as it was.
         {"almost crowded", 7, kFine},
         {"after it", 7, kFine},
-        {"crowded again", 9, kFine},
-        {"after it", 9, kCrowded},
+        {"crowded again", 10, kFine},
+        {"after it", 10, kCrowded},
         {"almost calm", 7, kCrowded},
+        {"after it", 7, kCrowded},
+        // A small part of the field, drawn alone, tells too little of it.
+        {"the box alone moves", 7, kCrowded},
         {"after it", 7, kCrowded},
     };
     for (std::size_t index = 0; index < std::size(steps); ++index) {
@@ -1144,7 +1150,7 @@ TEST_F(GlRendererTest, ACrowdedFieldIsDrawnCoarserTillItThinsAndEachChangeIsDraw
         SCOPED_TRACE(fmt::format("{}: {}", index, step.what));
         for (std::size_t layer = 0; layer < layers.size(); ++layer) layers[layer]->setVisible(layer < step.layers);
         // The box moves a little in every frame, which alone would be drawn as a small part.
-        box.setPosition({20.0 + 30 * static_cast<double>(index), 500});
+        box.setPosition({1010.0 + 8 * static_cast<double>(index), 500});
         dense.draw(denseEngine);
         EXPECT_DOUBLE_EQ(dense.fieldDensity(), step.density);
         // Drawn afresh, as a frame, where that keeps the density: a frame that changes it is drawn whole, and so

@@ -526,9 +526,13 @@ bool GlRenderer::chooseFieldDensity() {
     // does not change it every frame.
     constexpr double kCrowded = 7.5;
     constexpr double kCalm = 6;
-    // A frame that drew no field leaves it as it was, since what it left on screen is as the last one drew it.
-    if (!(fieldDrawn_ > 0)) return false;
-    const double layers = std::exchange(fieldFilled_, 0) / std::exchange(fieldDrawn_, 0);
+    // A frame that drew little of the field, as the parts under a pause window's buttons, tells little of it, and
+    // leaves it as it was, since what it left on screen is as the last one drew it.
+    const double field = areaOf(Rect::of(kScreen)) * fieldDensity_ * fieldDensity_;
+    const double filled = std::exchange(fieldFilled_, 0);
+    const double drawn = std::exchange(fieldDrawn_, 0);
+    if (drawn < field / 2) return false;
+    const double layers = filled / drawn;
     const double chosen = layers > kCrowded ? kCrowdedDensity : layers < kCalm ? kCoarseDensity : fieldDensity_;
     if (std::exchange(fieldDensity_, chosen) == chosen) return false;
     // A kept picture of the window holds the field as the other density drew it.
