@@ -74,10 +74,10 @@ public:
 
     /// Real pixels per design pixel of what is drawn coarse.
     static constexpr double kCoarseDensity = 1;
-    /// Of a crowded coarse field, as an endless raid's forty figures make, which the rasteriser fills a tenth and
-    /// more cheaper for a softness that its scaling up hides: seven eighths, on which the screen is still a whole
-    /// number of pixels each way.
-    static constexpr double kCrowdedDensity = 0.875;
+    /// Of a crowded coarse field, as an endless raid's forty figures make, which the rasteriser fills a sixth
+    /// cheaper for a softness that the scaling up and the crowd's motion hide: thirteen sixteenths, on which the
+    /// screen is still a whole number of pixels each way.
+    static constexpr double kCrowdedDensity = 0.8125;
     /// Of the coarse field of the last frame.
     double fieldDensity() const { return fieldDensity_; }
 
