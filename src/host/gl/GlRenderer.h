@@ -67,9 +67,10 @@ public:
     void clipToRect(const Rect& rect, const Drawing& content) override;
     void clipToStencil(const Drawing& stencil, bool inverted, const Drawing& content) override;
     void drawInto(const Texture& canvas, const Drawing& content) override;
-    /// On a software rasteriser, draws the content at the design's own density, and scales it to the window.
+    /// On a software rasteriser, draws the content at the design's own density, or a little under it in a crowd,
+    /// and scales it to the window.
     void drawCoarse(const Drawing& content) override;
-    /// Whether a coarse layer drawn in the window is drawn at the design's density and scaled up.
+    /// Whether a coarse layer drawn in the window is drawn at about the design's density and scaled up.
     bool scalesCoarse() const;
 
     /// Real pixels per design pixel of what is drawn coarse.
